@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Data assets: JSON files under the assets folder, addressed by resource path
+// without extension ("Waves/Wave07" is assets/Waves/Wave07.json). Loading throws
+// AssetError naming the file when it is missing or not valid JSON.
+class Resources {
+public:
+    // Defaults to the assets folder found next to the executable or in the source tree.
+    static void SetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& Root();
+    static std::filesystem::path PathOf(const std::string& resourcePath, const std::string& extension = ".json");
+    static bool Exists(const std::string& resourcePath, const std::string& extension = ".json");
+    static nlohmann::json LoadJson(const std::string& resourcePath);
+    // Every .json file of a folder, sorted by file name: (resource path, content).
+    static std::vector<std::pair<std::string, nlohmann::json>> LoadFolder(const std::string& folder);
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class World;
+
+// Scenes registered by name as builder functions. A load (at once or in the
+// background) takes effect at the end of the frame: every object not marked to
+// survive is disabled and destroyed, then the builder creates the new scene and its
+// objects are awoken. An unknown name is logged as an error and changes nothing.
+class SceneManager {
+public:
+    using Builder = std::function<void(World&)>;
+
+    static void Register(const std::string& name, Builder builder);
+    static bool Has(const std::string& name);
+    static std::vector<std::string> Names();
+
+    static void LoadScene(const std::string& name);
+    // Background load: progress runs from 0 to 1 over a few frames, then the switch.
+    static void LoadSceneAsync(const std::string& name);
+    static bool IsLoading() { return !pending_.empty(); }
+    static float LoadProgress() { return progress_; }
+    static const std::string& ActiveScene() { return active_; }
+    static int LoadCount() { return loads_; }
+
+    // Called by the engine at the end of every frame; performs a due load.
+    static void Process(World& world);
+    // Loads immediately (the first scene, tests).
+    static void LoadNow(World& world, const std::string& name);
+    static void Reset();
+
+    // Raised after a scene has been built and awoken, with its name.
+    static inline Event<const std::string&> OnSceneLoaded;
+
+private:
+    static inline std::map<std::string, Builder> builders_;
+    static inline std::string pending_;
+    static inline std::string active_;
+    static inline float progress_ = 0.0f;
+    static inline int framesLeft_ = 0;
+    static inline int loads_ = 0;
+};
+
+} // namespace engine

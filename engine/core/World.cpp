@@ -1,0 +1,190 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() { g_current = this; }
+
+World::~World() {
+    Clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+World& World::Current() {
+    if (!g_current) throw std::logic_error("no world is running");
+    return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+GameObject& World::Create(const std::string& name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject& o = *objects_.back();
+    o.serial_ = nextSerial_++;
+    if (parent) o.SetParent(parent);
+    pendingAwake_.push_back(&o);
+    return o;
+}
+
+void World::FlushAwake() {
+    // Awaking may create more objects; they join the same flush.
+    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
+        GameObject* o = pendingAwake_[i];
+        if (!o->awoken_ && !o->destroyPending_ && o->activeInHierarchy()) AwakeObject(*o);
+    }
+    pendingAwake_.clear();
+}
+
+void World::AwakeObject(GameObject& o) {
+    if (o.awoken_) return;
+    o.awoken_ = true;
+    // Awake every component first, then enable them, as a freshly loaded object does.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (c.awoken_) continue;
+        c.awoken_ = true;
+        c.Awake();
+        if (c.enabled_ && !c.destroyPending_ && o.activeInHierarchy()) CallEnable(c);
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i) {
+        GameObject* ch = o.children_[i];
+        if (ch->activeInHierarchy()) AwakeObject(*ch);
+    }
+}
+
+void World::CallEnable(Component& c) {
+    if (c.live_) return;
+    c.live_ = true;
+    c.OnEnable();
+}
+
+void World::CallDisable(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    c.StopAllRoutines();
+    c.OnDisable();
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.destroyPending_) return;
+    MarkDestroy(object);
+    destroyQueued_ = true;
+}
+
+void World::MarkDestroy(GameObject& o) {
+    o.destroyPending_ = true;
+    for (GameObject* ch : o.children_) MarkDestroy(*ch);
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyPending_) return;
+    component.destroyPending_ = true;
+    pendingComponentDestroy_.push_back(&component);
+    destroyQueued_ = true;
+}
+
+void World::Unlink(GameObject& o) {
+    if (o.parent_) std::erase(o.parent_->children_, &o);
+    o.parent_ = nullptr;
+    for (GameObject* ch : o.children_) ch->parent_ = nullptr;
+    o.children_.clear();
+}
+
+void World::DestroyNow(GameObject& o) {
+    for (auto& c : o.components_) CallDisable(*c);
+    for (auto& c : o.components_)
+        if (c->awoken_) c->OnDestroy();
+    for (auto& c : o.components_) c->Kill();
+    o.Kill();
+}
+
+void World::FlushDestroy() {
+    while (destroyQueued_) {
+        destroyQueued_ = false;
+        // Components destroyed on their own.
+        auto comps = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (Component* c : comps) {
+            CallDisable(*c);
+            if (c->awoken_) c->OnDestroy();
+            c->Kill();
+            auto& list = c->owner_->components_;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        // Whole objects: disable all, then destroy all, then free.
+        std::vector<GameObject*> doomed;
+        for (const auto& o : objects_)
+            if (o->destroyPending_ && o->IsAlive()) doomed.push_back(o.get());
+        for (GameObject* o : doomed)
+            for (auto& c : o->components_) CallDisable(*c);
+        for (GameObject* o : doomed) DestroyNow(*o);
+        for (GameObject* o : doomed) Unlink(*o);
+        std::erase_if(pendingAwake_, [](GameObject* o) { return o->destroyPending_; });
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+    }
+}
+
+void World::DestroyNonPersistent() {
+    for (const auto& o : objects_)
+        if (!o->Persistent()) MarkDestroy(*o);
+    destroyQueued_ = true;
+    FlushDestroy();
+}
+
+void World::Clear() {
+    for (const auto& o : objects_) MarkDestroy(*o);
+    destroyQueued_ = true;
+    FlushDestroy();
+    pendingAwake_.clear();
+}
+
+GameObject* World::Find(const std::string& name, bool includeInactive) const {
+    for (const auto& o : objects_)
+        if (!o->destroyPending_ && o->name_ == name && (includeInactive || o->activeInHierarchy())) return o.get();
+    return nullptr;
+}
+
+void World::Step(float unscaledDt) {
+    inFrame_ = true;
+    const float dt = unscaledDt * Time::TimeScale();
+    FlushAwake();
+    // Each phase walks the objects present when it begins; later ones wait a frame.
+    auto forEach = [this](auto&& fn) {
+        const std::size_t n = objects_.size();
+        for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
+            GameObject& o = *objects_[i];
+            if (o.destroyPending_ || !o.activeInHierarchy()) continue;
+            const std::size_t m = o.components_.size();
+            for (std::size_t j = 0; j < m && j < o.components_.size(); ++j) {
+                Component& c = *o.components_[j];
+                if (c.awoken_ && c.IsActiveAndEnabled()) fn(c);
+            }
+        }
+    };
+    forEach([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+    forEach([](Component& c) {
+        if (c.started_) c.Update();
+    });
+    forEach([dt, unscaledDt](Component& c) { c.TickRoutines(dt, unscaledDt); });
+    if (afterRoutines_) afterRoutines_(dt, unscaledDt);
+    forEach([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+    FlushAwake();
+    FlushDestroy();
+    inFrame_ = false;
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// Every live game object of the running game, the loaded scene's and the survivors
+// of earlier scenes. Runs the lifecycle hooks in their documented order and defers
+// destruction to the end of the frame. There is one current world (World::Current()).
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // A new object, awoken at the next Flush (builders flush when they return).
+    GameObject& Create(const std::string& name, GameObject* parent = nullptr);
+    // Awake + OnEnable for every object created since the last flush, in creation order.
+    void FlushAwake();
+    // Deferred: the object (and its children) goes at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Immediate destruction of everything (shutdown and tests): OnDisable, OnDestroy.
+    void Clear();
+    // Destroys (at once) every object not marked persistent; used by scene loads.
+    void DestroyNonPersistent();
+
+    // One frame: Start, Update, routines, tweens (hook), LateUpdate, deferred destroys.
+    void Step(float unscaledDt);
+
+    // Queries over live objects (active ones unless includeInactive).
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_)
+            if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy()))
+                if (auto* t = o->template Get<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy()))
+                for (const auto& c : o->Components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    GameObject* Find(const std::string& name, bool includeInactive = false) const;
+    std::size_t ObjectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+
+    // Per-frame hooks run by Step after routines (tweens register here).
+    void SetAfterRoutinesHook(std::function<void(float scaledDt, float unscaledDt)> hook) { afterRoutines_ = std::move(hook); }
+    // Frame phase currently running, for diagnostics.
+    bool InFrame() const { return inFrame_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void AwakeObject(GameObject& o);
+    void CallEnable(Component& c);
+    void CallDisable(Component& c);
+    void MarkDestroy(GameObject& o);
+    void DestroyNow(GameObject& o);
+    void FlushDestroy();
+    void Unlink(GameObject& o);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> pendingAwake_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::function<void(float, float)> afterRoutines_;
+    std::uint64_t nextSerial_ = 1;
+    bool inFrame_ = false;
+    bool destroyQueued_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position; // canvas pixels
+};
+
+// This frame's input: the primary pointer (mouse or first touch), touches, keys and
+// the screen width, all in canvas pixels of the reference resolution. Fed by SDL
+// events, by an input script or by tests; read by the game. "Down" means pressed
+// during this frame.
+class Input {
+public:
+    static bool PointerDown() { return pointerDown_; }
+    static bool PointerHeld() { return pointerHeld_; }
+    static bool PointerUp() { return pointerUp_; }
+    static Vec2 PointerPosition() { return pointer_; }
+    static int TouchCount() { return int(touches_.size()); }
+    static const Touch& GetTouch(int i) { return touches_.at(std::size_t(i)); }
+    static bool KeyDown(Key k) { return keysDown_[std::size_t(k)]; }
+    static bool KeyHeld(Key k) { return keysHeld_[std::size_t(k)]; }
+    static int ScreenWidth() { return screenWidth_; }
+    static int ScreenHeight() { return screenHeight_; }
+    // Whether the pointer (or a touch position) is over an interface widget that
+    // catches it; answered by the interface layer's hit test.
+    static bool IsPointerOverUI() { return IsOverUI(pointer_); }
+    static bool IsOverUI(Vec2 position) { return overUi_ ? overUi_(position) : false; }
+    static void SetUiHitTest(std::function<bool(Vec2)> test) { overUi_ = std::move(test); }
+
+    // Feeding. BeginFrame clears the per-frame edges and ended touches.
+    static void BeginFrame();
+    static void FeedPointerMove(Vec2 p) { pointer_ = p; }
+    static void FeedPointerDown(Vec2 p);
+    static void FeedPointerUp(Vec2 p);
+    static void FeedTouch(int fingerId, TouchPhase phase, Vec2 p);
+    static void FeedKeyDown(Key k);
+    static void FeedKeyUp(Key k);
+    // A tap: pointer down and up within this frame at p (the way scripts tap).
+    static void FeedTap(Vec2 p);
+    static void SetScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
+    static void Reset();
+
+private:
+    static inline Vec2 pointer_{};
+    static inline bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false, releaseNext_ = false;
+    static inline std::vector<Touch> touches_;
+    static inline std::array<bool, std::size_t(Key::Count)> keysDown_{}, keysHeld_{};
+    static inline int screenWidth_ = 1280, screenHeight_ = 720;
+    static inline std::function<bool(Vec2)> overUi_;
+};
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Affine.h"
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    float size = 32.0f;             // pixel height at the reference resolution
+    Color color = Color::White();
+    TextAlign align = TextAlign::Center;
+    bool bold = true;
+    Color outline = Color::Clear(); // drawn behind the text when alpha > 0
+    float outlineWidth = 0.0f;
+};
+
+// One frame's worth of drawing, in canvas pixels of the 1280x720 reference resolution
+// (y grows down). Positions pass through the current transform, so world-space
+// drawers set the camera's view transform first. Every command carries the sort key
+// (layer, order) current when it was added; the renderer draws in key order, stable
+// within a key. Shapes are tessellated into triangles here, so backends only draw
+// triangles, text and textured quads.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 pos;
+        Color color;
+    };
+    enum class Kind { Triangles, Text, Clip };
+    struct Command {
+        Kind kind = Kind::Triangles;
+        int layer = 0;
+        int order = 0;
+        std::uint32_t sequence = 0;
+        // Triangles: a range of the shared vertex/index arrays.
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        // Text: the string, the box it is aligned in, and its style.
+        std::string text;
+        Rect box;
+        TextStyle style;
+        // Clip: the rectangle (w or h <= 0 ends clipping).
+    };
+
+    void Clear();
+    void SetSort(int layer, int order);
+    int Layer() const { return layer_; }
+    int Order() const { return order_; }
+    void SetTransform(const Affine& t) { transform_ = t; }
+    const Affine& Transform() const { return transform_; }
+    // Global alpha multiplier applied to every colour added (for fading whole groups).
+    void SetAlpha(float a) { alpha_ = a; }
+    float Alpha() const { return alpha_; }
+
+    void Triangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    void ConvexPolygon(std::span<const Vec2> points, Color color);
+    // Any simple polygon (ear clipping); use for concave icon shapes.
+    void Polygon(std::span<const Vec2> points, Color color);
+    void Line(Vec2 a, Vec2 b, float width, Color color, bool roundCaps = true);
+    void Polyline(std::span<const Vec2> points, float width, Color color, bool closed = false);
+    void Circle(Vec2 center, float radius, Color color);
+    // The band of the given width is centred on radius (as it is on the edge for
+    // RoundedRectOutline).
+    void Ring(Vec2 center, float radius, float width, Color color);
+    // A pie slice from startDeg sweeping sweepDeg counter-clockwise in local space.
+    void Sector(Vec2 center, float radius, float startDeg, float sweepDeg, Color color);
+    void FillRect(const Rect& r, Color color);
+    void RoundedRect(const Rect& r, float radius, Color color);
+    void RoundedRectOutline(const Rect& r, float radius, float width, Color color);
+    // Vertical gradient from top colour to bottom colour.
+    void GradientRect(const Rect& r, Color top, Color bottom);
+    // Text is not transformed except for translation of the box.
+    void Text(const std::string& text, const Rect& box, const TextStyle& style);
+    void PushClip(const Rect& r);
+    void PopClip();
+
+    const std::vector<Command>& Commands() const { return commands_; }
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& Indices() const { return indices_; }
+    // Sorted order of Commands() by (layer, order, sequence).
+    std::vector<std::uint32_t> SortedCommands() const;
+    // The same into a caller's buffer, so a renderer allocates nothing per frame.
+    void SortedCommands(std::vector<std::uint32_t>& out) const;
+    std::size_t TriangleCount() const { return indices_.size() / 3; }
+    // Segments of a full circle of this on-screen radius in pixels (8 to 48, even).
+    static int CircleSegments(float screenRadius);
+
+private:
+    Command& NewCommand(Kind kind);
+    void AppendTriangles(std::uint32_t baseVertex, std::span<const std::uint32_t> localIndices);
+    // Files the indices added since firstIndex under the current sort key, extending
+    // the last command when it is a Triangles command of the same key.
+    void CloseTriangles(std::size_t firstIndex);
+    Color Tint(Color c) const { return c.WithAlpha(c.a * alpha_); }
+
+    std::vector<Command> commands_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Rect> clipStack_;
+    Affine transform_;
+    int layer_ = 0;
+    int order_ = 0;
+    float alpha_ = 1.0f;
+};
+
+} // namespace engine

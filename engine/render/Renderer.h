@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vec2.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// Draws a frame's DrawList. The canvas is always the 1280x720 reference resolution;
+// a windowed backend scales it to the window with letterboxing.
+class Renderer {
+public:
+    static constexpr float kReferenceWidth = 1280.0f;
+    static constexpr float kReferenceHeight = 720.0f;
+
+    virtual ~Renderer() = default;
+    // Draws the list over a clear colour and presents it.
+    virtual void Render(const DrawList& list, Color clear) = 0;
+    // Writes the last presented frame as a PNG; false (with an error logged) on failure.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Size in canvas pixels that Text() will occupy.
+    virtual Vec2 MeasureText(const std::string& text, const TextStyle& style) = 0;
+    // Converts a window pixel position to canvas pixels (inverse of the letterbox).
+    virtual Vec2 WindowToCanvas(Vec2 windowPixels) const { return windowPixels; }
+    virtual void ToggleFullscreen() {}
+    // True when nothing is actually drawn (the null renderer).
+    virtual bool IsNull() const { return false; }
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The persistent key-value settings store: int and string entries under string
+// keys. Every write is durable when the call returns. Reading an entry as the other
+// kind gives the default (as if absent) and logs a warning naming the key.
+class SettingsStore {
+public:
+    enum class Kind { Int, String };
+    struct Entry {
+        std::string key;
+        Kind kind;
+        long long intValue = 0;
+        std::string stringValue;
+    };
+
+    virtual ~SettingsStore() = default;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual std::optional<Kind> KindOf(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    // Every entry, sorted by key.
+    virtual std::vector<Entry> Entries() const = 0;
+
+    // The store the game uses. Until one is installed an in-memory store serves.
+    static SettingsStore& Current();
+    static void Install(std::unique_ptr<SettingsStore> store);
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "game/core/EventID.h"
+#include "game/core/HubListener.h"
+
+namespace brawler {
+
+// The process-wide event hub: event identifier to listeners. Lives for the whole run;
+// scene objects remove their listeners when switched off or destroyed.
+class Dispatcher {
+public:
+    static void RegisterListener(EventID eventID, const HubListener& callBack);
+    static void PostEvent(EventID eventID, engine::Object* paramet);
+    static void RemoveListener(EventID eventID, const HubListener& callBack);
+    static std::size_t ListenerCount(EventID eventID);
+    static void Reset();
+
+private:
+    static inline std::map<EventID, std::vector<HubListener>> actionDic;
+};
+
+} // namespace brawler

@@ -1,0 +1,30 @@
+#include "game/core/GameInfo.h"
+
+namespace brawler {
+
+ValueWraper<int>& GameInfo::COIN() {
+    static ValueWraper<int> v(COIN_KEY, 0);
+    return v;
+}
+ValueWraper<bool>& GameInfo::SoundOn() {
+    static ValueWraper<bool> v(SOUND_KEY, true);
+    return v;
+}
+ValueWraper<bool>& GameInfo::MusicBgOn() {
+    static ValueWraper<bool> v(BG_SOUND_KEY, true);
+    return v;
+}
+ValueWraper<bool>& GameInfo::IsNew() {
+    static ValueWraper<bool> v("IsNew", true);
+    return v;
+}
+ValueWraper<int>& GameInfo::EndlessWave() {
+    static ValueWraper<int> v("EndlessWave", 0);
+    return v;
+}
+ValueWraper<bool>& GameInfo::CanSpin() {
+    static ValueWraper<bool> v("CanSpin", false);
+    return v;
+}
+
+} // namespace brawler

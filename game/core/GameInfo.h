@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "game/core/ValueWraper.h"
+
+namespace brawler {
+
+// The game-wide persisted values: coins, the sound switches, the level-map flag,
+// the free wheel spin and the endless wave counter. Created on first use.
+class GameInfo {
+public:
+    static constexpr float TIME_DIALOG = 1.8f;
+    static inline const std::string COIN_KEY = "COIN_KEY";
+    static inline const std::string SOUND_KEY = "SOUND_KEY";
+    static inline const std::string BG_SOUND_KEY = "BG_SOUND_KEY";
+
+    static ValueWraper<int>& COIN();
+    static ValueWraper<bool>& SoundOn();
+    static ValueWraper<bool>& MusicBgOn();
+    static ValueWraper<bool>& IsNew();
+    static ValueWraper<int>& EndlessWave();
+    static ValueWraper<bool>& CanSpin();
+};
+
+} // namespace brawler

@@ -1,0 +1,23 @@
+#include "game/core/LevelManager.h"
+
+#include "engine/store/SettingsStore.h"
+
+namespace brawler {
+namespace {
+constexpr const char* kCurrentKey = "LevelManager_CurrentLevel";
+constexpr const char* kChoiceKey = "LevelManager_ChoiceLevel";
+} // namespace
+
+int LevelManager::CurrentLevel() { return engine::SettingsStore::Current().GetInt(kCurrentKey, 1); }
+
+void LevelManager::SetCurrentLevel(int v) {
+    if (v <= MaxLevel) engine::SettingsStore::Current().SetInt(kCurrentKey, v);
+}
+
+int LevelManager::ChoiceLevel() { return engine::SettingsStore::Current().GetInt(kChoiceKey, 1); }
+
+void LevelManager::SetChoiceLevel(int v) {
+    engine::SettingsStore::Current().SetInt(kChoiceKey, v <= MaxLevel ? v : MaxLevel);
+}
+
+} // namespace brawler
