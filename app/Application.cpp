@@ -1,12 +1,265 @@
 #include "app/Application.h"
 
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <iostream>
 
-namespace brawler {
+#include "app/InputScript.h"
+#include "app/Options.h"
+#include "app/PlatformEvents.h"
+#include "app/RunReport.h"
+#include "app/StoreCommand.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioFactory.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderServer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/store/StorePaths.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/SceneRenderer.h"
+#include "game/core/GameInfo.h"
+#include "game/core/LevelManager.h"
+#include "game/core/Logic.h"
+#include "game/core/RunTimeLoader.h"
+#include "game/scenes/GameSetup.h"
 
-int RunApplication(int, char**) {
-    std::cerr << "brawler: starting\n";
-    return 0;
+namespace brawler {
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop = true; }
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// One run of the game: backends installed, the first scene loaded, frames stepped
+// until a stop condition, then the scene torn down the normal way.
+class GameRun {
+public:
+    explicit GameRun(const Options& o) : options_(o) {}
+
+    int Run() {
+        if (!Setup()) return 1;
+        const auto start = Clock::now();
+        const int coinsBefore = GameInfo::COIN().Value();
+        while (!ShouldStop()) Frame();
+        // Ending the program tears the scene down as a scene change would, so the
+        // coin counter credits what is pending and nothing is lost.
+        FillReport();
+        world_->Clear();
+        engine::TweenManager::Clear();
+        report_.coins = GameInfo::COIN().Value();
+        report_.coinDelta = report_.coins - coinsBefore;
+        report_.currentLevel = LevelManager::CurrentLevel();
+        report_.endlessWave = GameInfo::EndlessWave().Value();
+        report_.wallSeconds = MillisecondsSince(start) / 1000.0;
+        if (options_.screenshot && !screenshotTaken_) TakeScreenshot();
+        Shutdown();
+        if (options_.report && !report_.Write(*options_.report)) return 1;
+        return 0;
+    }
+
+private:
+    bool Setup() {
+        const bool windowed = !options_.headless;
+        const Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (windowed ? SDL_INIT_VIDEO | SDL_INIT_AUDIO : 0);
+        if (SDL_Init(flags) != 0) {
+            std::cerr << "brawler: cannot start SDL: " << SDL_GetError() << '\n';
+            return false;
+        }
+        sdlStarted_ = true;
+        if (windowed) {
+            auto renderer = engine::SdlRenderer::CreateWindowed("Tarnwick Brawler");
+            if (!renderer) {
+                std::cerr << "brawler: no window could be opened (" << SDL_GetError()
+                          << "); try 'xvfb-run ./run' or './run --headless ...'\n";
+                return false;
+            }
+            engine::RenderServer::Install(std::move(renderer));
+            drawEveryFrame_ = true;
+        } else if (options_.render || options_.screenshot) {
+            auto renderer = engine::SdlRenderer::CreateOffscreen();
+            if (!renderer) {
+                std::cerr << "brawler: cannot create the offscreen renderer\n";
+                return false;
+            }
+            engine::RenderServer::Install(std::move(renderer));
+            drawEveryFrame_ = options_.render;
+        } else {
+            engine::RenderServer::Install(std::make_unique<engine::NullRenderer>());
+        }
+        engine::AudioBackend::Install(engine::CreateAudioBackend(options_.headless));
+        if (options_.input) {
+            std::string error;
+            script_ = InputScript::Load(*options_.input, error);
+            if (!script_) {
+                std::cerr << "brawler: " << error << '\n';
+                return false;
+            }
+        }
+        if (options_.autoplay) GameSetup::SetAutoplay(*options_.autoplay);
+        if (options_.ads) GameSetup::SetAdsOutcome(*options_.ads);
+        dt_ = float(options_.fixedDt.value_or(1.0 / 60.0));
+        fixedStep_ = options_.headless || options_.fixedDt.has_value();
+
+        world_ = std::make_unique<engine::World>();
+        engine::World& world = *world_;
+        world.SetAfterRoutinesHook([](float scaled, float unscaled) { engine::TweenManager::Step(scaled, unscaled); });
+        GameSetup::RegisterAll();
+        std::string scene = options_.scene.value_or("MainMenu");
+        if (options_.level) {
+            // As the win dialog's next button does: the level at once, without the map.
+            LevelManager::ChoiceLevel(*options_.level);
+            GameInfo::IsNew().Value(false);
+            Logic::IsEndLess = false;
+            scene = "GamePlay";
+        }
+        if (!engine::SceneManager::Has(scene)) {
+            std::cerr << "brawler: unknown scene '" << scene << "'\n";
+            return false;
+        }
+        engine::SceneManager::LoadNow(world, scene);
+        RunTimeLoader::LoadManagers();
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        return true;
+    }
+
+    bool ShouldStop() {
+        if (g_stop || events_.QuitRequested()) return true;
+        if (options_.frames) return report_.Frames() >= *options_.frames;
+        if (options_.seconds) return elapsed_ + 1e-9 >= *options_.seconds;
+        if (options_.untilResult) {
+            // A safety net against a run that can never end (10 minutes of game).
+            return GameSetup::ResultSettled() || elapsed_ > 600.0;
+        }
+        // Headless runs without a stop condition play ten seconds.
+        return options_.headless && elapsed_ >= 10.0;
+    }
+
+    void Frame() {
+        const auto frameStart = Clock::now();
+        float dt = dt_;
+        if (!fixedStep_) {
+            dt = float(std::chrono::duration<double>(frameStart - lastFrame_).count());
+            dt = std::clamp(dt, 0.0f, 0.1f);
+            if (report_.Frames() == 0) dt = dt_;
+        }
+        lastFrame_ = frameStart;
+        engine::Input::BeginFrame();
+        events_.Pump();
+        if (script_) script_->Feed(elapsed_);
+        GameSetup::BeforeFrame();
+        engine::EventSystem::Process();
+        engine::Time::BeginFrame(dt);
+        world_->Step(dt);
+        engine::SceneManager::Process(*world_);
+        elapsed_ += dt;
+        const bool screenshotDue = options_.screenshot && !screenshotTaken_ && options_.at && elapsed_ + 1e-9 >= *options_.at;
+        if (drawEveryFrame_ || screenshotDue) Draw();
+        if (screenshotDue) TakeScreenshot();
+        report_.AddFrame(MillisecondsSince(frameStart));
+        report_.gameSeconds = engine::Time::Now();
+    }
+
+    void Draw() {
+        list_.Clear();
+        engine::Color clear = engine::Color::Black();
+        engine::SceneRenderer::Build(list_, clear);
+        engine::RenderServer::Current().Render(list_, clear);
+    }
+
+    void TakeScreenshot() {
+        if (!drawEveryFrame_ || screenshotTaken_) Draw();
+        screenshotTaken_ = true;
+        engine::RenderServer::Current().SaveScreenshot(*options_.screenshot);
+    }
+
+    void FillReport() {
+        report_.scene = engine::SceneManager::ActiveScene();
+        report_.result = GameSetup::Result();
+        report_.kills = GameSetup::Kills();
+        report_.level = GameSetup::Level();
+        if (options_.screenshot && !screenshotTaken_ && world_) TakeScreenshot();
+    }
+
+    void Shutdown() {
+        world_.reset();
+        engine::AudioBackend::Install(nullptr);
+        engine::RenderServer::Install(nullptr);
+        if (sdlStarted_) SDL_Quit();
+    }
+
+    const Options& options_;
+    std::unique_ptr<engine::World> world_;
+    std::optional<InputScript> script_;
+    PlatformEvents events_;
+    RunReport report_;
+    engine::DrawList list_;
+    Clock::time_point lastFrame_ = Clock::now();
+    double elapsed_ = 0;
+    float dt_ = 1.0f / 60.0f;
+    bool fixedStep_ = true;
+    bool drawEveryFrame_ = false;
+    bool screenshotTaken_ = false;
+    bool sdlStarted_ = false;
+};
+
+engine::SettingsStore& InstallStore(const Options& o) {
+    const std::string path = o.store.value_or(engine::DefaultStorePath());
+    engine::SettingsStore::Install(engine::SqliteStore::Open(path));
+    return engine::SettingsStore::Current();
+}
+
+} // namespace
+
+int RunApplication(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = ParseOptions(args, error);
+    if (!options) {
+        std::cerr << "brawler: " << error << '\n';
+        return 2;
+    }
+    if (options->help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options->log && !engine::Log::OpenFile(*options->log)) {
+        std::cerr << "brawler: cannot open the log file " << *options->log << '\n';
+        return 2;
+    }
+    if (options->data) {
+        if (!std::filesystem::is_directory(*options->data)) {
+            std::cerr << "brawler: --data: no such folder " << *options->data << '\n';
+            return 2;
+        }
+        engine::Resources::SetRoot(*options->data);
+    }
+    if (options->seed) engine::Random::Seed(*options->seed);
+    engine::SettingsStore& store = InstallStore(*options);
+    if (!options->storeCommand.empty()) return RunStoreCommand(store, options->storeCommand, std::cout, std::cerr);
+    GameRun run(*options);
+    return run.Run();
 }
 
 } // namespace brawler

@@ -59,7 +59,7 @@ int Dump(const SettingsStore& store, std::ostream& out) {
 int Get(const SettingsStore& store, const std::string& key, std::ostream& out, std::ostream& err) {
     const std::optional<SettingsStore::Kind> kind = store.KindOf(key);
     if (!kind) {
-        err << "store get: no entry " << key << '\n';
+        err << "store get: no entry " << Escaped(key) << '\n';
         return kAbsent;
     }
     if (*kind == SettingsStore::Kind::Int) {
@@ -78,10 +78,10 @@ int Set(SettingsStore& store, const std::vector<std::string>& args, std::ostream
         store.SetString(key, value);
         return kOk;
     }
-    if (kind != "int") return Usage(err, "set takes the kind int or string, not \"" + kind + "\"");
+    if (kind != "int") return Usage(err, "set takes the kind int or string, not \"" + Escaped(kind) + "\"");
     const std::optional<int> number = ParseInt(value);
     if (!number) {
-        err << "store set: \"" << value << "\" is not a 32-bit integer\n";
+        err << "store set: \"" << Escaped(value) << "\" is not a 32-bit integer\n";
         return kMalformed;
     }
     store.SetInt(key, *number);
@@ -108,7 +108,7 @@ int RunStoreCommand(engine::SettingsStore& store, const std::vector<std::string>
     const std::string& name = args[0];
     const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
                                        [&](const Command& c) { return name == c.name; });
-    if (command == std::end(kCommands)) return Usage(err, "unknown command \"" + name + "\"");
+    if (command == std::end(kCommands)) return Usage(err, "unknown command \"" + Escaped(name) + "\"");
     if (args.size() != command->words) return Usage(err, name + " takes " + command->takes);
 
     if (name == "dump") return Dump(store, out);

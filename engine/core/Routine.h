@@ -59,11 +59,14 @@ public:
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
-    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine(Routine&& o) noexcept
+        : handle_(std::exchange(o.handle_, {})), started_(o.started_), startFrame_(o.startFrame_) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
             Release();
             handle_ = std::exchange(o.handle_, {});
+            started_ = o.started_;
+            startFrame_ = o.startFrame_;
         }
         return *this;
     }

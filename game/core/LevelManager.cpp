@@ -10,13 +10,13 @@ constexpr const char* kChoiceKey = "LevelManager_ChoiceLevel";
 
 int LevelManager::CurrentLevel() { return engine::SettingsStore::Current().GetInt(kCurrentKey, 1); }
 
-void LevelManager::SetCurrentLevel(int v) {
+void LevelManager::CurrentLevel(int v) {
     if (v <= MaxLevel) engine::SettingsStore::Current().SetInt(kCurrentKey, v);
 }
 
 int LevelManager::ChoiceLevel() { return engine::SettingsStore::Current().GetInt(kChoiceKey, 1); }
 
-void LevelManager::SetChoiceLevel(int v) {
+void LevelManager::ChoiceLevel(int v) {
     engine::SettingsStore::Current().SetInt(kChoiceKey, v <= MaxLevel ? v : MaxLevel);
 }
 

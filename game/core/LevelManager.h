@@ -9,10 +9,10 @@ public:
 
     static int CurrentLevel();
     // Values above MaxLevel are ignored.
-    static void SetCurrentLevel(int v);
+    static void CurrentLevel(int v);
     static int ChoiceLevel();
     // Values above MaxLevel store MaxLevel.
-    static void SetChoiceLevel(int v);
+    static void ChoiceLevel(int v);
 };
 
 } // namespace brawler

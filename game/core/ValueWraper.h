@@ -25,7 +25,7 @@ public:
         engine::Log::Warning("Stored value of " + SaveKey + " is not readable; using the default");
         return DeafaultValue;
     }
-    void SetValue(T v) {
+    void Value(T v) {
         engine::SettingsStore::Current().SetString(SaveKey, WrapperClass<T>{v}.ToJson());
         OnChanged.Invoke(v);
     }

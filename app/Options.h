@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brawler {
+
+// The brawler command line.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::string> store;
+    std::optional<std::string> data;
+    std::optional<unsigned long long> seed;
+    std::optional<std::string> scene;
+    std::optional<int> level;
+    std::optional<std::string> autoplay;     // good, idle or mash
+    std::optional<std::string> input;
+    std::optional<std::string> ads;          // finish, skip or fail
+    std::optional<std::string> timeUrl;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    bool untilResult = false;
+    std::optional<double> fixedDt;
+    bool render = false;
+    std::optional<std::string> screenshot;
+    std::optional<double> at;
+    std::optional<std::string> report;
+    std::optional<std::string> log;
+    // "store" and what follows it.
+    std::vector<std::string> storeCommand;
+};
+
+// Parses argv; on a bad flag or value returns nothing and sets error to one line.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+} // namespace brawler

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace brawler {
+
+// The JSON summary written by --report at exit.
+class RunReport {
+public:
+    void AddFrame(double milliseconds) { frameMs_.push_back(milliseconds); }
+    long long Frames() const { return (long long)frameMs_.size(); }
+
+    std::string scene;
+    std::string result = "none";
+    int level = 0;
+    int kills = 0;
+    int coins = 0;
+    int coinDelta = 0;
+    int currentLevel = 0;
+    int endlessWave = 0;
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+
+    std::string ToJson() const;
+    // False (with an error logged) when the file cannot be written.
+    bool Write(const std::string& path) const;
+
+private:
+    std::vector<double> frameMs_;
+};
+
+} // namespace brawler

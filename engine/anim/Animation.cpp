@@ -1,0 +1,78 @@
+#include "engine/anim/Animation.h"
+
+#include "engine/anim/Skeleton.h"
+
+namespace engine {
+namespace {
+
+// Index of the last key at or before time; 0 when time is before the first key.
+template <class Key>
+std::size_t KeyAt(const std::vector<Key>& keys, float time) {
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    return next == keys.begin() ? 0 : std::size_t(next - keys.begin()) - 1;
+}
+
+// Eased fraction between key i and key i + 1 at time.
+template <class Key>
+float Fraction(const std::vector<Key>& keys, std::size_t i, float time) {
+    const Key& a = keys[i];
+    const Key& b = keys[i + 1];
+    const float span = b.time - a.time;
+    const float t = span > 0.0f ? (time - a.time) / span : 1.0f;
+    return a.curve.Evaluate(t);
+}
+
+} // namespace
+
+Animation::Animation(std::string name, float duration, std::vector<BoneTimeline> bones,
+                     std::vector<SlotTimeline> slots, std::vector<EventKey> events)
+    : name_(std::move(name)), duration_(duration), bones_(std::move(bones)), slots_(std::move(slots)),
+      events_(std::move(events)) {
+    auto byTime = [](const auto& a, const auto& b) { return a.time < b.time; };
+    for (auto& timeline : bones_) {
+        std::stable_sort(timeline.rotate.begin(), timeline.rotate.end(), byTime);
+        std::stable_sort(timeline.translate.begin(), timeline.translate.end(), byTime);
+        std::stable_sort(timeline.scale.begin(), timeline.scale.end(), byTime);
+    }
+    for (auto& timeline : slots_) std::stable_sort(timeline.keys.begin(), timeline.keys.end(), byTime);
+    std::stable_sort(events_.begin(), events_.end(), byTime);
+}
+
+float Animation::Sample(const std::vector<FloatKey>& keys, float time) {
+    const std::size_t i = KeyAt(keys, time);
+    if (i + 1 >= keys.size() || time <= keys[i].time) return keys[i].value;
+    const float f = Fraction(keys, i, time);
+    return keys[i].value + (keys[i + 1].value - keys[i].value) * f;
+}
+
+Vec2 Animation::Sample(const std::vector<PairKey>& keys, float time) {
+    const std::size_t i = KeyAt(keys, time);
+    if (i + 1 >= keys.size() || time <= keys[i].time) return keys[i].value;
+    const float f = Fraction(keys, i, time);
+    return Vec2::Lerp(keys[i].value, keys[i + 1].value, f);
+}
+
+void Animation::Apply(Skeleton& skeleton, float time) const {
+    auto& bones = skeleton.Bones();
+    for (const BoneTimeline& timeline : bones_) {
+        Bone& bone = bones[std::size_t(timeline.bone)];
+        const auto& setup = bone.Setup();
+        if (!timeline.rotate.empty()) bone.rotation = setup.rotation + Sample(timeline.rotate, time);
+        if (!timeline.translate.empty()) {
+            const Vec2 offset = Sample(timeline.translate, time);
+            bone.x = setup.x + offset.x;
+            bone.y = setup.y + offset.y;
+        }
+        if (!timeline.scale.empty()) {
+            const Vec2 factor = Sample(timeline.scale, time);
+            bone.scaleX = setup.scaleX * factor.x;
+            bone.scaleY = setup.scaleY * factor.y;
+        }
+    }
+    for (const SlotTimeline& timeline : slots_) {
+        if (timeline.keys.empty() || time < timeline.keys.front().time) continue;
+        skeleton.ShowAttachment(timeline.slot, timeline.keys[KeyAt(timeline.keys, time)].attachment);
+    }
+}
+
+} // namespace engine

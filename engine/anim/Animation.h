@@ -1,0 +1,86 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Curve.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+class Skeleton;
+
+// One named animation of a skeleton: per-bone rotate/translate/scale timelines,
+// per-slot attachment timelines and named events, all resolved to bone and slot
+// indices when loaded. Key values are offsets over the set-up pose (rotate adds
+// degrees, translate adds units, scale multiplies). Before a timeline's first key
+// the bone holds the first key's value; after the last key, the last one. Keys and
+// events are sorted by time. Immutable once built.
+class Animation {
+public:
+    struct FloatKey {
+        float time = 0;
+        float value = 0;
+        Curve curve;
+    };
+    struct PairKey {
+        float time = 0;
+        Vec2 value;
+        Curve curve;
+    };
+    struct BoneTimeline {
+        int bone = 0;
+        std::vector<FloatKey> rotate;
+        std::vector<PairKey> translate;
+        std::vector<PairKey> scale;
+    };
+    struct AttachmentKey {
+        float time = 0;
+        int attachment = -1; // attachment name id of the skeleton data; -1 shows nothing
+    };
+    struct SlotTimeline {
+        int slot = 0;
+        std::vector<AttachmentKey> keys;
+    };
+    struct EventKey {
+        float time = 0;
+        std::string name;
+    };
+
+    Animation(std::string name, float duration, std::vector<BoneTimeline> bones,
+              std::vector<SlotTimeline> slots, std::vector<EventKey> events);
+
+    const std::string& Name() const { return name_; }
+    float Duration() const { return duration_; }
+    const std::vector<BoneTimeline>& BoneTimelines() const { return bones_; }
+    const std::vector<SlotTimeline>& SlotTimelines() const { return slots_; }
+    const std::vector<EventKey>& Events() const { return events_; }
+
+    // Poses the animated bones and slots at a time in [0, Duration()] (the caller
+    // wraps or clamps). Bones without a timeline are left as they are.
+    void Apply(Skeleton& skeleton, float time) const;
+
+    // Calls fn(event) for every event in (from, to], or [from, to] when includeFrom,
+    // in time order; stops early when fn returns false. Returns false if it stopped.
+    template <class F>
+    bool ForEachEvent(float from, float to, bool includeFrom, F&& fn) const {
+        auto it = includeFrom
+            ? std::lower_bound(events_.begin(), events_.end(), from, [](const EventKey& e, float t) { return e.time < t; })
+            : std::upper_bound(events_.begin(), events_.end(), from, [](float t, const EventKey& e) { return t < e.time; });
+        for (; it != events_.end() && it->time <= to; ++it)
+            if (!fn(*it)) return false;
+        return true;
+    }
+
+    static float Sample(const std::vector<FloatKey>& keys, float time);
+    static Vec2 Sample(const std::vector<PairKey>& keys, float time);
+
+private:
+    std::string name_;
+    float duration_;
+    std::vector<BoneTimeline> bones_;
+    std::vector<SlotTimeline> slots_;
+    std::vector<EventKey> events_;
+};
+
+} // namespace engine

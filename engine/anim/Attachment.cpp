@@ -1,0 +1,165 @@
+#include "engine/anim/Attachment.h"
+
+#include <stdexcept>
+
+#include "engine/core/JsonReader.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+namespace {
+
+Attachment::Type ParseType(const JsonReader& json) {
+    const auto type = json.Get<std::string>("type");
+    if (type == "stroke") return Attachment::Type::Stroke;
+    if (type == "circle") return Attachment::Type::Circle;
+    if (type == "polygon") return Attachment::Type::Polygon;
+    if (type == "text") return Attachment::Type::Text;
+    json.Fail("type", "is \"" + type + "\", expected stroke, circle, polygon or text");
+}
+
+Color ParseColor(const JsonReader& json, const std::string& field) {
+    const auto hex = json.Get<std::string>(field);
+    try {
+        return Color::FromHex(hex);
+    } catch (const std::exception&) {
+        json.Fail(field, "is \"" + hex + "\", expected a colour like \"#rrggbb\" or \"#rrggbbaa\"");
+    }
+}
+
+std::vector<Vec2> ParsePoints(const JsonReader& json, std::size_t minimum) {
+    const auto list = json.Array("points");
+    if (list.size() < minimum) json.Fail("points", "needs at least " + std::to_string(minimum) + " points");
+    std::vector<Vec2> points;
+    points.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& p = list[i].Json();
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+            json.Fail("points[" + std::to_string(i) + "]", "must be a pair of numbers [x, y]");
+        points.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
+    return points;
+}
+
+float ParsePositive(const JsonReader& json, const std::string& field) {
+    const auto value = json.Get<float>(field);
+    if (!(value > 0.0f)) json.Fail(field, "must be greater than 0");
+    return value;
+}
+
+// The list's polyline has round caps and joints already.
+void Stroke(DrawList& list, const std::vector<Vec2>& points, float width, Color color) {
+    if (points.size() == 2)
+        list.Line(points[0], points[1], width, color, true);
+    else
+        list.Polyline(points, width, color, false);
+}
+
+bool IsConvex(const std::vector<Vec2>& p) {
+    float sign = 0.0f;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % p.size()], c = p[(i + 2) % p.size()];
+        const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        if (cross == 0.0f) continue;
+        if (sign == 0.0f) sign = cross;
+        else if ((cross > 0.0f) != (sign > 0.0f)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Attachment Attachment::Parse(const JsonReader& json) {
+    Attachment a;
+    a.type = ParseType(json);
+    switch (a.type) {
+        case Type::Stroke:
+            a.points = ParsePoints(json, 2);
+            a.width = ParsePositive(json, "width");
+            break;
+        case Type::Polygon:
+            a.points = ParsePoints(json, 3);
+            a.convex = IsConvex(a.points);
+            break;
+        case Type::Circle:
+            a.center = {json.Get<float>("x", 0.0f), json.Get<float>("y", 0.0f)};
+            a.radius = ParsePositive(json, "radius");
+            break;
+        case Type::Text:
+            a.text = json.Get<std::string>("text");
+            a.center = {json.Get<float>("x", 0.0f), json.Get<float>("y", 0.0f)};
+            a.size = ParsePositive(json, "size");
+            break;
+    }
+    a.color = ParseColor(json, "color");
+    if (json.Has("outline")) {
+        a.outline = ParseColor(json, "outline");
+        a.outlineWidth = json.Get<float>("outlineWidth", 0.0f);
+        if (a.outlineWidth < 0.0f) json.Fail("outlineWidth", "must not be negative");
+    }
+    return a;
+}
+
+const std::vector<Vec2>& Attachment::Transformed(const Affine& toCanvas, std::vector<Vec2>& scratch) const {
+    scratch.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) scratch[i] = toCanvas.Apply(points[i]);
+    return scratch;
+}
+
+void Attachment::DrawOutline(DrawList& list, const Affine& toCanvas, Color tint, std::vector<Vec2>& scratch) const {
+    if (!HasOutline()) return;
+    const Color c = outline * tint;
+    if (c.a <= 0.0f) return;
+    const float scale = toCanvas.Scale();
+    const float rim = outlineWidth * scale;
+    switch (type) {
+        case Type::Stroke:
+            Stroke(list, Transformed(toCanvas, scratch), width * scale + 2.0f * rim, c);
+            break;
+        case Type::Circle:
+            list.Circle(toCanvas.Apply(center), radius * scale + rim, c);
+            break;
+        case Type::Polygon:
+            // A closed rim of twice the width centred on the edge: the fill covers the
+            // inner half, so the visible rim is outlineWidth wide.
+            list.Polyline(Transformed(toCanvas, scratch), 2.0f * rim, c, true);
+            break;
+        case Type::Text:
+            break; // the text style carries its own outline
+    }
+}
+
+void Attachment::DrawFill(DrawList& list, const Affine& toCanvas, Color tint, std::vector<Vec2>& scratch) const {
+    const Color c = color * tint;
+    if (c.a <= 0.0f) return;
+    const float scale = toCanvas.Scale();
+    switch (type) {
+        case Type::Stroke:
+            Stroke(list, Transformed(toCanvas, scratch), width * scale, c);
+            break;
+        case Type::Circle:
+            list.Circle(toCanvas.Apply(center), radius * scale, c);
+            break;
+        case Type::Polygon:
+            // Convex shapes skip the ear clipping (and its allocation).
+            if (convex)
+                list.ConvexPolygon(Transformed(toCanvas, scratch), c);
+            else
+                list.Polygon(Transformed(toCanvas, scratch), c);
+            break;
+        case Type::Text: {
+            TextStyle style;
+            style.size = size * scale;
+            style.color = c;
+            style.align = TextAlign::Center;
+            if (HasOutline()) {
+                style.outline = outline * tint;
+                style.outlineWidth = outlineWidth * scale;
+            }
+            const float boxWidth = style.size * float(text.size() + 2);
+            list.Text(text, Rect::FromCenter(toCanvas.Apply(center), {boxWidth, style.size * 1.5f}), style);
+            break;
+        }
+    }
+}
+
+} // namespace engine

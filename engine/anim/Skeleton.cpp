@@ -1,0 +1,140 @@
+#include "engine/anim/Skeleton.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+    if (!data_) return;
+    const auto& bones = data_->Bones();
+    bones_.reserve(bones.size());
+    for (std::size_t i = 0; i < bones.size(); ++i) bones_.emplace_back(bones[i], int(i));
+    slots_.resize(data_->Slots().size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].setup = data_->Slots()[i].attachment;
+    SetToSetupPose();
+}
+
+Bone* Skeleton::FindBone(const std::string& name) {
+    const int i = FindBoneIndex(name);
+    return i < 0 ? nullptr : &bones_[std::size_t(i)];
+}
+
+const Bone* Skeleton::FindBone(const std::string& name) const {
+    const int i = FindBoneIndex(name);
+    return i < 0 ? nullptr : &bones_[std::size_t(i)];
+}
+
+int Skeleton::FindBoneIndex(const std::string& name) const {
+    return data_ ? data_->FindBone(name) : -1;
+}
+
+Vec2 Skeleton::BonePosition(const Bone& bone) const {
+    const Vec2 p = bone.WorldOrigin();
+    return flipX ? Vec2{-p.x, p.y} : p;
+}
+
+void Skeleton::SetToSetupPose() {
+    SetBonesToSetupPose();
+    SetSlotsToSetupPose();
+    UpdateWorldTransform();
+}
+
+void Skeleton::SetBonesToSetupPose() {
+    for (Bone& bone : bones_) bone.SetToSetupPose();
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+    for (std::size_t i = 0; i < slots_.size(); ++i) ShowAttachment(int(i), slots_[i].setup);
+}
+
+void Skeleton::UpdateWorldTransform() {
+    for (Bone& bone : bones_) {
+        const Affine local = bone.LocalMatrix();
+        const int parent = bone.Parent();
+        // Bones are stored parents first, so the parent's world is already current.
+        bone.world_ = parent < 0 ? local : bones_[std::size_t(parent)].world_ * local;
+    }
+}
+
+void Skeleton::SetSkin(const std::string& name) {
+    if (!data_) throw std::invalid_argument("Skin \"" + name + "\" set on a skeleton without data");
+    int skin = -1;
+    if (!name.empty()) {
+        skin = data_->FindSkin(name);
+        if (skin < 0) throw std::invalid_argument("Skin not found: \"" + name + "\" in skeleton " + data_->Name());
+    }
+    skin_ = skin;
+    for (std::size_t i = 0; i < slots_.size(); ++i) Resolve(i);
+}
+
+const std::string& Skeleton::SkinName() const {
+    static const std::string none;
+    return data_ && skin_ >= 0 ? data_->Skins()[std::size_t(skin_)].name : none;
+}
+
+bool Skeleton::SetAttachment(const std::string& slot, const std::string& attachment) {
+    const int index = FindSlotIndex(slot);
+    if (index < 0) {
+        Log::Error("Slot not found: \"" + slot + "\"");
+        return false;
+    }
+    int id = -1;
+    if (!attachment.empty()) {
+        id = data_->FindAttachmentName(attachment);
+        if (data_->ResolveAttachment(skin_, index, id) == nullptr) {
+            Log::Error("Attachment not found: \"" + attachment + "\" in slot \"" + slot + "\"");
+            return false;
+        }
+    }
+    slots_[std::size_t(index)].setup = id;
+    ShowAttachment(index, id);
+    return true;
+}
+
+void Skeleton::ResetAttachment(const std::string& slot) {
+    const int index = FindSlotIndex(slot);
+    if (index < 0) return;
+    slots_[std::size_t(index)].setup = data_->Slots()[std::size_t(index)].attachment;
+    ShowAttachment(index, slots_[std::size_t(index)].setup);
+}
+
+int Skeleton::FindSlotIndex(const std::string& name) const {
+    return data_ ? data_->FindSlot(name) : -1;
+}
+
+const std::string& Skeleton::SlotAttachmentName(int slot) const {
+    return data_->AttachmentName(slots_[std::size_t(slot)].shown);
+}
+
+void Skeleton::ShowAttachment(int slot, int nameId) {
+    SlotState& s = slots_[std::size_t(slot)];
+    if (s.shown == nameId && (s.attachment != nullptr || nameId < 0)) return;
+    s.shown = nameId;
+    Resolve(std::size_t(slot));
+}
+
+void Skeleton::Resolve(std::size_t slot) {
+    SlotState& s = slots_[slot];
+    s.attachment = data_->ResolveAttachment(skin_, int(slot), s.shown);
+}
+
+void Skeleton::Draw(DrawList& list, const Affine& toCanvas) const {
+    if (!data_ || color.a <= 0.0f) return;
+    // Points are transformed here, so the list draws them untransformed.
+    const Affine saved = list.Transform();
+    list.SetTransform(Affine{});
+    const Affine base = toCanvas * Mirror();
+    const auto& slotData = data_->Slots();
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (const Attachment* a = slots_[i].attachment; a && a->HasOutline())
+            a->DrawOutline(list, base * bones_[std::size_t(slotData[i].bone)].world_, color, scratch_);
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (const Attachment* a = slots_[i].attachment)
+            a->DrawFill(list, base * bones_[std::size_t(slotData[i].bone)].world_, color, scratch_);
+    list.SetTransform(saved);
+}
+
+} // namespace engine

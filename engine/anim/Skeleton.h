@@ -1,0 +1,96 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Bone.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Affine.h"
+#include "engine/core/Color.h"
+
+namespace engine {
+
+class DrawList;
+
+// A posed instance of shared skeleton data: bone local transforms, world transforms
+// cached parents first by UpdateWorldTransform, the attachment each slot shows, the
+// active skin, an overall tint and a horizontal mirror. Skeleton space is the
+// figure's own (world units, y up, facing left unmirrored); flipX mirrors it about
+// x = 0 and is applied when bone positions are read and when drawing, so flipping
+// needs no recomputation. Bone pointers stay valid for the skeleton's lifetime.
+class Skeleton {
+public:
+    Skeleton() = default;
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+
+    bool Valid() const { return data_ != nullptr; }
+    const SkeletonData* Data() const { return data_.get(); }
+    const std::shared_ptr<const SkeletonData>& SharedData() const { return data_; }
+
+    // Multiplies every attachment colour; alpha 0 draws nothing.
+    Color color = Color::White();
+    bool flipX = false;
+    void SetAlpha(float alpha) { color.a = alpha; }
+    float Alpha() const { return color.a; }
+
+    std::vector<Bone>& Bones() { return bones_; }
+    const std::vector<Bone>& Bones() const { return bones_; }
+    // Null (or -1) when there is no bone of that name.
+    Bone* FindBone(const std::string& name);
+    const Bone* FindBone(const std::string& name) const;
+    int FindBoneIndex(const std::string& name) const;
+    // Bone origin in skeleton space (mirrored when flipX), and through an owner
+    // transform that maps skeleton space to the world.
+    Vec2 BonePosition(const Bone& bone) const;
+    Vec2 BonePosition(int index) const { return BonePosition(bones_[std::size_t(index)]); }
+    Vec2 BoneWorldPosition(const Bone& bone, const Affine& owner) const { return owner.Apply(BonePosition(bone)); }
+    // The bone's full transform in skeleton space, mirror included.
+    Affine BoneMatrix(const Bone& bone) const { return Mirror() * bone.World(); }
+
+    // Bones and slots back to the set-up pose (slot attachment overrides kept), world updated.
+    void SetToSetupPose();
+    void SetBonesToSetupPose();
+    void SetSlotsToSetupPose();
+    // Recomputes every bone's world transform from the local ones, parents first.
+    void UpdateWorldTransform();
+
+    // Shows a skin; "" returns to the default skin alone. Throws std::invalid_argument
+    // naming the skin when the data has none of that name.
+    void SetSkin(const std::string& name);
+    const std::string& SkinName() const;
+
+    // Per-slot override of the set-up attachment (the weapon in the hand): shown at once
+    // and kept through set-up poses; "" shows nothing. Logs an error and returns false
+    // for an unknown slot or an attachment neither the skin nor "default" has.
+    bool SetAttachment(const std::string& slot, const std::string& attachment);
+    // Drops the override: the slot shows its authored set-up attachment again.
+    void ResetAttachment(const std::string& slot);
+    int FindSlotIndex(const std::string& name) const;
+    std::size_t SlotCount() const { return slots_.size(); }
+    const Attachment* SlotAttachment(int slot) const { return slots_[std::size_t(slot)].attachment; }
+    const std::string& SlotAttachmentName(int slot) const;
+    // Shows an attachment by name id (-1: nothing) until the next set-up pose; used by
+    // attachment timelines.
+    void ShowAttachment(int slot, int nameId);
+
+    // Draws the slots in order: first every outline, then every fill, so the figure
+    // reads as one outlined shape. toCanvas maps skeleton space to canvas pixels.
+    void Draw(DrawList& list, const Affine& toCanvas) const;
+
+private:
+    struct SlotState {
+        int setup = -1;  // name id shown by the set-up pose (the override when one is set)
+        int shown = -1;  // name id shown now
+        const Attachment* attachment = nullptr; // resolved for shown under the active skin
+    };
+    Affine Mirror() const { return flipX ? Affine::ScaleBy({-1.0f, 1.0f}) : Affine{}; }
+    void Resolve(std::size_t slot);
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::vector<Bone> bones_;
+    std::vector<SlotState> slots_;
+    int skin_ = -1;
+    mutable std::vector<Vec2> scratch_; // transformed points while drawing
+};
+
+} // namespace engine

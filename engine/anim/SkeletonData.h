@@ -1,0 +1,85 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Attachment.h"
+
+namespace engine {
+
+class JsonReader;
+
+// The shared, immutable description of a skeleton as loaded from
+// assets/Skeletons/<Name>.json (format in FORMAT.md): bones parents first, slots in
+// draw order, skins, and animations resolved to indices. Attachment names are
+// interned to small ids so that posing never compares strings. Instances are cached
+// by resource path and shared by every Skeleton made from them.
+class SkeletonData {
+public:
+    struct BoneData {
+        std::string name;
+        int parent = -1; // index of an earlier bone, or -1 for a root
+        float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, length = 0;
+    };
+    struct SlotData {
+        std::string name;
+        int bone = 0;
+        int attachment = -1; // name id shown in the set-up pose, -1 for none
+    };
+    struct Skin {
+        std::string name;
+        std::vector<std::map<int, Attachment>> slots; // per slot index: name id -> attachment
+        const Attachment* Find(int slot, int nameId) const;
+    };
+
+    // Parses a skeleton; file names the source in AssetError messages.
+    SkeletonData(const nlohmann::json& json, const std::string& file);
+
+    // Cached load by resource path ("Skeletons/Fighter"); throws AssetError.
+    static std::shared_ptr<const SkeletonData> Load(const std::string& path);
+    // Uncached, for generated data and tests.
+    static std::shared_ptr<const SkeletonData> FromJson(const nlohmann::json& json, const std::string& file);
+    static void ClearCache();
+
+    const std::string& Name() const { return name_; }
+    const std::vector<BoneData>& Bones() const { return bones_; }
+    const std::vector<SlotData>& Slots() const { return slots_; }
+    const std::vector<Skin>& Skins() const { return skins_; }
+    int FindBone(const std::string& name) const;
+    int FindSlot(const std::string& name) const;
+    int FindSkin(const std::string& name) const;
+    int DefaultSkin() const { return defaultSkin_; }
+
+    // Interned attachment names; -1 when no skin uses the name.
+    int FindAttachmentName(const std::string& name) const;
+    const std::string& AttachmentName(int id) const;
+    // The attachment a slot shows for a name id: the skin's own first, then "default".
+    const Attachment* ResolveAttachment(int skin, int slot, int nameId) const;
+
+    // Sorted by name.
+    std::vector<std::string> AnimationNames() const;
+    const Animation* FindAnimation(const std::string& name) const;
+
+private:
+    void ParseBones(const JsonReader& root);
+    void ParseSlots(const JsonReader& root);
+    void ParseSkins(const JsonReader& root);
+    void ParseAnimations(const JsonReader& root);
+    Animation ParseAnimation(const std::string& name, const JsonReader& json);
+    int InternAttachmentName(const std::string& name);
+
+    std::string name_;
+    std::vector<BoneData> bones_;
+    std::vector<SlotData> slots_;
+    std::vector<Skin> skins_;
+    int defaultSkin_ = -1;
+    std::vector<std::string> attachmentNames_;
+    std::map<std::string, int> attachmentIds_;
+    std::map<std::string, Animation> animations_;
+};
+
+} // namespace engine

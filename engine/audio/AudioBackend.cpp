@@ -1,0 +1,25 @@
+#include "engine/audio/AudioBackend.h"
+
+#include "engine/audio/NullAudio.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<AudioBackend>& Slot() {
+    static std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudio>();
+    return backend;
+}
+
+} // namespace
+
+AudioBackend& AudioBackend::Current() {
+    return *Slot();
+}
+
+void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
+    // Installing nothing goes back to a fresh recorder, so Current() is never empty.
+    Slot() = backend ? std::move(backend) : std::make_unique<NullAudio>();
+}
+
+} // namespace engine

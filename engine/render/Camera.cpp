@@ -1,0 +1,56 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+// Enabled cameras in the order they were enabled; the last live one is the main one.
+std::vector<Ref<Camera>>& EnabledCameras() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+
+void Forget(const Camera* camera) {
+    auto& cameras = EnabledCameras();
+    std::erase_if(cameras, [camera](const Ref<Camera>& c) { return !c || c.Get() == camera; });
+}
+
+const Vec2 kCanvasCentre{Renderer::kReferenceWidth * 0.5f, Renderer::kReferenceHeight * 0.5f};
+
+} // namespace
+
+float Camera::PixelsPerUnit() const { return Renderer::kReferenceHeight * 0.5f / SafeHalfHeight(); }
+
+Affine Camera::ViewTransform() const {
+    const float ppu = PixelsPerUnit();
+    return Affine::Translate(kCanvasCentre) * Affine::ScaleBy({ppu, -ppu}) *
+           Affine::Rotate(-transform().WorldRotation()) * Affine::Translate(-transform().position());
+}
+
+Vec2 Camera::CanvasToWorld(Vec2 canvas) const {
+    const float ppu = PixelsPerUnit();
+    const Vec2 local{(canvas.x - kCanvasCentre.x) / ppu, (kCanvasCentre.y - canvas.y) / ppu};
+    return transform().position() + local.Rotated(transform().WorldRotation());
+}
+
+Camera* Camera::Main() {
+    auto& cameras = EnabledCameras();
+    while (!cameras.empty() && !cameras.back()) cameras.pop_back();
+    return cameras.empty() ? nullptr : cameras.back().Get();
+}
+
+void Camera::OnEnable() {
+    Forget(this);
+    EnabledCameras().emplace_back(this);
+}
+
+void Camera::OnDisable() { Forget(this); }
+
+} // namespace engine

@@ -1,0 +1,361 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TriangleRasterizer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kCanvasW = int(Renderer::kReferenceWidth);
+constexpr int kCanvasH = int(Renderer::kReferenceHeight);
+
+Uint8 Channel(float f) { return Uint8(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+void AppendNumber(std::string& s, unsigned value) {
+    s += std::to_string(value);
+    s += ',';
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& title, int width, int height) {
+    auto r = std::make_unique<SdlRenderer>(Key{});
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Cannot start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->ownsVideo_ = true;
+    r->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!r->window_) {
+        Log::Error(std::string("Cannot create the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->renderer_.reset(SDL_CreateRenderer(r->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!r->renderer_) {
+        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        r->renderer_.reset(SDL_CreateRenderer(r->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!r->renderer_) {
+        Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_RenderSetLogicalSize(r->renderer_.get(), kCanvasW, kCanvasH) != 0) {
+        Log::Error(std::string("Cannot scale the canvas to the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!r->Init()) return nullptr;
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen() {
+    auto r = std::make_unique<SdlRenderer>(Key{});
+    r->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!r->surface_) {
+        Log::Error(std::string("Cannot create the offscreen canvas: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->renderer_.reset(SDL_CreateSoftwareRenderer(r->surface_.get()));
+    if (!r->renderer_) {
+        Log::Error(std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!r->Init()) return nullptr;
+    return r;
+}
+
+bool SdlRenderer::Init() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0) {
+        Log::Error(std::string("Cannot query the renderer: ") + SDL_GetError());
+        return false;
+    }
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Blending a triangle in software costs a scratch surface and a blit; an opaque
+    // one is written straight into the canvas, so opaque runs go unblended there.
+    splitOpaque_ = software_;
+    batchTriangles_ = software_ ? kSoftwareBatchTriangles : 0;
+    directTriangles_ = surface_ != nullptr;
+    SetBlend(SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+    texts_.Clear();
+    screenshotTarget_.reset();
+    renderer_.reset();
+    surface_.reset();
+    window_.reset();
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderer::Render(const DrawList& list, Color clear) {
+    DrawFrame(list, clear, Windowed());
+    if (Windowed()) {
+        lastFrame_ = list;
+        lastClear_ = clear;
+        SDL_RenderPresent(renderer_.get());
+    } else {
+        SDL_RenderFlush(renderer_.get());
+    }
+}
+
+void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
+    SDL_Renderer* r = renderer_.get();
+    geometryCalls_ = 0;
+    SetClip({});
+    const SDL_Color bg = ToSdl(clear);
+    if (letterbox) {
+        // Clearing covers the whole window; the canvas is then filled, the bars stay black.
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SetBlend(SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
+        SDL_RenderFillRect(r, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
+        SDL_RenderClear(r);
+    }
+
+    ConvertColors(list);
+    list.SortedCommands(order_);
+    const auto& commands = list.Commands();
+    batch_.clear();
+    for (const std::uint32_t i : order_) {
+        const DrawList::Command& c = commands[i];
+        switch (c.kind) {
+        case DrawList::Kind::Triangles:
+            AddTriangles(list, c);
+            break;
+        case DrawList::Kind::Text:
+            FlushTriangles(list);
+            DrawText(c);
+            break;
+        case DrawList::Kind::Clip:
+            FlushTriangles(list);
+            SetClip(c.box);
+            break;
+        }
+    }
+    FlushTriangles(list);
+    SetClip({});
+}
+
+void SdlRenderer::ConvertColors(const DrawList& list) {
+    const auto& vertices = list.Vertices();
+    colors_.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) colors_[i] = ToSdl(vertices[i].color);
+}
+
+void SdlRenderer::AddTriangles(const DrawList& list, const DrawList::Command& command) {
+    const std::uint32_t* idx = list.Indices().data() + command.firstIndex;
+    if (directTriangles_) {
+        // Whatever SDL still has queued (the clear, text) lies underneath.
+        SDL_RenderFlush(renderer_.get());
+        TriangleRasterizer::Fill(*surface_, clip_, list.Vertices(), colors_, {idx, command.indexCount});
+        ++geometryCalls_;
+        return;
+    }
+    const std::size_t limit = batchTriangles_ > 0 ? std::size_t(batchTriangles_) * 3 : SIZE_MAX;
+    if (!splitOpaque_) {
+        for (std::uint32_t done = 0; done < command.indexCount;) {
+            if (batch_.size() >= limit) FlushTriangles(list);
+            const std::size_t take = std::min<std::size_t>(command.indexCount - done, limit - batch_.size());
+            batch_.insert(batch_.end(), idx + done, idx + done + take);
+            done += std::uint32_t(take);
+        }
+        return;
+    }
+    for (std::uint32_t t = 0; t + 2 < command.indexCount; t += 3) {
+        const bool opaque = colors_[idx[t]].a == 255 && colors_[idx[t + 1]].a == 255 && colors_[idx[t + 2]].a == 255;
+        if (!batch_.empty() && (opaque != batchOpaque_ || batch_.size() >= limit)) FlushTriangles(list);
+        batchOpaque_ = opaque;
+        batch_.insert(batch_.end(), idx + t, idx + t + 3);
+    }
+}
+
+void SdlRenderer::FlushTriangles(const DrawList& list) {
+    if (batch_.empty()) return;
+    SetBlend(splitOpaque_ && batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const auto& vertices = list.Vertices();
+    SDL_RenderGeometryRaw(renderer_.get(), nullptr, &vertices[0].pos.x, int(sizeof(DrawList::Vertex)), colors_.data(),
+                          int(sizeof(SDL_Color)), nullptr, 0, int(vertices.size()), batch_.data(), int(batch_.size()),
+                          int(sizeof(std::uint32_t)));
+    ++geometryCalls_;
+    batch_.clear();
+}
+
+void SdlRenderer::SetBlend(SDL_BlendMode mode) {
+    if (mode == blend_) return;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
+    blend_ = mode;
+}
+
+void SdlRenderer::SetClip(const Rect& box) {
+    if (box.w <= 0.0f || box.h <= 0.0f) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        clip_ = {0, 0, kCanvasW, kCanvasH};
+        return;
+    }
+    const auto edge = [](float v) { return int(std::clamp(v, -1.0e6f, 1.0e6f)); };
+    const int x0 = edge(std::floor(box.x)), y0 = edge(std::floor(box.y));
+    const int x1 = edge(std::ceil(box.x + box.w)), y1 = edge(std::ceil(box.y + box.h));
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_.get(), &rect);
+    const SDL_Rect canvas{0, 0, kCanvasW, kCanvasH};
+    if (!SDL_IntersectRect(&rect, &canvas, &clip_)) clip_ = {0, 0, 0, 0};
+}
+
+float SdlRenderer::TextScale() const {
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(renderer_.get(), &sx, &sy);
+    return std::max(0.25f, std::min(sx, sy));
+}
+
+void SdlRenderer::DrawText(const DrawList::Command& command) {
+    if (!fonts_.Available()) return;
+    const TextStyle& style = command.style;
+    const float scale = TextScale();
+    const int pixelSize = std::max(1, int(std::lround(style.size * scale)));
+    const TextCache::Entry* body = TextTexture(command.text, pixelSize, style, style.color, 0);
+    if (!body) return;
+    const float w = float(body->width) / scale, h = float(body->height) / scale;
+    const Rect& box = command.box;
+    float x = box.x;
+    if (style.align == TextAlign::Center) x = box.x + (box.w - w) * 0.5f;
+    if (style.align == TextAlign::Right) x = box.x + box.w - w;
+    // Whole output pixels keep the glyphs crisp.
+    const Vec2 topLeft{std::round(x * scale) / scale, std::round((box.y + (box.h - h) * 0.5f) * scale) / scale};
+
+    const int outline = style.outlineWidth > 0.0f ? std::max(1, int(std::lround(style.outlineWidth * scale))) : 0;
+    if (outline > 0 && style.outline.a > 0.0f) {
+        if (const TextCache::Entry* ring = TextTexture(command.text, pixelSize, style, style.outline, outline))
+            DrawTexture(*ring, topLeft - Vec2{float(outline), float(outline)} / scale, style.outline.a, scale);
+    }
+    if (style.color.a > 0.0f) {
+        // Looked up again: the outline's insertion may have reordered the cache.
+        if (const TextCache::Entry* again = TextTexture(command.text, pixelSize, style, style.color, 0))
+            DrawTexture(*again, topLeft, style.color.a, scale);
+    }
+}
+
+const TextCache::Entry* SdlRenderer::TextTexture(const std::string& text, int pixelSize, const TextStyle& style,
+                                                 Color color, int outline) {
+    const bool multiline = text.find('\n') != std::string::npos;
+    const SDL_Color fg = ToSdl(color.WithAlpha(1.0f));
+    key_.clear();
+    AppendNumber(key_, unsigned(pixelSize));
+    AppendNumber(key_, style.bold ? 1u : 0u);
+    AppendNumber(key_, unsigned(outline));
+    AppendNumber(key_, (unsigned(fg.r) << 16) | (unsigned(fg.g) << 8) | unsigned(fg.b));
+    AppendNumber(key_, multiline ? unsigned(style.align) : 9u);
+    key_ += text;
+    if (const TextCache::Entry* hit = texts_.Find(key_)) return hit->texture ? hit : nullptr;
+
+    TTF_Font* font = fonts_.Get(pixelSize, style.bold, outline);
+    if (!font) return nullptr;
+    SurfacePtr surface;
+    if (multiline) {
+        TTF_SetFontWrappedAlign(font, style.align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                      : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                        : TTF_WRAPPED_ALIGN_CENTER);
+        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fg, 0));
+    } else {
+        surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), fg));
+    }
+    TextCache::Entry entry;
+    if (surface) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
+        entry.width = surface->w;
+        entry.height = surface->h;
+    }
+    if (!entry.texture) {
+        // Cached as a failure too, so a bad string is reported once and not every frame.
+        Log::Error("Cannot draw text \"" + text + "\": " + SDL_GetError());
+        texts_.Insert(key_, std::move(entry));
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    if (!software_) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    return &texts_.Insert(key_, std::move(entry));
+}
+
+void SdlRenderer::DrawTexture(const TextCache::Entry& entry, Vec2 topLeft, float alpha, float scale) {
+    SDL_SetTextureAlphaMod(entry.texture.get(), Channel(alpha));
+    const SDL_FRect dst{topLeft.x, topLeft.y, float(entry.width) / scale, float(entry.height) / scale};
+    SDL_RenderCopyF(renderer_.get(), entry.texture.get(), nullptr, &dst);
+}
+
+Vec2 SdlRenderer::MeasureText(const std::string& text, const TextStyle& style) {
+    if (text.empty()) return {0.0f, 0.0f};
+    const float scale = TextScale();
+    TTF_Font* font = fonts_.Get(std::max(1, int(std::lround(style.size * scale))), style.bold, 0);
+    if (!font) return NullRenderer().MeasureText(text, style);
+    int widest = 0, lines = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        int w = 0, h = 0;
+        if (end > start && TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h) == 0)
+            widest = std::max(widest, w);
+        ++lines;
+        start = end + 1;
+    }
+    const int height = TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font);
+    return {float(widest) / scale, float(height) / scale};
+}
+
+Vec2 SdlRenderer::WindowToCanvas(Vec2 windowPixels) const {
+    if (!Windowed()) return windowPixels;
+    float x = 0.0f, y = 0.0f;
+    SDL_RenderWindowToLogical(renderer_.get(), int(std::lround(windowPixels.x)), int(std::lround(windowPixels.y)), &x,
+                              &y);
+    return {x, y};
+}
+
+void SdlRenderer::ToggleFullscreen() {
+    if (!Windowed()) return;
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+}
+
+bool SdlRenderer::ReadFrame(SDL_Surface& into) {
+    SDL_Renderer* r = renderer_.get();
+    if (!Windowed()) {
+        SDL_RenderFlush(r);
+        return SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, into.pixels, into.pitch) == 0;
+    }
+    if (!screenshotTarget_)
+        screenshotTarget_.reset(
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH));
+    if (!screenshotTarget_ || SDL_SetRenderTarget(r, screenshotTarget_.get()) != 0) return false;
+    DrawFrame(lastFrame_, lastClear_, false);
+    const bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, into.pixels, into.pitch) == 0;
+    SDL_SetRenderTarget(r, nullptr);
+    return ok;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!shot || !ReadFrame(*shot)) {
+        Log::Error("Cannot save screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        Log::Error("Cannot save screenshot " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

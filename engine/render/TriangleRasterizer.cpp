@@ -1,0 +1,307 @@
+#include "engine/render/TriangleRasterizer.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// The surface rows and the clip rectangle, right and bottom exclusive.
+struct Canvas {
+    std::uint32_t* pixels;
+    int stride;
+    float x0, y0, x1, y1;
+    int rShift, gShift, bShift, aShift;
+
+    std::uint32_t* Row(int y) const { return pixels + std::ptrdiff_t(y) * stride; }
+    std::uint32_t Pack(int r, int g, int b, int a) const {
+        return (std::uint32_t(r) << rShift) | (std::uint32_t(g) << gShift) | (std::uint32_t(b) << bShift) |
+               (std::uint32_t(a) << aShift);
+    }
+};
+
+struct Corner {
+    Vec2 p;
+    SDL_Color c;
+};
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Blends a packed colour whose alpha byte is 255 over a packed pixel with weight a;
+// all four bytes follow the same formula, which gives SDL's blend for colour
+// (src*a + dst*(1-a)) and for alpha (a + dst*(1-a)) alike, in any byte order.
+struct Blend {
+    std::uint32_t srcRb, srcAg, inv;
+
+    Blend(std::uint32_t opaqueSrc, std::uint32_t a)
+        : srcRb((opaqueSrc & 0x00FF00FFu) * a), srcAg(((opaqueSrc >> 8) & 0x00FF00FFu) * a), inv(255u - a) {}
+
+    std::uint32_t Over(std::uint32_t dst) const {
+        std::uint32_t rb = srcRb + (dst & 0x00FF00FFu) * inv + 0x00800080u;
+        std::uint32_t ag = srcAg + ((dst >> 8) & 0x00FF00FFu) * inv + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+        return rb | ag;
+    }
+};
+
+// Spans are short (a stroke's width), so a plain unrolled loop beats memset-style
+// fills with their start-up cost.
+void FillPixels(std::uint32_t* p, int n, std::uint32_t value) {
+    const std::array<std::uint32_t, 4> four{value, value, value, value};
+    for (; n >= 4; n -= 4, p += 4) std::memcpy(p, four.data(), sizeof(four));
+    for (; n > 0; --n) *p++ = value;
+}
+
+// Colour channels as planes over the triangle, for gradients.
+struct Gradient {
+    float v0[4], dx[4], dy[4];
+    Vec2 origin;
+
+    Gradient(const Corner& a, const Corner& b, const Corner& c, float area2) : origin(a.p) {
+        const float ca[4] = {float(a.c.r), float(a.c.g), float(a.c.b), float(a.c.a)};
+        const float cb[4] = {float(b.c.r), float(b.c.g), float(b.c.b), float(b.c.a)};
+        const float cc[4] = {float(c.c.r), float(c.c.g), float(c.c.b), float(c.c.a)};
+        const Vec2 e1 = b.p - a.p, e2 = c.p - a.p;
+        for (int k = 0; k < 4; ++k) {
+            v0[k] = ca[k];
+            dx[k] = ((cb[k] - ca[k]) * e2.y - (cc[k] - ca[k]) * e1.y) / area2;
+            dy[k] = ((cc[k] - ca[k]) * e1.x - (cb[k] - ca[k]) * e2.x) / area2;
+        }
+    }
+};
+
+int Byte(float v) { return int(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+
+void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x1, const Gradient& g) {
+    const float px = float(x0) + 0.5f - g.origin.x, py = float(y) + 0.5f - g.origin.y;
+    float v[4];
+    for (int k = 0; k < 4; ++k) v[k] = g.v0[k] + g.dx[k] * px + g.dy[k] * py;
+    for (int x = x0; x < x1; ++x) {
+        const int a = Byte(v[3]);
+        const std::uint32_t src = canvas.Pack(Byte(v[0]), Byte(v[1]), Byte(v[2]), 255);
+        if (a == 255) row[x] = src;
+        else if (a > 0) row[x] = Blend(src, std::uint32_t(a)).Over(row[x]);
+        for (int k = 0; k < 4; ++k) v[k] += g.dx[k];
+    }
+}
+
+// ceil(v) as an int after clamping v to [lo, hi] (whole numbers), so huge or broken
+// coordinates never overflow the conversion; inline, unlike std::ceil without SSE4.
+int CeilClamped(float v, float lo, float hi) {
+    v = std::clamp(v, lo, hi);
+    const int i = int(v);
+    return i + (float(i) < v ? 1 : 0);
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float Slope(Vec2 top, Vec2 bottom) { return bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0.0f; }
+
+// An edge walked down the rows from its upper end. Every triangle that shares the
+// edge starts it at the same row with the same arithmetic, so they agree on it to the
+// last bit and a pixel on it belongs to exactly one of them.
+struct Edge {
+    float slope;
+    float x;
+
+    Edge(Vec2 top, Vec2 bottom, int firstRow)
+        : slope(Slope(top, bottom)), x(top.x + (float(firstRow) + 0.5f - top.y) * slope) {}
+};
+
+template <class Span>
+void Walk(const Canvas& canvas, int y0, int y1, Edge& left, Edge& right, const Span& span) {
+    for (int y = y0; y < y1; ++y) {
+        const int x0 = CeilClamped(left.x - 0.5f, canvas.x0, canvas.x1);
+        const int x1 = CeilClamped(right.x - 0.5f, canvas.x0, canvas.x1);
+        if (x0 < x1) span(canvas.Row(y), y, x0, x1);
+        left.x += left.slope;
+        right.x += right.slope;
+    }
+}
+
+// Rows whose pixel centre lies in [top, bottom); above the middle corner the short
+// side is the upper edge, from there on the lower one.
+template <class Span>
+void Scan(const Canvas& canvas, const Corner& a, const Corner& b, const Corner& c, float area2, const Span& span) {
+    const int yBegin = CeilClamped(a.p.y - 0.5f, canvas.y0, canvas.y1);
+    const int yEnd = CeilClamped(c.p.y - 0.5f, canvas.y0, canvas.y1);
+    if (yBegin >= yEnd) return;
+    const int yMid = std::max(yBegin, CeilClamped(b.p.y - 0.5f, canvas.y0, canvas.y1));
+    // The middle corner lies right of the long edge when the area is positive.
+    const bool shortOnRight = area2 > 0.0f;
+    Edge longEdge(a.p, c.p, yBegin);
+    if (yBegin < yMid) {
+        Edge upper(a.p, b.p, yBegin);
+        if (shortOnRight) Walk(canvas, yBegin, yMid, longEdge, upper, span);
+        else Walk(canvas, yBegin, yMid, upper, longEdge, span);
+    }
+    if (yMid < yEnd) {
+        Edge lower(b.p, c.p, yMid);
+        if (shortOnRight) Walk(canvas, yMid, yEnd, longEdge, lower, span);
+        else Walk(canvas, yMid, yEnd, lower, longEdge, span);
+    }
+}
+
+// One side of a convex polygon from its top corner down to its bottom corner,
+// walking corners forwards (step 1) or backwards (step -1).
+struct Chain {
+    const Vec2* v;
+    int n;
+    int step;
+    int current;
+    int endRow;
+    Edge edge{Vec2{}, Vec2{}, 0};
+
+    Chain(const Vec2* corners, int count, int direction, int top, int firstRow)
+        : v(corners), n(count), step(direction), current(top), endRow(firstRow) {}
+
+    // Makes edge the one under row y (bounded by n steps, whatever the input).
+    void Reach(const Canvas& canvas, int y) {
+        for (int guard = 0; y >= endRow && guard < n; ++guard) {
+            const int next = (current + step + n) % n;
+            endRow = CeilClamped(v[next].y - 0.5f, canvas.y0, canvas.y1);
+            if (y < endRow) edge = Edge(v[current], v[next], y);
+            current = next;
+        }
+    }
+};
+
+constexpr int kMaxPolygon = 64;
+
+// Fills a convex polygon of uniform colour row by row: one span per row, however
+// many triangles it was made of. area is twice its signed area.
+template <class Span>
+void ScanConvex(const Canvas& canvas, const Vec2* v, int n, float area, const Span& span) {
+    int top = 0, bottom = 0;
+    for (int i = 1; i < n; ++i) {
+        if (v[i].y < v[top].y) top = i;
+        if (v[i].y > v[bottom].y) bottom = i;
+    }
+    const int yBegin = CeilClamped(v[top].y - 0.5f, canvas.y0, canvas.y1);
+    const int yEnd = CeilClamped(v[bottom].y - 0.5f, canvas.y0, canvas.y1);
+    if (yBegin >= yEnd) return;
+    Chain forward(v, n, 1, top, yBegin), backward(v, n, -1, top, yBegin);
+    // With a positive area the corners run clockwise on screen: forwards is the right side.
+    Chain& left = area > 0.0f ? backward : forward;
+    Chain& right = area > 0.0f ? forward : backward;
+    for (int y = yBegin; y < yEnd; ++y) {
+        left.Reach(canvas, y);
+        right.Reach(canvas, y);
+        const int x0 = CeilClamped(left.edge.x - 0.5f, canvas.x0, canvas.x1);
+        const int x1 = CeilClamped(right.edge.x - 0.5f, canvas.x0, canvas.x1);
+        if (x0 < x1) span(canvas.Row(y), y, x0, x1);
+        left.edge.x += left.edge.slope;
+        right.edge.x += right.edge.slope;
+    }
+}
+
+// Whether the fan outline v[0..n) is convex: every triangle of the fan and every
+// corner turns the same way, and the fan sweeps less than a half turn (so it cannot
+// wind round twice). Sets area to twice the signed area.
+bool IsConvexFan(const Vec2* v, int n, float& area) {
+    area = 0.0f;
+    for (int i = 1; i + 1 < n; ++i) area += Cross(v[i] - v[0], v[i + 1] - v[0]);
+    if (!std::isfinite(area) || area == 0.0f) return false;
+    const float sign = area > 0.0f ? 1.0f : -1.0f;
+    for (int i = 0; i < n; ++i) {
+        const Vec2 p = v[i], q = v[(i + 1) % n], r = v[(i + 2) % n];
+        if (Cross(q - p, r - q) * sign < 0.0f) return false;
+        if (i >= 1 && i + 1 < n && Cross(v[i] - v[0], v[i + 1] - v[0]) * sign < 0.0f) return false;
+        if (i >= 2 && Cross(v[1] - v[0], v[i] - v[0]) * sign < 0.0f) return false;
+    }
+    return true;
+}
+
+void Triangle(const Canvas& canvas, Corner a, Corner b, Corner c) {
+    if (b.p.y < a.p.y) std::swap(a, b);
+    if (c.p.y < a.p.y) std::swap(a, c);
+    if (c.p.y < b.p.y) std::swap(b, c);
+    const float area2 = (b.p.x - a.p.x) * (c.p.y - a.p.y) - (c.p.x - a.p.x) * (b.p.y - a.p.y);
+    if (!std::isfinite(area2) || area2 == 0.0f) return;
+    if (SameColor(a.c, b.c) && SameColor(b.c, c.c)) {
+        const SDL_Color color = a.c;
+        if (color.a == 0) return;
+        if (color.a == 255) {
+            const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, 255);
+            Scan(canvas, a, b, c, area2,
+                 [packed](std::uint32_t* row, int, int x0, int x1) { FillPixels(row + x0, x1 - x0, packed); });
+        } else {
+            const Blend blend(canvas.Pack(color.r, color.g, color.b, 255), color.a);
+            Scan(canvas, a, b, c, area2, [&blend](std::uint32_t* row, int, int x0, int x1) {
+                for (int x = x0; x < x1; ++x) row[x] = blend.Over(row[x]);
+            });
+        }
+        return;
+    }
+    const Gradient gradient(a, b, c, area2);
+    Scan(canvas, a, b, c, area2,
+         [&](std::uint32_t* row, int y, int x0, int x1) { SpanGradient(canvas, row, y, x0, x1, gradient); });
+}
+
+} // namespace
+
+void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::span<const DrawList::Vertex> vertices,
+                              std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices) {
+    if (target.format->BytesPerPixel != 4 || clip.w <= 0 || clip.h <= 0) return;
+    const SDL_PixelFormat& f = *target.format;
+    // A format without alpha gets its spare byte in the alpha slot; nothing reads it.
+    const int spare = 48 - f.Rshift - f.Gshift - f.Bshift;
+    const Canvas canvas{static_cast<std::uint32_t*>(target.pixels),
+                        target.pitch / 4,
+                        float(std::max(0, clip.x)),
+                        float(std::max(0, clip.y)),
+                        float(std::min(target.w, clip.x + clip.w)),
+                        float(std::min(target.h, clip.y + clip.h)),
+                        f.Rshift,
+                        f.Gshift,
+                        f.Bshift,
+                        f.Amask ? int(f.Ashift) : spare};
+    std::array<Vec2, kMaxPolygon> polygon;
+    for (std::size_t t = 0; t + 2 < indices.size();) {
+        // A run of triangles (f, p, q), (f, q, r), ... of one colour is a fan: when its
+        // outline is convex it is filled as one polygon.
+        const std::uint32_t f = indices[t];
+        const SDL_Color color = colors[f];
+        std::size_t end = t + 3;
+        int n = 0;
+        if (SameColor(colors[indices[t + 1]], color) && SameColor(colors[indices[t + 2]], color)) {
+            polygon[0] = vertices[f].pos;
+            polygon[1] = vertices[indices[t + 1]].pos;
+            polygon[2] = vertices[indices[t + 2]].pos;
+            n = 3;
+            while (end + 2 < indices.size() && n < kMaxPolygon && indices[end] == f &&
+                   indices[end + 1] == indices[end - 1] && SameColor(colors[indices[end + 2]], color)) {
+                polygon[std::size_t(n++)] = vertices[indices[end + 2]].pos;
+                end += 3;
+            }
+        }
+        float area = 0.0f;
+        if (n > 3 && IsConvexFan(polygon.data(), n, area)) {
+            if (color.a == 255) {
+                const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, 255);
+                ScanConvex(canvas, polygon.data(), n, area,
+                           [packed](std::uint32_t* row, int, int x0, int x1) { FillPixels(row + x0, x1 - x0, packed); });
+            } else if (color.a > 0) {
+                const Blend blend(canvas.Pack(color.r, color.g, color.b, 255), color.a);
+                ScanConvex(canvas, polygon.data(), n, area, [&blend](std::uint32_t* row, int, int x0, int x1) {
+                    for (int x = x0; x < x1; ++x) row[x] = blend.Over(row[x]);
+                });
+            }
+            t = end;
+            continue;
+        }
+        for (; t < end; t += 3) {
+            const std::uint32_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
+            Triangle(canvas, {vertices[i0].pos, colors[i0]}, {vertices[i1].pos, colors[i1]},
+                     {vertices[i2].pos, colors[i2]});
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/store/SettingsStore.h"
+#include "engine/store/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// The player's settings in one SQLite file: table settings(key, kind, int_value,
+// string_value), kind 0 for int and 1 for string entries. WAL journal, autocommit:
+// each write is its own transaction, committed before the call returns, so a crash
+// in the middle of a payout loses at most the write that was under way. Other
+// processes (the `store` command) may edit the file while the game has it open;
+// nothing is cached, every read asks the file. Safe to use from several threads.
+class SqliteStore final : public SettingsStore {
+public:
+    // Never fails: a file that cannot be used is logged, kept aside as
+    // "<path>.corrupt-<stamp>" and replaced by a fresh store; when not even a fresh
+    // file can be made, or another program keeps the file locked, the store lives
+    // in memory (with an error in the log) and the file is left as it is.
+    static std::unique_ptr<SqliteStore> Open(const std::string& path);
+    // A store in memory only, gone when the object goes.
+    static std::unique_ptr<SqliteStore> OpenInMemory();
+
+    bool HasKey(const std::string& key) const override;
+    std::optional<Kind> KindOf(const std::string& key) const override;
+    int GetInt(const std::string& key, int fallback = 0) const override;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const override;
+    void SetInt(const std::string& key, int value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    std::vector<Entry> Entries() const override;
+
+    // The file the entries live in; empty for a store in memory.
+    const std::string& Path() const { return path_; }
+    bool InMemory() const { return path_.empty(); }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+    using Database = std::unique_ptr<sqlite3, Closer>;
+
+    SqliteStore(Database db, std::string path);
+
+    // A ready store for path, or nullptr with the reason in error and busy telling
+    // whether another connection's lock was the reason. path "" opens an in-memory
+    // database.
+    static std::unique_ptr<SqliteStore> Connect(const std::string& path, std::string& error,
+                                                bool& busy);
+    static std::unique_ptr<SqliteStore> FallBackToMemory(const std::string& path,
+                                                         const std::string& reason);
+    bool Configure(std::string& error);
+    // Whether the settings table is there (false: an empty database), or nullopt
+    // with the reason when the file holds something else.
+    std::optional<bool> CheckSchema(std::string& error) const;
+    bool PrepareStatements(std::string& error);
+
+    std::optional<Entry> Find(const std::string& key) const;
+    // Steps a write to its end; the error text, empty on success.
+    static std::string Execute(SqliteStatement& statement);
+    void Report(const std::string& what, const std::string& error) const;
+    std::string Describe() const;
+
+    // Declared first so it closes last, after every statement is finalized.
+    Database db_;
+    std::string path_;
+    mutable std::mutex mutex_;
+    mutable SqliteStatement find_;
+    mutable SqliteStatement all_;
+    SqliteStatement put_;
+    SqliteStatement delete_;
+    SqliteStatement deleteAll_;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class TweenState;
+
+// Every running tween of the game. The engine loop calls Step once per frame, after
+// the routines (World::SetAfterRoutinesHook(&TweenManager::Step)). Tweens added
+// while Step runs (a completion callback starting the next tween) begin on the next
+// frame, so no tween gets a frame's time twice.
+class TweenManager {
+public:
+    static Tween Add(std::shared_ptr<TweenState> state);
+    static void Step(float scaledDt, float unscaledDt);
+    // Stops every tween silently; for tests and scene unloads.
+    static void Clear();
+    // Tweens still waiting or running.
+    static std::size_t ActiveCount();
+    // Stops the tweens whose target is this object; returns how many.
+    static int Kill(const Object& target, bool complete = false);
+
+private:
+    static void Prune();
+
+    static inline std::vector<std::shared_ptr<TweenState>> active_;
+    static inline std::vector<std::shared_ptr<TweenState>> added_; // during Step
+    static inline bool stepping_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+// The nodes of the level map: a reached level, a locked one and a boss level.
+class MapSprites {
+public:
+    static std::vector<Sprite> Make();
+};
+
+} // namespace engine

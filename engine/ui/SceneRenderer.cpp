@@ -1,0 +1,78 @@
+#include "engine/ui/SceneRenderer.h"
+
+#include <vector>
+
+#include "engine/core/Drawable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+namespace {
+
+void Prepare(DrawList& list, int layer, int order) {
+    list.SetSort(layer, order);
+    list.SetTransform(Affine{});
+    list.SetAlpha(1.0f);
+}
+
+} // namespace
+
+void SceneRenderer::Build(DrawList& list) {
+    if (!World::HasCurrent()) return;
+    DrawWorld(list);
+    for (const Canvas* canvas : Canvas::ActiveRoots()) {
+        int order = 0;
+        DrawCanvasTree(list, canvas->gameObject(), Affine{}, kCanvasLayer + canvas->sortOrder, order);
+    }
+    Prepare(list, 0, 0);
+}
+
+void SceneRenderer::Build(DrawList& list, Color& clear) {
+    clear = ClearColor();
+    Build(list);
+}
+
+Color SceneRenderer::ClearColor() {
+    if (const Camera* camera = Camera::Main()) return camera->background;
+    return Color::Rgb8(28, 30, 44);
+}
+
+void SceneRenderer::DrawWorld(DrawList& list) {
+    const Camera* camera = Camera::Main();
+    const Affine view = camera ? camera->ViewTransform() : Affine{};
+    for (const Drawable* drawable : World::Current().FindObjectsOfType<Drawable>()) {
+        if (!drawable->IsActiveAndEnabled() || Canvas::IsUnderCanvas(drawable->gameObject())) continue;
+        Prepare(list, drawable->sortingLayer, drawable->orderInLayer);
+        drawable->Draw(list, view);
+    }
+}
+
+void SceneRenderer::DrawCanvasTree(DrawList& list, const GameObject& object, const Affine& parentView, int layer,
+                                   int& order) {
+    if (!object.activeSelf()) return;
+    Affine view = parentView;
+    if (const Button* button = object.Get<Button>(); button && button->enabled()) view = parentView * button->PressView();
+
+    std::vector<const Widget*> closers;
+    for (const auto& c : object.Components()) {
+        const auto* drawable = dynamic_cast<const Drawable*>(c.get());
+        if (!drawable || !drawable->enabled()) continue;
+        Prepare(list, layer, order++);
+        drawable->Draw(list, view);
+        if (const auto* widget = dynamic_cast<const Widget*>(drawable); widget && widget->ClipsChildren())
+            closers.push_back(widget);
+    }
+    for (const GameObject* child : object.Children()) DrawCanvasTree(list, *child, view, layer, order);
+    for (auto it = closers.rbegin(); it != closers.rend(); ++it) {
+        Prepare(list, layer, order++);
+        (*it)->DrawAfterChildren(list, view);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace brawler {
+
+// Turns a tap into a side of the screen: -1 for the left half, +1 for the right
+// half (x exactly at half the width counts as right). Taps on interface widgets, and
+// taps before the level flow has started the game, are not taps.
+class InputManager : public engine::Component {
+public:
+    static inline engine::Event<int> OnTapClicked;
+
+    void Update() override;
+
+    // The side of a tap at canvas x on a screen of the given width in pixels.
+    static int SideOf(float x, int screenWidth);
+};
+
+} // namespace brawler

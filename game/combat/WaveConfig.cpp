@@ -1,0 +1,47 @@
+#include "game/combat/WaveConfig.h"
+
+#include "engine/core/JsonReader.h"
+#include "engine/core/Resources.h"
+
+namespace brawler {
+namespace {
+
+void CheckBounds(const engine::JsonReader& json, const char* minField, int min, const char* maxField, int max) {
+    if (min < 0) json.Fail(minField, "must not be negative");
+    if (max < min) json.Fail(maxField, std::string("is below ") + minField);
+}
+
+} // namespace
+
+std::string WaveConfig::PathOf(int level) {
+    return "Waves/Wave" + (level < 10 ? "0" + std::to_string(level) : std::to_string(level));
+}
+
+WaveConfig WaveConfig::Load(const std::string& resourcePath) {
+    return FromJson(engine::Resources::LoadJson(resourcePath), resourcePath);
+}
+
+WaveConfig WaveConfig::FromJson(const nlohmann::json& json, const std::string& file) {
+    const engine::JsonReader reader(json, file);
+    if (!json.is_object()) reader.Fail("", "must be an object");
+    WaveConfig config;
+    config.BaseSpeed = reader.Get<float>("BaseSpeed", config.BaseSpeed);
+    config.enemy01Min = reader.Get<int>("enemy01Min", config.enemy01Min);
+    config.enemy01Max = reader.Get<int>("enemy01Max", config.enemy01Max);
+    config.enemy02Min = reader.Get<int>("enemy02Min", config.enemy02Min);
+    config.enemy02Max = reader.Get<int>("enemy02Max", config.enemy02Max);
+    config.enemy03Min = reader.Get<int>("enemy03Min", config.enemy03Min);
+    config.enemy03Max = reader.Get<int>("enemy03Max", config.enemy03Max);
+    config.Max = reader.Get<int>("Max", config.Max);
+    CheckBounds(reader, "enemy01Min", config.enemy01Min, "enemy01Max", config.enemy01Max);
+    CheckBounds(reader, "enemy02Min", config.enemy02Min, "enemy02Max", config.enemy02Max);
+    CheckBounds(reader, "enemy03Min", config.enemy03Min, "enemy03Max", config.enemy03Max);
+    if (config.enemy01Min + config.enemy02Min + config.enemy03Min < 1)
+        reader.Fail("enemy01Min", "with enemy02Min and enemy03Min allows an empty wave (they must add up to 1 or more)");
+    if (config.Max < 1) reader.Fail("Max", "must be at least 1");
+    const auto slash = file.find_last_of('/');
+    config.name = slash == std::string::npos ? file : file.substr(slash + 1);
+    return config;
+}
+
+} // namespace brawler

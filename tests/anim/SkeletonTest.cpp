@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "anim/AnimFixture.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+
+using anim_test::Figure;
+using engine::Affine;
+using engine::AnimationState;
+using engine::Attachment;
+using engine::Skeleton;
+using engine::Vec2;
+
+namespace {
+
+void ExpectNear(Vec2 actual, Vec2 expected, const std::string& what = "") {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+}
+
+// The skeleton posed by an animation at a time.
+Skeleton PosedAt(const std::string& animation, float time, bool loop = false) {
+    Skeleton skeleton(Figure());
+    AnimationState state(Figure());
+    state.SetAnimation(animation, loop);
+    state.Update(time);
+    state.Apply(skeleton);
+    return skeleton;
+}
+
+float BodyRotation(const Skeleton& s) { return s.FindBone("body")->rotation; }
+
+TEST(Skeleton, BoneWorldPositionsThroughParents) {
+    const Skeleton s(Figure());
+    ExpectNear(s.BonePosition(*s.FindBone("root")), {0, 0});
+    ExpectNear(s.BonePosition(*s.FindBone("body")), {0, 2});
+    ExpectNear(s.BonePosition(*s.FindBone("arm")), {0, 3}, "one unit up the upright body");
+    ExpectNear(s.BonePosition(*s.FindBone("hand")), {0.5f, 3}, "half a unit along the arm, which points +x");
+    ExpectNear(s.FindBone("body")->WorldTip(), {0, 3.6f});
+    const Affine owner = Affine::TRS({10, -5}, 0, {2, 2});
+    ExpectNear(s.BoneWorldPosition(*s.FindBone("hand"), owner), {11, 1});
+    EXPECT_EQ(s.FindBone("nope"), nullptr);
+    EXPECT_EQ(s.FindBoneIndex("hand"), 3);
+}
+
+TEST(Skeleton, ParentMotionMovesChildren) {
+    // Turning the body by 90 more degrees lays it flat pointing -x; the arm (one unit
+    // along it) ends at (-1, 2) and points up, so the hand is at (-1, 2.5).
+    Skeleton s(Figure());
+    s.FindBone("body")->rotation += 90;
+    s.UpdateWorldTransform();
+    ExpectNear(s.BonePosition(*s.FindBone("hand")), {-1, 2.5f});
+    s.SetToSetupPose();
+    ExpectNear(s.BonePosition(*s.FindBone("hand")), {0.5f, 3});
+}
+
+TEST(Skeleton, FlipXMirrorsBonePositions) {
+    Skeleton s(Figure());
+    s.flipX = true;
+    for (const char* bone : {"root", "body", "arm", "hand"}) {
+        Skeleton plain(Figure());
+        const Vec2 p = plain.BonePosition(*plain.FindBone(bone));
+        ExpectNear(s.BonePosition(*s.FindBone(bone)), {-p.x, p.y}, bone);
+    }
+    ExpectNear(s.BoneWorldPosition(*s.FindBone("hand"), Affine::Translate({10, 0})), {9.5f, 3});
+    ExpectNear(s.BoneMatrix(*s.FindBone("hand")).ApplyVector({1, 0}), {-1, 0}, "the arm's axis points the other way");
+}
+
+TEST(Skeleton, Curves) {
+    struct Case {
+        const char* animation;
+        float time;
+        float rotation;
+    };
+    const Case cases[] = {
+        {"lin", 0.0f, 90.0f},  {"lin", 0.5f, 95.0f},   {"lin", 0.25f, 92.5f},  {"lin", 1.0f, 100.0f},
+        {"step", 0.5f, 90.0f}, {"step", 0.99f, 90.0f}, {"step", 1.0f, 100.0f}, {"ease", 0.5f, 95.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(BodyRotation(PosedAt(c.animation, c.time)), c.rotation, 1e-3f) << c.animation << " at " << c.time;
+    const float easedQuarter = BodyRotation(PosedAt("ease", 0.25f)) - 90.0f;
+    EXPECT_GT(easedQuarter, 0.0f);
+    EXPECT_LT(easedQuarter, 2.0f) << "an ease-in-out is well behind linear at a quarter";
+}
+
+TEST(Skeleton, TranslateAddsAndScaleMultiplies) {
+    const Skeleton s = PosedAt("move", 0.5f);
+    const auto& arm = *s.FindBone("arm");
+    EXPECT_NEAR(arm.x, 1.0f + 1.0f, 1e-4f);
+    EXPECT_NEAR(arm.y, -2.0f, 1e-4f);
+    EXPECT_NEAR(arm.scaleX, 2.0f, 1e-4f) << "a single key holds its value";
+    EXPECT_NEAR(arm.scaleY, 3.0f, 1e-4f);
+    EXPECT_NEAR(PosedAt("move", 0.1f).FindBone("arm")->scaleX, 2.0f, 1e-4f) << "before the first key: its value";
+}
+
+TEST(Skeleton, FinishedAnimationHoldsItsLastPose) {
+    Skeleton s(Figure());
+    AnimationState state(Figure());
+    state.SetAnimation("lin", false);
+    for (int i = 0; i < 4; ++i) {
+        state.Update(1.0f);
+        state.Apply(s);
+        EXPECT_NEAR(BodyRotation(s), 100.0f, 1e-4f);
+    }
+    state.ClearTrack();
+    state.Apply(s);
+    EXPECT_NEAR(BodyRotation(s), 100.0f, 1e-4f) << "clearing keeps the pose";
+}
+
+TEST(Skeleton, ApplyResetsBonesTheAnimationDoesNotKey) {
+    Skeleton s = PosedAt("move", 1.0f);
+    AnimationState state(Figure());
+    state.SetAnimation("lin", true);
+    state.Apply(s);
+    EXPECT_NEAR(s.FindBone("arm")->x, 1.0f, 1e-4f);
+    EXPECT_NEAR(s.FindBone("arm")->scaleX, 1.0f, 1e-4f);
+}
+
+TEST(Skeleton, SkinLookupOrder) {
+    Skeleton s(Figure());
+    const int torso = s.FindSlotIndex("torso"), weapon = s.FindSlotIndex("weapon"), hat = s.FindSlotIndex("hat");
+    EXPECT_EQ(s.SlotAttachment(torso)->type, Attachment::Type::Stroke);
+    EXPECT_EQ(s.SlotAttachment(hat), nullptr) << "the default skin has no hat";
+
+    s.SetSkin("red");
+    EXPECT_EQ(s.SkinName(), "red");
+    EXPECT_EQ(s.SlotAttachment(torso)->type, Attachment::Type::Polygon) << "the skin's own attachment first";
+    EXPECT_EQ(s.SlotAttachment(weapon)->type, Attachment::Type::Circle) << "then the default skin";
+    ASSERT_NE(s.SlotAttachment(hat), nullptr);
+    EXPECT_EQ(s.SlotAttachmentName(hat), "hat");
+
+    s.SetSkin("");
+    EXPECT_EQ(s.SlotAttachment(hat), nullptr);
+    s.SetSkin("default");
+    EXPECT_EQ(s.SlotAttachment(torso)->type, Attachment::Type::Stroke);
+}
+
+TEST(Skeleton, UnknownSkinThrowsNamingIt) {
+    Skeleton s(Figure());
+    s.SetSkin("red");
+    try {
+        s.SetSkin("golden");
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("golden"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(s.SkinName(), "red") << "the skin is unchanged";
+}
+
+TEST(Skeleton, AttachmentOverrideSurvivesTheSetupPose) {
+    Skeleton s(Figure());
+    const int weapon = s.FindSlotIndex("weapon");
+    ASSERT_TRUE(s.SetAttachment("weapon", "sword"));
+    EXPECT_EQ(s.SlotAttachmentName(weapon), "sword");
+    s.SetToSetupPose();
+    EXPECT_EQ(s.SlotAttachmentName(weapon), "sword");
+    s.ResetAttachment("weapon");
+    EXPECT_EQ(s.SlotAttachmentName(weapon), "fists");
+    ASSERT_TRUE(s.SetAttachment("weapon", ""));
+    EXPECT_EQ(s.SlotAttachment(weapon), nullptr);
+
+    engine::LogCapture capture;
+    EXPECT_FALSE(s.SetAttachment("weapon", "axe"));
+    EXPECT_FALSE(s.SetAttachment("tail", "sword"));
+    EXPECT_EQ(capture.CountPrefix("Attachment not found: \"axe\""), 1);
+    EXPECT_EQ(capture.CountPrefix("Slot not found: \"tail\""), 1);
+}
+
+TEST(Skeleton, AttachmentTimeline) {
+    const int weapon = Skeleton(Figure()).FindSlotIndex("weapon");
+    EXPECT_EQ(PosedAt("swap", 0.25f).SlotAttachmentName(weapon), "sword");
+    EXPECT_EQ(PosedAt("swap", 0.75f).SlotAttachment(weapon), nullptr);
+    EXPECT_EQ(PosedAt("lin", 0.5f).SlotAttachmentName(weapon), "fists") << "other animations show the set-up";
+}
+
+TEST(Skeleton, DrawsOutlinesFirstAndNothingWhenTransparent) {
+    Skeleton s(Figure());
+    engine::DrawList list;
+    s.Draw(list, Affine::ScaleBy({40, -40}));
+    ASSERT_GT(list.TriangleCount(), 0u);
+    const auto outline = engine::Color::FromHex("#101010");
+    EXPECT_EQ(list.Vertices().front().color, outline) << "the figure's outline goes under every fill";
+    EXPECT_EQ(list.Transform().a, 1.0f) << "the list's transform is restored";
+
+    engine::DrawList faded;
+    s.SetAlpha(0.0f);
+    s.Draw(faded, Affine::ScaleBy({40, -40}));
+    EXPECT_EQ(faded.TriangleCount(), 0u);
+}
+
+TEST(Skeleton, DrawTintsAndMirrors) {
+    Skeleton s(Figure());
+    s.color = {0.5f, 1, 1, 0.5f};
+    engine::DrawList plain, mirrored;
+    s.Draw(plain, Affine{});
+    s.flipX = true;
+    s.Draw(mirrored, Affine{});
+    ASSERT_EQ(plain.Vertices().size(), mirrored.Vertices().size());
+    float plainX = 0, mirroredX = 0;
+    for (std::size_t i = 0; i < plain.Vertices().size(); ++i) {
+        plainX += plain.Vertices()[i].pos.x;
+        mirroredX += mirrored.Vertices()[i].pos.x;
+    }
+    EXPECT_NEAR(plainX, -mirroredX, 1e-2f);
+    const auto fill = engine::Color::FromHex("#3070e0");
+    bool tinted = false;
+    for (const auto& v : plain.Vertices())
+        tinted = tinted || (std::abs(v.color.r - fill.r * 0.5f) < 1e-5f && std::abs(v.color.a - 0.5f) < 1e-5f);
+    EXPECT_TRUE(tinted);
+}
+
+} // namespace

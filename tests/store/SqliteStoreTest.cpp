@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/store/SqliteStore.h"
+#include "store/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::SqliteStore;
+using store_test::TempDir;
+
+// Runs fixed SQL on a database file outside the store, as another tool would.
+void ExecOn(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::string error = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << error;
+}
+
+std::string QueryOn(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+int Errors(const LogCapture& log) {
+    int count = 0;
+    for (const auto& line : log.Lines()) count += line.level == LogLevel::Error;
+    return count;
+}
+
+bool HasErrorMentioning(const LogCapture& log, const std::string& part) {
+    for (const auto& line : log.Lines()) {
+        if (line.level == LogLevel::Error && line.text.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::vector<fs::path> AsideFiles(const TempDir& dir, const std::string& name) {
+    std::vector<fs::path> found;
+    for (const auto& item : fs::directory_iterator(dir.Path())) {
+        const std::string file = item.path().filename().string();
+        if (file.rfind(name + ".corrupt-", 0) == 0) found.push_back(item.path());
+    }
+    return found;
+}
+
+TEST(StoreSqlite, ValuesSurviveClosingAndReopening) {
+    TempDir dir;
+    const std::string path = dir.File("player/one/settings.db");
+    LogCapture log;
+    {
+        const auto store = SqliteStore::Open(path);
+        EXPECT_FALSE(store->InMemory());
+        EXPECT_EQ(store->Path(), path);
+        store->SetString("COIN_KEY", R"({"value":1200})");
+        store->SetInt("LevelManager_CurrentLevel", 17);
+        store->SetInt("Weapon_4", 0);
+        store->SetString("Current_Weapon", "4");
+        store->DeleteKey("Weapon_4");
+    }
+    EXPECT_TRUE(fs::is_regular_file(path)) << "Open makes the missing folders";
+    const auto store = SqliteStore::Open(path);
+    EXPECT_EQ(store->GetString("COIN_KEY"), R"({"value":1200})");
+    EXPECT_EQ(store->GetInt("LevelManager_CurrentLevel"), 17);
+    EXPECT_EQ(store->GetString("Current_Weapon"), "4");
+    EXPECT_FALSE(store->HasKey("Weapon_4"));
+    EXPECT_EQ(store->Entries().size(), 3u);
+    EXPECT_EQ(Errors(log), 0);
+    EXPECT_TRUE(AsideFiles(dir, "settings.db").empty());
+}
+
+TEST(StoreSqlite, FileUsesTheWalJournalAndTheDocumentedTable) {
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    SqliteStore::Open(path)->SetInt("NewDay", 3);
+    EXPECT_EQ(QueryOn(path, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(QueryOn(path, "SELECT kind || ',' || int_value || ',' || ifnull(string_value, 'null') "
+                            "FROM settings WHERE key = 'NewDay'"),
+              "0,3,null");
+}
+
+TEST(StoreSqlite, WritesAreVisibleToAnotherConnectionAtOnce) {
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    const auto game = SqliteStore::Open(path);
+    const auto tool = SqliteStore::Open(path);
+    game->SetInt("COIN_KEY", 5);
+    EXPECT_EQ(tool->GetInt("COIN_KEY"), 5);
+    tool->SetString("COIN_KEY", "edited");
+    EXPECT_EQ(game->GetString("COIN_KEY"), "edited");
+    tool->DeleteAll();
+    EXPECT_FALSE(game->HasKey("COIN_KEY"));
+}
+
+TEST(StoreSqlite, AWiderIntWrittenByAnotherToolReadsAsTheFallback) {
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    SqliteStore::Open(path);
+    ExecOn(path, "INSERT INTO settings VALUES ('COIN_KEY', 0, 9999999999, NULL)");
+    const auto store = SqliteStore::Open(path);
+    LogCapture log;
+    EXPECT_EQ(store->GetInt("COIN_KEY", -1), -1);
+    EXPECT_TRUE(log.Has("Settings entry COIN_KEY holds 9999999999, outside the int range"));
+    ASSERT_EQ(store->Entries().size(), 1u);
+    EXPECT_EQ(store->Entries()[0].intValue, 9999999999LL);
+}
+
+// A file left at the store's path that the store must not use.
+struct BadFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+void MakeValidStore(const std::string& path, int entries) {
+    const auto store = SqliteStore::Open(path);
+    for (int i = 0; i < entries; ++i) {
+        store->SetString("key " + std::to_string(i), std::string(200, char('a' + i % 26)));
+    }
+}
+
+const BadFile kBadFiles[] = {
+    {"garbage bytes",
+     [](const std::string& path) {
+         const std::string noise = "\x7f" "Egarbage, not a database\0\x01\x02\xff"s;
+         store_test::WriteBytes(path, noise + std::string(5000, '\xAB'));
+     }},
+    {"a header alone",
+     [](const std::string& path) { store_test::WriteBytes(path, "SQLite format 3\0"s); }},
+    {"other columns",
+     [](const std::string& path) {
+         ExecOn(path, "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT);"
+                      "INSERT INTO settings VALUES ('COIN_KEY', '5')");
+     }},
+    {"another program's tables",
+     [](const std::string& path) { ExecOn(path, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
+    {"an entry of unknown kind",
+     [](const std::string& path) {
+         ExecOn(path, "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER,"
+                      " string_value TEXT);"
+                      "INSERT INTO settings VALUES ('COIN_KEY', 7, 1, NULL)");
+     }},
+    {"a damaged page",
+     [](const std::string& path) {
+         MakeValidStore(path, 200);
+         std::string bytes = store_test::ReadBytes(path);
+         ASSERT_GT(bytes.size(), 3 * 4096u);
+         // Page 1 (the header and schema) stays; the table's pages become noise.
+         for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = char((i * 37) & 0xFF);
+         store_test::WriteBytes(path, bytes);
+     }},
+};
+
+class StoreCorrupt : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(StoreCorrupt, FileIsKeptAsideIntactAndAFreshStoreServes) {
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    GetParam().make(path);
+    const std::string original = store_test::ReadBytes(path);
+    ASSERT_FALSE(original.empty());
+
+    LogCapture log;
+    const auto store = SqliteStore::Open(path);
+    EXPECT_TRUE(HasErrorMentioning(log, "Settings store " + path + " is unusable (")) << GetParam().name;
+    EXPECT_TRUE(HasErrorMentioning(log, "moved it aside to " + path + ".corrupt-"));
+
+    const std::vector<fs::path> aside = AsideFiles(dir, "settings.db");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(store_test::ReadBytes(aside[0]) == original) << "the bytes kept aside differ";
+    EXPECT_TRUE(HasErrorMentioning(log, aside[0].string()));
+
+    ASSERT_FALSE(store->InMemory());
+    EXPECT_TRUE(store->Entries().empty());
+    store->SetInt("LevelManager_CurrentLevel", 2);
+    EXPECT_EQ(store->GetInt("LevelManager_CurrentLevel"), 2);
+
+    log.Clear();
+    EXPECT_EQ(SqliteStore::Open(path)->GetInt("LevelManager_CurrentLevel"), 2);
+    EXPECT_EQ(Errors(log), 0) << "the fresh file is a good store";
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, StoreCorrupt, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+TEST(StoreSqlite, EachBadFileGetsItsOwnAsideName) {
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    const std::vector<std::string> contents = {"first bad file", "second bad file", "third bad file"};
+    LogCapture log;
+    for (const std::string& bytes : contents) {
+        store_test::WriteBytes(path, bytes);
+        SqliteStore::Open(path);
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& file : AsideFiles(dir, "settings.db")) kept.push_back(store_test::ReadBytes(file));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, contents);
+    EXPECT_EQ(Errors(log), 3);
+}
+
+TEST(StoreSqlite, FallsBackToMemoryWhenNoFileCanBeMade) {
+    TempDir dir;
+    // A plain file where a folder would have to be.
+    store_test::WriteBytes(dir.File("blocker"), "in the way");
+    const std::string path = dir.File("blocker/settings.db");
+    LogCapture log;
+    const auto store = SqliteStore::Open(path);
+    EXPECT_TRUE(store->InMemory());
+    EXPECT_TRUE(HasErrorMentioning(log, "Settings store " + path + " cannot be created ("));
+    EXPECT_TRUE(HasErrorMentioning(log, "keeping settings in memory only"));
+    store->SetString("Current_Skins", "3");
+    EXPECT_EQ(store->GetString("Current_Skins"), "3");
+    EXPECT_EQ(store_test::ReadBytes(dir.File("blocker")), "in the way");
+}
+
+TEST(StoreSqlite, AnEmptyPathKeepsSettingsInMemory) {
+    LogCapture log;
+    const auto store = SqliteStore::Open("");
+    EXPECT_TRUE(store->InMemory());
+    EXPECT_EQ(Errors(log), 1);
+    store->SetInt("x", 1);
+    EXPECT_EQ(store->GetInt("x"), 1);
+}
+
+TEST(StoreSqlite, AFolderAtThePathIsLeftAlone) {
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    fs::create_directories(path);
+    store_test::WriteBytes(path + "/keep.txt", "mine");
+    LogCapture log;
+    const auto store = SqliteStore::Open(path);
+    EXPECT_TRUE(store->InMemory());
+    EXPECT_TRUE(HasErrorMentioning(log, path));
+    EXPECT_EQ(store_test::ReadBytes(path + "/keep.txt"), "mine");
+    store->SetInt("x", 1);
+    EXPECT_EQ(store->GetInt("x"), 1);
+}
+
+TEST(StoreSqlite, AFileLockedByAnotherProgramIsNotMovedAside) {
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    SqliteStore::Open(path)->SetInt("COIN_KEY", 40);
+    ExecOn(path, "PRAGMA journal_mode=DELETE");
+    const std::string original = store_test::ReadBytes(path);
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    const auto store = SqliteStore::Open(path);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    EXPECT_TRUE(store->InMemory());
+    EXPECT_TRUE(HasErrorMentioning(log, "Settings store " + path + " is busy in another program ("));
+    EXPECT_TRUE(AsideFiles(dir, "settings.db").empty());
+    EXPECT_TRUE(store_test::ReadBytes(path) == original);
+    EXPECT_EQ(SqliteStore::Open(path)->GetInt("COIN_KEY"), 40);
+}
+
+TEST(StoreSqlite, UriLikeNamesAreOrdinaryFiles) {
+    TempDir dir;
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.Path());
+    {
+        const auto store = SqliteStore::Open("file:odd.db?mode=memory");
+        EXPECT_FALSE(store->InMemory());
+        store->SetInt("x", 1);
+    }
+    fs::current_path(previous);
+    EXPECT_TRUE(fs::is_regular_file(dir.Path() / "file:odd.db?mode=memory"));
+}
+
+} // namespace
