@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace brawler {
+
+// The lose dialog: shows and pays a lost level's coins, offers a retry, doubling by a
+// rewarded advertisement, home and the shop.
+class LoseDialog : public engine::Component {
+public:
+    engine::Ref<engine::Button> refreshButton;
+    engine::Ref<engine::Button> moreCoinButton;
+    engine::Ref<engine::Button> homeButton;
+    engine::Ref<engine::Button> shopButton;
+    engine::Ref<engine::Text> coinText;
+    // 1 from a click on the more-coin button until the doubling has been paid.
+    static inline int isX2Coins = 0;
+    int coin = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Show(int Coin);
+    void X2CoinCallBack();
+
+    void OnRefreshButtonClicked();
+    void X2CoinClicked();
+    void HomeClick();
+    void OnShopClick();
+};
+
+} // namespace brawler

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+#include "engine/tween/Ease.h"
+
+namespace brawler {
+
+// Keeps the top bar's elements above the screen until a game begins, then slides
+// them down into place.
+class TopUIDrop : public engine::Component {
+public:
+    float moveDistance = 130.0f;
+    float moveInTime = 0.5f;
+    engine::Ease moveInEase = engine::Ease::InOutSine;
+    float moveOutTime = 0.5f;
+    engine::Ease moveOutEase = engine::Ease::InOutSine;
+    std::vector<engine::Ref<engine::GameObject>> tranforms;
+    std::vector<engine::Vec2> hidePositiones;
+    std::vector<engine::Vec2> showPositiones;
+
+    void Awake() override;
+    void Update() override;
+    void Show();
+    void Hide();
+};
+
+} // namespace brawler

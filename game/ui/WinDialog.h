@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace brawler {
+
+// The win dialog: shows and pays a level's coins, offers the next level, doubling by a
+// rewarded advertisement, home and the shop.
+class WinDialog : public engine::Component {
+public:
+    engine::Ref<engine::Button> nextButton;
+    engine::Ref<engine::Button> x2CoinButton;
+    engine::Ref<engine::Button> homeButton;
+    engine::Ref<engine::Button> shopButton;
+    engine::Ref<engine::Text> coinText;
+    int coin = 0;
+    // 1 from a click on the x2 button until the doubling has been paid.
+    static inline int isX2Coins = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Show(int coin);
+    void X2CoinsCallBack();
+
+    void OnNextButtonClicked();
+    void OnX2CoinButtonClicked();
+    void OnHomeClick();
+    void OnShopClick();
+};
+
+} // namespace brawler
