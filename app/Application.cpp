@@ -225,7 +225,7 @@ private:
 };
 
 engine::SettingsStore& InstallStore(const Options& o) {
-    const std::string path = o.store.value_or(engine::DefaultStorePath());
+    const std::string path = o.store ? *o.store : engine::DefaultStorePath();
     engine::SettingsStore::Install(engine::SqliteStore::Open(path));
     return engine::SettingsStore::Current();
 }

@@ -1,0 +1,72 @@
+#include "game/scenes/AutoPlayer.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/combat/EnemyBase.h"
+#include "game/combat/EnemyManager.h"
+#include "game/combat/GameManager.h"
+#include "game/combat/Player.h"
+
+namespace brawler {
+namespace {
+// Taps land in the lower half of the street, away from every button.
+constexpr float kTapY = 520.0f;
+// A human needs a moment between arrows.
+constexpr double kArrowPace = 0.25;
+// The enemy must be this far inside the reach so that the tap is not a miss.
+constexpr float kReachMargin = 0.15f;
+} // namespace
+
+void AutoPlayer::SetMode(const std::string& mode) {
+    if (mode == "good") mode_ = Mode::Good;
+    else if (mode == "idle") mode_ = Mode::Idle;
+    else if (mode == "mash") mode_ = Mode::Mash;
+    else mode_ = Mode::Off;
+}
+
+void AutoPlayer::Tap(int side) {
+    const float half = float(engine::Input::ScreenWidth() / 2);
+    const engine::Vec2 p{side < 0 ? half * 0.5f : half * 1.5f, kTapY};
+    engine::Input::FeedPointerMove(p);
+    engine::Input::FeedTap(p);
+}
+
+void AutoPlayer::Feed() {
+    switch (mode_) {
+        case Mode::Off:
+        case Mode::Idle: return;
+        case Mode::Mash:
+            if (engine::Time::UnscaledNow() >= nextMash_) {
+                nextMash_ = engine::Time::UnscaledNow() + engine::Random::Range(0.08f, 0.35f);
+                Tap(engine::Random::Value() < 0.5f ? -1 : 1);
+            }
+            return;
+        case Mode::Good:
+            if (Player::Instance && Player::Instance->enabled()) PlayCrowd();
+            else PlayDuel();
+            return;
+    }
+}
+
+void AutoPlayer::PlayCrowd() {
+    Player& player = *Player::Instance;
+    if (GameManager::Instance && !GameManager::Instance->IsGameStarted) return;
+    if (!EnemyManager::Instance || player.state != PlayerState::Idle || !player.inputQueue.empty()) return;
+    int bestSide = 0;
+    float best = player.AttackRange() - kReachMargin;
+    for (int side : {-1, 1}) {
+        const EnemyBase* front = EnemyManager::Instance->GetFrontEnemy(side);
+        if (!front) continue;
+        const float d = EnemyManager::DistanceToPlayer(*front);
+        if (d < best) {
+            best = d;
+            bestSide = side;
+        }
+    }
+    if (bestSide != 0) Tap(bestSide);
+}
+
+void AutoPlayer::PlayDuel() {}
+
+} // namespace brawler

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace brawler {
+
+// The built-in player of --autoplay. "good" plays as a skilled player: it taps the
+// side of the front enemy once that enemy is in reach (and so follows an enemy that
+// switches sides), and in a boss duel reads the arrow row and taps it at a human pace.
+// "idle" never taps; "mash" taps at random. Taps go through the real input path.
+class AutoPlayer {
+public:
+    enum class Mode { Off, Good, Idle, Mash };
+
+    static void SetMode(const std::string& mode);
+    static Mode CurrentMode() { return mode_; }
+    // Called once per frame before the world steps.
+    static void Feed();
+
+private:
+    static void PlayCrowd();
+    static void PlayDuel();
+    static void Tap(int side);
+
+    static inline Mode mode_ = Mode::Off;
+    static inline double nextDuelTap_ = 0.0;
+    static inline double nextMash_ = 0.0;
+};
+
+} // namespace brawler
