@@ -46,7 +46,7 @@ nlohmann::json Swing(float a, float b) {
                         {{"time", 0.6}, {"value", a}}}}};
 }
 
-// A figure 4 units tall: spine, neck, head, two arms of two strokes, two legs of
+// A figure 4 units tall: torso, neck, head, two arms of two strokes, two legs of
 // thigh, shin and foot, a shoulder bar and a weapon - 15 strokes and a head.
 nlohmann::json FallbackFigure() {
     nlohmann::json bones = nlohmann::json::array({
@@ -69,7 +69,7 @@ nlohmann::json FallbackFigure() {
     const std::vector<Part> parts = {
         {"thigh_l", "thigh_l", Stroke(1.0f, 0.3f)}, {"shin_l", "shin_l", Stroke(1.0f, 0.28f)},
         {"foot_l", "foot_l", Stroke(0.35f, 0.22f)}, {"upper_arm_l", "upper_arm_l", Stroke(0.7f, 0.26f)},
-        {"fore_arm_l", "fore_arm_l", Stroke(0.6f, 0.24f)}, {"spine", "hip", Stroke(1.3f, 0.34f)},
+        {"fore_arm_l", "fore_arm_l", Stroke(0.6f, 0.24f)}, {"torso", "hip", Stroke(1.3f, 0.34f)},
         {"shoulders", "hip",
          {{"type", "stroke"}, {"points", {{1.05, -0.3}, {1.05, 0.3}}}, {"width", 0.28}, {"color", "#f0a020"},
           {"outline", "#201008"}, {"outlineWidth", 0.07}}},

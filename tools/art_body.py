@@ -136,12 +136,14 @@ def dress(rig, hum, skin, pal, belly=None, brow=False, eye=True, shoulders=None)
             [(hr * 1.42, hr * 0.3), (hr * 1.3, hr * 0.88)], 0.09 * k, ol))
 
 
-def headband(rig, skin, hum, color, outline):
+def headband(rig, skin, hum, color, outline, height=1.26):
     hr = hum.b.head_r
     k = hum.b.k
     o = 0.06 * k
+    half = hr * (1.0 - (height - 0.95) ** 2) ** 0.5
     put(rig, skin, "headwear", "headwear", stroke(
-        [(hr * 1.22, -hr * 0.99), (hr * 1.3, hr * 0.99)], 0.17 * k, color), outline, o)
+        [(hr * (height - 0.04), -half), (hr * (height + 0.04), half)], 0.17 * k, color),
+        outline, o)
     put(rig, skin, "tail", "tail", polygon(
         [(0.0, 0.06 * k), (0.52 * k, 0.16 * k), (0.6 * k, 0.02 * k), (0.46 * k, -0.02 * k),
          (0.62 * k, -0.16 * k), (0.2 * k, -0.1 * k), (0.0, -0.06 * k)], color), outline, o)
@@ -172,4 +174,4 @@ def ninja_mask(rig, skin, hum, slit):
     hr = hum.b.head_r
     k = hum.b.k
     rig.attach(skin, "mask", "mask", stroke(
-        [(hr * 1.14, hr * 0.1), (hr * 1.14, hr * 0.95)], 0.2 * k, slit))
+        [(hr * 1.1, hr * 0.05), (hr * 1.1, hr * 0.92)], 0.22 * k, slit))

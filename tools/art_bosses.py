@@ -2,17 +2,18 @@
 and a masked glaive master.  Their blows are slow and heavy: a long wind-up, the blow
 ("attack" event), and a follow-through that leaves them open."""
 
+import math
+
 import art_motion as M
 from art_body import Palette
 from art_body import put
 from art_figure import Figure
 from art_rig import EASE, EASE_IN, EASE_OUT, Build, P, add, circle, polygon, stroke
 
-SKY = 15.0  # hip height of an entrance that starts above the top of the screen
+SKY = 17.0  # hip height of an entrance that starts above the top of the screen
 
 
 def _star(cx, cy, r_in, r_out, n, color):
-    import math
     pts = []
     for i in range(2 * n):
         r = r_out if i % 2 == 0 else r_in
@@ -30,12 +31,14 @@ def _boss_keys(guard, windup, impact, follow, t):
 def _falls(fig, g, hold):
     """dead_1: staggers, drops to the knees, falls on the face; dead_2: topples back."""
     w = dict(w=None, wrel=hold) if hold is not None else {}
+    lie = hold is not None
     reel = P(g, w, x=0.4, lean=-24, neck=-30, crouch=0.1, af=("a", 60, 100),
              ab=("a", 90, 130))
     knees = P(g, w, x=0.5, lf=("ik", -0.2, 0.55), lb=("ik", 0.95, 0.2), fb=170, ff=100,
               crouch=1.05, lean=10, neck=20, af=("a", 5, 10), ab=("a", -5, 0))
     tip = P(knees, lean=40, neck=10, tilt=20, af=("a", 40, 60), ab=("a", 30, 50))
-    flat = P(g, w, x=-0.9, ground="all", hy=None, tilt=88, lean=0, neck=-8,
+    flat = P(g, w, dict(w=178.0) if lie else {}, x=-0.9, ground="all", hy=None, tilt=88,
+             lean=0, neck=-8,
              lf=("a", 0, -10), lb=("a", 10, -30), ff=20, fb=30, af=("a", 160, 170),
              ab=("a", 120, 130))
     settle = add(flat, lift=0.12, tilt=-2)
@@ -46,9 +49,10 @@ def _falls(fig, g, hold):
                 af=("a", 100, 140), ab=("a", 120, 160))
     timber = P(g, w, x=1.2, tilt=-45, lean=-6, lf=("a", 10, 0), lb=("a", -5, -5),
                ground="feet", af=("a", 130, 150), ab=("a", 110, 140))
-    down = P(g, w, x=2.2, ground="all", hy=None, tilt=-90, lean=0, neck=-10,
-             lf=("a", 18, 6), lb=("a", 5, -4), af=("a", 150, 165), ab=("a", 110, 120),
-             ff=150, fb=140)
+    down = P(g, w, dict(w=180.0) if lie else {}, x=2.2, ground="all", hy=None, tilt=-90,
+             lean=0, neck=22,
+             lf=("a", 18, 6), lb=("a", 5, -4), af=("a", 160, 170), ab=("a", 12, 6),
+             ff=150, fb=140, cape=26)
     bounce = add(down, lift=0.25, tilt=6)
     fig.anim("dead_2", [(0.0, g, EASE_OUT), (0.12, stagger, EASE), (0.45, timber, EASE_IN),
                         (0.8, down, EASE_OUT), (0.92, bounce, EASE_IN), (1.1, down, EASE),
@@ -75,10 +79,10 @@ def boss01():
                   glove="#24212b")
     k = b.k
     hr = b.head_r
-    armour = "#24212b"
-    pad = polygon([(-0.05 * k, -0.5 * k), (0.3 * k, -0.52 * k), (0.52 * k, -0.3 * k),
-                   (0.56 * k, 0.0), (0.52 * k, 0.3 * k), (0.3 * k, 0.52 * k),
-                   (-0.05 * k, 0.5 * k)], armour)
+    armour = "#3a3644"
+    pad = polygon([(-0.12 * k, -0.36 * k), (0.2 * k, -0.4 * k), (0.42 * k, -0.24 * k),
+                   (0.46 * k, 0.0), (0.42 * k, 0.24 * k), (0.2 * k, 0.4 * k),
+                   (-0.12 * k, 0.36 * k)], armour)
     mohawk = polygon([(hr * 1.75, -hr * 0.9), (hr * 2.5, -hr * 0.7), (hr * 2.15, -hr * 0.2),
                       (hr * 2.6, hr * 0.05), (hr * 2.1, hr * 0.4), (hr * 2.4, hr * 0.7),
                       (hr * 1.8, hr * 0.75), (hr * 1.5, 0.0)], "#1a1720")
@@ -88,12 +92,14 @@ def boss01():
         ("pad_f", "upper_arm_f", "front", True, pad)])
     # spiked gauntlets: a studded star over each fist
     for side, col in (("f", armour), ("b", "#17151c")):
-        star = _star(0.08 * k, 0.0, b.hand_r * 1.25, b.hand_r * 1.7, 7, col)
+        star = _star(0.08 * k, 0.0, b.hand_r * 1.2, b.hand_r * 1.55, 7, col)
         put(fig.rig, "default", "hand_" + side, "glove", star, pal.outline, b.outline)
-    fig.rig.attach("default", "mask", "mask", stroke(
-        [(hr * 1.05, hr * 0.2), (hr * 1.08, hr * 1.0)], 0.2 * k, "#1a1720"))
-    g = dict(lf=("ik", -0.62), lb=("ik", 0.62), crouch=0.22, lean=14, af=("a", 58, 122),
-             ab=("a", 38, 112), neck=-12)
+    fig.rig.attach("default", "face", "face", circle(hr * 1.12, hr * 0.6, 0.1 * k, pal.eye))
+    fig.rig.attach("default", "mask", "mask", polygon(
+        [(hr * 0.15, hr * 0.2), (hr * 0.2, hr * 0.75), (hr * 0.62, hr * 1.05),
+         (hr * 0.78, hr * 0.7), (hr * 0.55, hr * 0.3)], "#1a1720"))
+    g = dict(lf=("ik", -0.62), lb=("ik", 0.62), crouch=0.22, lean=14, af=("a", 42, 102),
+             ab=("a", 16, 86), neck=-12)
     breathe = add(g, crouch=0.07, lean=3, af=(5, -4), ab=(5, -4), neck=2)
     fig.anim("standing", [(0.0, g, EASE), (0.8, breathe, EASE), (1.6, g, None)])
     # entrance: drops out of the sky, lands in a crouch with a fist on the street, roars
@@ -143,6 +149,7 @@ def boss01():
                         (1.65, add(crash, crouch=0.04), EASE), (2.1, g, None)],
              events=[(1.0, "attack"), (1.4, "kill")])
     _behits(fig, g)
+    fig.hum.hand_scale = 1.55
     _falls(fig, g, None)
     return fig
 
@@ -251,6 +258,7 @@ def _boss02_moves(fig, g):
              (1.7, add(impale, crouch=0.04), EASE), (2.2, P(g, w=118 + 720), None)]
     anim("finish", keys, events=[(1.0, "attack"), (1.42, "kill")])
     _behits_anim(anim, g)
+    fig.hum.weapon_back = 1.17
     _falls(fig, P(g, ab=("a", 30, 100)), -60)
 
 

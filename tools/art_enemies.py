@@ -6,14 +6,17 @@ import art_motion as M
 from art_body import Palette
 from art_cycles import run_keys
 from art_figure import Figure
-from art_rig import EASE, EASE_IN, EASE_OUT, Build, P, add, circle, polygon, shade, stroke
+from art_rig import EASE, EASE_IN, EASE_OUT, Build, P, add, circle, polygon, stroke
 
 STANCE = dict(lf=("ik", -0.5), lb=("ik", 0.5), crouch=0.15, lean=10.0)
 
 
-def _deaths(fig, guard, hold=0.0):
-    fig.anim("dead_1", M.death_back_keys(guard, hold))
-    fig.anim("dead_2", M.death_flip_keys(guard, hold))
+def _deaths(fig, guard, hold=0.0, weapon_back=None, hands=1.0):
+    fig.hum.weapon_back = weapon_back
+    fig.hum.hand_scale = hands
+    lie = weapon_back is not None
+    fig.anim("dead_1", M.death_back_keys(guard, hold, lie))
+    fig.anim("dead_2", M.death_flip_keys(guard, hold, lie))
 
 
 def _runs(fig, slow, fast):
@@ -69,14 +72,15 @@ def enemy01():
 
 def enemy02():
     b = Build(scale=1.1, thigh=0.8, shin=0.78, spine=0.6, chest=0.64, leg_w=0.52, arm_w=0.5,
-              spine_w=0.86, chest_w=1.0, neck_w=0.5, head_r=0.38, upper_arm=0.72,
+              spine_w=0.78, chest_w=0.94, neck_w=0.46, head_r=0.44, upper_arm=0.72,
               forearm=0.68, hand_r=0.27, outline=0.085)
-    pal = Palette("#a05ce8", "#1f0838", back="#6c34a8", accent="#f2c94c", eye="#14061f",
-                  glove="#3a2454")
+    pal = Palette("#a05ce8", "#1f0838", back="#6c34a8", accent="#f2c94c", eye="#14061f")
     hr = b.head_r
-    fig = Figure("Enemy02", b, pal, brow=True, belly=(0.28, 0.2, 0.52), hands="glove")
-    fig.rig.attach("default", "headwear", "headwear",
-                   stroke([(hr * 1.25, -hr * 1.0), (hr * 1.3, hr * 1.0)], 0.16, "#f2c94c"))
+    fig = Figure("Enemy02", b, pal, brow=True, belly=(0.3, 0.3, 0.5))
+    # bald, with a thick beard on the jaw
+    fig.rig.attach("default", "mask", "mask", polygon(
+        [(hr * 0.1, -hr * 0.1), (hr * 0.05, hr * 0.5), (hr * 0.42, hr * 1.06),
+         (hr * 0.86, hr * 1.02), (hr * 0.82, hr * 0.58), (hr * 0.5, hr * 0.12)], "#3c1c63"))
     g = P(STANCE, af=("a", 50, 130), ab=("a", 30, 115), lean=14, crouch=0.2,
           lf=("ik", -0.6), lb=("ik", 0.6))
     base = dict(x=0.0)
@@ -134,6 +138,7 @@ def enemy03():
              for i, (r, c) in enumerate([(0.95, "#dfe3ea"), (0.85, "#c9ced8"),
                                          (0.8, "#eef1f5")], 1)]
     fig = Figure("Enemy03", b, pal, weapon=kunai, extra_bones=smoke_bones, extras=smoke)
+    fig.hum.has_tail = True
     # the smoke puffs of the re-appearance are hidden until that animation shows them
     for s in fig.rig.slots:
         if s["name"].startswith("smoke_"):
@@ -163,11 +168,13 @@ def enemy03():
     # a flying kick and a kunai slash
     fig.anim("attack_1", _lunge(
         g,
-        P(g, x=0.1, crouch=0.5, lean=20, lf=("ik", -0.6), lb=("ik", 0.5)),
-        P(g, x=-0.8, lift=0.5, ground="feet", lean=-26, lf=("a", 98, 94), lb=("a", 40, -60),
-          ff=175, fb=60, af=("a", 110, 160), ab=("a", -40, 0), tail=-60),
-        P(g, x=-0.85, lift=0.3, ground="feet", lean=-14, lf=("a", 80, 20), lb=("a", 30, -40),
-          ff=120, fb=70, tail=-70), t=(0.12, 0.22, 0.34, 0.52)))
+        P(g, x=0.1, crouch=0.6, lean=24, lf=("ik", -0.6), lb=("ik", 0.5), af=("a", 40, 90),
+          ab=("a", -50, -10)),
+        P(g, x=-0.9, hy=2.9, tilt=-12, lean=-18, lf=("a", 100, 97), lb=("a", 70, -50),
+          ff=178, fb=60, af=("a", 120, 170), ab=("a", -60, -20), tail=-40),
+        P(g, x=-1.0, hy=2.4, tilt=-6, lean=-10, lf=("a", 70, 10), lb=("a", 50, -50),
+          ff=120, fb=70, af=("a", 90, 140), ab=("a", -40, 0), tail=-55),
+        t=(0.12, 0.22, 0.34, 0.52)))
     fig.anim("attack_2", _lunge(
         g,
         P(g, x=0.15, lean=0, af=("a", 160, 220), w=None, wrel=-90),
@@ -180,7 +187,7 @@ def enemy03():
                        (0.18, add(P(g), x=0.4, lean=-6, crouch=0.1), EASE),
                        (0.36, g, None)])
     _appear(fig, g)
-    _deaths(fig, g, hold=-100)
+    _deaths(fig, g, hold=-100, weapon_back=0.22)
     return fig
 
 

@@ -2,8 +2,7 @@
 
 from art_body import (Palette, cap, cowboy_hat, dress, headband, layout_slots, ninja_mask,
                       put, WEAPON_SLOTS)
-from art_rig import (EASE, EASE_IN, EASE_OUT, SNAP, WHIP, Build, Humanoid, P, Rig, add,
-                     circle, polygon, shade, stroke)
+from art_rig import Build, Humanoid, Rig, circle, polygon, stroke
 
 WEAPON_SLOT_NAMES = [s[0] for s in WEAPON_SLOTS]
 
@@ -30,6 +29,9 @@ SKINS = {
 # (link, tip): the weapon's reach along the grip bone, the trail's tip bone follows it
 WEAPON_LEN = {"fist": (0.22, 0.0), "bat": (1.5, 0.0), "katana": (1.6, 0.0),
               "axe": (1.34, 0.0), "spear": (1.86, 0.0), "chain": (0.58, 0.76)}
+# how far each weapon reaches behind the grip
+WEAPON_BACK = {"fist": 0.0, "bat": 0.3, "katana": 0.42, "axe": 0.32, "spear": 1.31,
+               "chain": 0.12}
 WEAPON_ATTACHMENT = {"fist": "fists", "bat": "bat", "katana": "katana", "axe": "axe",
                      "spear": "spear", "chain": "nunchaku"}
 
@@ -101,6 +103,7 @@ def weapon_slot_keys(kind, parts):
 def build_fighter():
     rig = Rig("Fighter")
     hum = Humanoid(rig, Build(), weapon_len=(1.5, 0.0))
+    hum.has_tail = True
     layout_slots(rig)
     for name, c in SKINS.items():
         pal = Palette(c["body"], c["outline"], back=c["back"], accent=c["accent"],
@@ -110,7 +113,7 @@ def build_fighter():
             headband(rig, name, hum, c["band"], c["outline"])
         if name == "ninja":
             ninja_mask(rig, name, hum, c["slit"])
-            headband(rig, name, hum, c["accent"], c["outline"])
+            headband(rig, name, hum, c["accent"], c["outline"], height=1.5)
         if name == "cowboy":
             cowboy_hat(rig, name, hum, c["hat"], c["hatband"], c["outline"])
         if name == "cap":

@@ -8,7 +8,7 @@ stands where the weapon lands.
 """
 
 import art_motion as M
-from art_rig import EASE, EASE_OUT, P, add
+from art_rig import P, add
 
 # striking point of a blow: along the weapon (fraction of its reach) or a body part
 FIST_PT = ("weapon", 1.0)
@@ -157,13 +157,13 @@ def _spear():
     breathe = add(g, crouch=0.05, lean=2.0, w=-3, af=(2, -2))
     attacks = [
         dict(name="thrust", d=3.2, dir=[1, 0], point=("weapon", 0.92),
-             windup=P(g, x=0.2, lean=0, af=("a", 12, 55), w=95),
-             impact=P(g, LUNGE, x=-0.3, lean=16, af=("a", 15, 75), w=92),
-             follow=P(g, LUNGE, x=-0.32, lean=17, af=("a", 14, 77), w=93)),
+             windup=P(g, x=0.35, lean=-6, af=("a", -28, 30), w=96, crouch=0.26),
+             impact=P(g, LUNGE, x=-0.3, lean=18, af=("a", 38, 84), w=92),
+             follow=P(g, LUNGE, x=-0.32, lean=19, af=("a", 36, 86), w=93)),
         dict(name="high", d=3.1, dir=[1, 0.4], point=("weapon", 0.92),
-             windup=P(g, x=0.18, lean=2, af=("a", 5, 70), w=112),
-             impact=P(g, LUNGE, x=-0.28, lean=14, af=("a", 30, 95), w=108),
-             follow=P(g, LUNGE, x=-0.3, lean=15, af=("a", 29, 98), w=110)),
+             windup=P(g, x=0.32, lean=-4, af=("a", -25, 45), w=115, crouch=0.26),
+             impact=P(g, LUNGE, x=-0.28, lean=14, af=("a", 48, 105), w=108),
+             follow=P(g, LUNGE, x=-0.3, lean=15, af=("a", 46, 108), w=110)),
         dict(name="sweep", d=3.0, dir=[1, -0.2], point=("weapon", 0.85),
              windup=P(g, x=0.1, lean=-6, af=("a", 160, 190), w=205),
              impact=P(g, LUNGE, x=-0.2, lean=16, af=("a", 35, 55), w=86),

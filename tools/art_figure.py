@@ -1,6 +1,6 @@
 """A character figure on a rig: body, skin, extra parts and extra bones."""
 
-from art_body import Palette, dress, layout_slots, put
+from art_body import dress, layout_slots, put
 from art_rig import Humanoid, Rig, strip_private
 
 
@@ -17,6 +17,8 @@ class Figure:
         slot_extras = [(n, b, w, o) for n, b, w, o, _ in extras]
         if belly:
             slot_extras.append(("belly", "spine", "body", True))
+            self.hum.blobs.append(("spine", belly[0] * build.k, belly[1] * build.k,
+                                   belly[2] * build.k))
         layout_slots(self.rig, slot_extras)
         self.pal = palette
         dress(self.rig, self.hum, "default", palette, belly=belly, brow=brow)

@@ -258,9 +258,16 @@ class Humanoid:
                         "hand_f": 0.1 * b.k, "thigh_b": b.thigh, "shin_b": b.shin,
                         "foot_b": b.foot, "thigh_f": b.thigh, "shin_f": b.shin, "foot_f": b.foot,
                         "weapon_base": 0.0, "weapon_link": 0.0, "weapon_tip": 0.0,
-                        "tail": 0.5 * b.k, "body": 0.0, "root": 0.0, "cape": b.chest}
+                        "tail": 0.6 * b.k, "body": 0.0, "root": 0.0, "cape": 2.45 * b.k}
         self.weapon_setup = weapon_len
         self._wlen = weapon_len
+        # weapon length behind the grip (None: no weapon to lay down) and the size of
+        # the fists (gloves are larger than bare hands)
+        self.weapon_back = None
+        self.hand_scale = 1.0
+        # drawn parts beyond the limbs that must not sink into the street
+        self.has_tail = False
+        self.blobs = []   # (bone, x, y, radius) circles in bone space
         self.setup_pose = P(hy=b.hip_h, af=("a", 8.0, 14.0), ab=("a", -8.0, -2.0), w=135.0)
         self.setup = self.solve(self.setup_pose)
         self._make_bones()
@@ -339,11 +346,24 @@ class Humanoid:
                    "thigh": b.leg_w / 2 + b.outline, "spine": b.spine_w / 2 + b.outline,
                    "chest": b.chest_w / 2 + b.outline, "upper": b.arm_w / 2 + b.outline,
                    "lower": b.arm_w / 2 + b.outline, "hand": b.hand_r + b.outline}
+            rad["hand"] = b.hand_r * self.hand_scale + b.outline
+            if self.has_tail:
+                rad["tail"] = 0.1 * b.k
             for name, (x, y, th) in r["pos"].items():
                 for key, rr in rad.items():
                     if name.startswith(key):
                         ex, ey = r["end"][name]
                         lows.append(min(y, ey) - rr * 0.8)
+            if self.weapon_back is not None:
+                # the weapon in the hand lies on the street too
+                bx, by, th = r["pos"]["weapon_base"]
+                tx, ty, _ = r["pos"]["weapon_tip"]
+                lows.append(by - math.sin(math.radians(th)) * self.weapon_back - 0.08 * b.k)
+                lows.append(ty - 0.08 * b.k)
+            for bone, cx, cy, cr in self.blobs:
+                x, y, th = r["pos"][bone]
+                c, sn = math.cos(math.radians(th)), math.sin(math.radians(th))
+                lows.append(y + sn * cx + c * cy - cr - b.outline)
             hx, hy = r["head_c"]
             lows.append(hy - b.head_r - b.outline * 0.5)
         else:
@@ -485,19 +505,24 @@ class Humanoid:
         setup_local = self.setup_local
         setup_hip = self.setup["pos"]["body"]
         solved = [(t, self.solve(P(pose, wlen=weapon_len)), curve) for t, pose, curve in keys]
+        # World angles turn the short way from key to key; local keys are differences
+        # of those, so a child keeps its world angle's path whatever its parent does.
+        world = []
+        for i, (t, r, curve) in enumerate(solved):
+            th = {}
+            for name, raw in r["th"].items():
+                if i > 0 and name in world[-1]:
+                    prev = world[-1][name]
+                    raw = prev + _norm180(raw - prev)
+                th[name] = raw
+            world.append(th)
         bones = {}
         for name in self.bone_names()[1:]:
-            track = []
-            prev = None
-            for t, r, curve in solved:
-                v = _norm180(self.locals(r)[name] - setup_local[name])
-                if prev is not None:
-                    while v - prev > 180.0:
-                        v -= 360.0
-                    while v - prev < -180.0:
-                        v += 360.0
-                prev = v
-                track.append(self._key(t, curve, value=_r(v, 2)))
+            parent = self.PARENT[name]
+            values = [w[name] - w[parent] - setup_local[name] for w in world]
+            turn = 360.0 * round(values[0] / 360.0)
+            track = [self._key(t, curve, value=_r(v - turn, 2))
+                     for (t, r, curve), v in zip(solved, values)]
             bones[name] = {"rotate": _dedupe(track)}
         hip = []
         for t, r, curve in solved:

@@ -54,25 +54,42 @@ void Quad(std::vector<Index>& out, Index a, Index b, Index c, Index d) {
 // shapes are fans from their first perimeter vertex, so a renderer can recognise one
 // and fill it as a whole polygon.
 void Fan(std::vector<Index>& idx, Index first, Index count) {
-    for (Index k = 1; k + 1 < count; ++k) Tri(idx, first, first + k, first + k + 1);
+    if (count < 3) return;
+    const std::size_t at = idx.size();
+    idx.resize(at + 3 * std::size_t(count - 2));
+    Index* out = idx.data() + at;
+    for (Index k = 1; k + 1 < count; ++k, out += 3) {
+        out[0] = first;
+        out[1] = first + k;
+        out[2] = first + k + 1;
+    }
 }
 
 // The inner points of a half circle around centre from centre + u through centre + w
 // to centre - u; u and w are perpendicular and radius long.
-void HalfArc(std::vector<Vertex>& verts, Vec2 centre, float radius, Vec2 u, Vec2 w, Color c) {
-    const int segments = DrawList::CircleSegments(radius);
-    const auto& unit = UnitCircle(segments);
-    for (int k = 1; k < segments / 2; ++k) {
-        const Vec2 cs = unit[std::size_t(k)];
-        verts.push_back({centre + u * cs.x + w * cs.y, c});
+Vertex* HalfArc(Vertex* out, const std::vector<Vec2>& unit, Vec2 centre, Vec2 u, Vec2 w, Color c) {
+    const std::size_t half = (unit.size() - 1) / 2;
+    for (std::size_t k = 1; k < half; ++k) {
+        const Vec2 cs = unit[k];
+        *out++ = {centre + u * cs.x + w * cs.y, c};
     }
+    return out;
+}
+
+// Room for count more vertices; strokes write them in place, which is cheaper than
+// a push_back each.
+Vertex* Grow(std::vector<Vertex>& verts, std::size_t count) {
+    const std::size_t at = verts.size();
+    verts.resize(at + count);
+    return verts.data() + at;
 }
 
 void Disc(std::vector<Vertex>& verts, std::vector<Index>& idx, Vec2 centre, float radius, Color c) {
     const int segments = DrawList::CircleSegments(radius);
     const auto& unit = UnitCircle(segments);
     const Index first = NextIndex(verts);
-    for (int k = 0; k < segments; ++k) verts.push_back({centre + unit[std::size_t(k)] * radius, c});
+    Vertex* out = Grow(verts, std::size_t(segments));
+    for (int k = 0; k < segments; ++k) out[k] = {centre + unit[std::size_t(k)] * radius, c};
     Fan(idx, first, Index(segments));
 }
 
@@ -88,14 +105,44 @@ void Segment(std::vector<Vertex>& verts, std::vector<Index>& idx, Vec2 a, Vec2 b
     }
     const Vec2 dir = d / len;
     const Vec2 n{-dir.y * hw, dir.x * hw};
+    const auto& unit = UnitCircle(DrawList::CircleSegments(hw));
+    const std::size_t perCap = (unit.size() - 1) / 2 - 1;
     const Index first = NextIndex(verts);
-    verts.push_back({a + n, c});
-    if (capA) HalfArc(verts, a, hw, n, dir * -hw, c);
-    verts.push_back({a - n, c});
-    verts.push_back({b - n, c});
-    if (capB) HalfArc(verts, b, hw, -n, dir * hw, c);
-    verts.push_back({b + n, c});
-    Fan(idx, first, NextIndex(verts) - first);
+    const std::size_t count = 4 + (capA ? perCap : 0) + (capB ? perCap : 0);
+    Vertex* out = Grow(verts, count);
+    *out++ = {a + n, c};
+    if (capA) out = HalfArc(out, unit, a, n, dir * -hw, c);
+    *out++ = {a - n, c};
+    *out++ = {b - n, c};
+    if (capB) out = HalfArc(out, unit, b, -n, dir * hw, c);
+    *out++ = {b + n, c};
+    Fan(idx, first, Index(count));
+}
+
+// The round joint at p between the strokes coming from prev and going to next: a
+// wedge on the outer side of the turn, as many segments as the turn needs.
+void Join(std::vector<Vertex>& verts, std::vector<Index>& idx, Vec2 prev, Vec2 p, Vec2 next, float hw, Color c) {
+    const Vec2 in = (p - prev).Normalized(), out = (next - p).Normalized();
+    const float turn = Cross(in, out);
+    const float angle = std::atan2(std::fabs(turn), in.Dot(out));
+    if (hw * angle < 0.25f) return; // the gap would not cover a pixel
+    const int steps = std::max(1, int(std::ceil(float(DrawList::CircleSegments(hw)) * angle / (2.0f * kPi) - 1e-3f)));
+    // The outer side is away from the turn; the arc turns the same way as the path.
+    const float side = turn > 0.0f ? -1.0f : 1.0f;
+    const Vec2 start = Vec2{-in.y, in.x} * (hw * side);
+    const float step = (turn > 0.0f ? angle : -angle) / float(steps);
+    const float cs = std::cos(step), sn = std::sin(step);
+    const Index first = NextIndex(verts);
+    Vertex* o = Grow(verts, std::size_t(steps) + 2);
+    o[0] = {p, c};
+    Vec2 r = start;
+    for (int k = 0; k < steps; ++k) {
+        o[k + 1] = {p + r, c};
+        r = {r.x * cs - r.y * sn, r.x * sn + r.y * cs};
+    }
+    // Ends exactly on the next stroke's corner.
+    o[steps + 1] = {p + Vec2{-out.y, out.x} * (hw * side), c};
+    Fan(idx, first, Index(steps + 2));
 }
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
@@ -165,11 +212,17 @@ float ClampRadius(const Rect& r, float radius) { return std::clamp(radius, 0.0f,
 } // namespace
 
 int DrawList::CircleSegments(float screenRadius) {
-    if (!(screenRadius > kCircleTolerance)) return kMinSegments;
-    const float step = std::acos(1.0f - kCircleTolerance / screenRadius);
-    int n = int(std::ceil(kPi / step));
-    n = std::clamp(n, kMinSegments, kMaxSegments);
-    return (n % 2 == 0) ? n : n + 1;
+    // n segments keep within the tolerance up to radius tol / (1 - cos(pi / n)); the
+    // limits are worked out once, since every stroke cap asks.
+    static const auto limits = [] {
+        std::array<float, (kMaxSegments - kMinSegments) / 2 + 1> r{};
+        for (std::size_t k = 0; k < r.size(); ++k)
+            r[k] = kCircleTolerance / (1.0f - std::cos(kPi / float(kMinSegments + 2 * int(k))));
+        return r;
+    }();
+    for (std::size_t k = 0; k < limits.size(); ++k)
+        if (!(screenRadius > limits[k])) return kMinSegments + 2 * int(k);
+    return kMaxSegments;
 }
 
 void DrawList::Clear() {
@@ -263,18 +316,26 @@ void DrawList::Polyline(std::span<const Vec2> points, float width, Color color, 
     if (points.empty() || !(width > 0.0f) || c.a <= 0.0f) return;
     const std::size_t first = indices_.size();
     const float hw = 0.5f * width * transform_.Scale();
-    const std::size_t n = points.size();
+    // Canvas points without repeats, which would have no direction.
+    scratch_.clear();
+    for (const Vec2 p : points) {
+        const Vec2 q = transform_.Apply(p);
+        if (scratch_.empty() || (q - scratch_.back()).Length() > 1e-4f) scratch_.push_back(q);
+    }
+    if (closed && scratch_.size() > 1 && (scratch_.front() - scratch_.back()).Length() <= 1e-4f) scratch_.pop_back();
+    const std::size_t n = scratch_.size();
     if (n == 1) {
-        Disc(vertices_, indices_, transform_.Apply(points[0]), hw, c);
+        Disc(vertices_, indices_, scratch_[0], hw, c);
         CloseTriangles(first);
         return;
     }
     closed = closed && n > 2;
-    // Every segment is capped round, which also rounds the joints.
     const std::size_t segments = closed ? n : n - 1;
     for (std::size_t i = 0; i < segments; ++i)
-        Segment(vertices_, indices_, transform_.Apply(points[i]), transform_.Apply(points[(i + 1) % n]), hw, c, true,
-                true);
+        Segment(vertices_, indices_, scratch_[i], scratch_[(i + 1) % n], hw, c, !closed && i == 0,
+                !closed && i + 1 == segments);
+    for (std::size_t j = closed ? 0 : 1; j < (closed ? n : n - 1); ++j)
+        Join(vertices_, indices_, scratch_[(j + n - 1) % n], scratch_[j], scratch_[(j + 1) % n], hw, c);
     CloseTriangles(first);
 }
 

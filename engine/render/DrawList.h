@@ -28,6 +28,8 @@ struct TextStyle {
 // (layer, order) current when it was added; the renderer draws in key order, stable
 // within a key. Shapes are tessellated into triangles here, so backends only draw
 // triangles, text and textured quads.
+// Convex shapes (strokes, discs, panels) come as fans from their first outline
+// vertex, so a software backend can fill each as one polygon.
 class DrawList {
 public:
     struct Vertex {
@@ -105,6 +107,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Rect> clipStack_;
+    std::vector<Vec2> scratch_; // Polyline's canvas points, kept between calls
     Affine transform_;
     int layer_ = 0;
     int order_ = 0;

@@ -40,18 +40,30 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
         Log::Error(std::string("Cannot create the window: ") + SDL_GetError());
         return nullptr;
     }
-    r->renderer_.reset(SDL_CreateRenderer(r->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!r->renderer_) {
+    SDL_Window* window = r->window_.get();
+    r->windowRenderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const bool accelerated = r->windowRenderer_ != nullptr;
+    if (!accelerated) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
-        r->renderer_.reset(SDL_CreateRenderer(r->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        r->windowRenderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     }
-    if (!r->renderer_) {
+    if (!r->windowRenderer_) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    if (SDL_RenderSetLogicalSize(r->renderer_.get(), kCanvasW, kCanvasH) != 0) {
+    if (SDL_RenderSetLogicalSize(r->windowRenderer_.get(), kCanvasW, kCanvasH) != 0) {
         Log::Error(std::string("Cannot scale the canvas to the window: ") + SDL_GetError());
         return nullptr;
+    }
+    if (!accelerated) {
+        // Drawn like an offscreen frame, then shown as one streamed texture.
+        if (!r->CreateCanvas()) return nullptr;
+        r->presentTexture_.reset(SDL_CreateTexture(r->windowRenderer_.get(), r->surface_->format->format,
+                                                   SDL_TEXTUREACCESS_STREAMING, kCanvasW, kCanvasH));
+        if (!r->presentTexture_) {
+            Log::Error(std::string("Cannot create the window texture: ") + SDL_GetError());
+            return nullptr;
+        }
     }
     if (!r->Init()) return nullptr;
     return r;
@@ -59,29 +71,33 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen() {
     auto r = std::make_unique<SdlRenderer>(Key{});
-    r->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!r->surface_) {
-        Log::Error(std::string("Cannot create the offscreen canvas: ") + SDL_GetError());
-        return nullptr;
-    }
-    r->renderer_.reset(SDL_CreateSoftwareRenderer(r->surface_.get()));
-    if (!r->renderer_) {
-        Log::Error(std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
-        return nullptr;
-    }
-    if (!r->Init()) return nullptr;
+    if (!r->CreateCanvas() || !r->Init()) return nullptr;
     return r;
+}
+
+bool SdlRenderer::CreateCanvas() {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface_) {
+        Log::Error(std::string("Cannot create the offscreen canvas: ") + SDL_GetError());
+        return false;
+    }
+    canvasRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!canvasRenderer_) {
+        Log::Error(std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 bool SdlRenderer::Init() {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0) {
+    if (SDL_GetRendererInfo(Canvas(), &info) != 0) {
         Log::Error(std::string("Cannot query the renderer: ") + SDL_GetError());
         return false;
     }
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    // Blending a triangle in software costs a scratch surface and a blit; an opaque
-    // one is written straight into the canvas, so opaque runs go unblended there.
+    // For SDL's software geometry path (direct triangles off): blending a triangle
+    // there costs a scratch surface and a blit, so opaque runs go unblended.
     splitOpaque_ = software_;
     batchTriangles_ = software_ ? kSoftwareBatchTriangles : 0;
     directTriangles_ = surface_ != nullptr;
@@ -92,25 +108,39 @@ bool SdlRenderer::Init() {
 SdlRenderer::~SdlRenderer() {
     texts_.Clear();
     screenshotTarget_.reset();
-    renderer_.reset();
+    presentTexture_.reset();
+    canvasRenderer_.reset();
     surface_.reset();
+    windowRenderer_.reset();
     window_.reset();
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlRenderer::Render(const DrawList& list, Color clear) {
-    DrawFrame(list, clear, Windowed());
-    if (Windowed()) {
+    const bool drawsIntoWindow = Windowed() && !canvasRenderer_;
+    DrawFrame(list, clear, drawsIntoWindow);
+    if (drawsIntoWindow) {
         lastFrame_ = list;
         lastClear_ = clear;
-        SDL_RenderPresent(renderer_.get());
-    } else {
-        SDL_RenderFlush(renderer_.get());
     }
+    Present();
+}
+
+void SdlRenderer::Present() {
+    if (canvasRenderer_) SDL_RenderFlush(canvasRenderer_.get());
+    if (!Windowed()) return;
+    SDL_Renderer* w = windowRenderer_.get();
+    if (presentTexture_) {
+        SDL_UpdateTexture(presentTexture_.get(), nullptr, surface_->pixels, surface_->pitch);
+        SDL_SetRenderDrawColor(w, 0, 0, 0, 255);
+        SDL_RenderClear(w);
+        SDL_RenderCopy(w, presentTexture_.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(w);
 }
 
 void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
-    SDL_Renderer* r = renderer_.get();
+    SDL_Renderer* r = Canvas();
     geometryCalls_ = 0;
     SetClip({});
     const SDL_Color bg = ToSdl(clear);
@@ -121,6 +151,11 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
         SetBlend(SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderFillRect(r, nullptr);
+    } else if (directTriangles_) {
+        // SDL clears with streaming stores that push the canvas out of the caches;
+        // the triangles that follow would then miss on every row.
+        SDL_RenderFlush(r);
+        TriangleRasterizer::Clear(*surface_, bg);
     } else {
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderClear(r);
@@ -153,14 +188,24 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
 void SdlRenderer::ConvertColors(const DrawList& list) {
     const auto& vertices = list.Vertices();
     colors_.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) colors_[i] = ToSdl(vertices[i].color);
+    // Shapes give all their vertices one colour, so most conversions repeat the last.
+    Color last = Color::Clear();
+    SDL_Color converted = ToSdl(last);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Color& c = vertices[i].color;
+        if (!(c == last)) {
+            last = c;
+            converted = ToSdl(c);
+        }
+        colors_[i] = converted;
+    }
 }
 
 void SdlRenderer::AddTriangles(const DrawList& list, const DrawList::Command& command) {
     const std::uint32_t* idx = list.Indices().data() + command.firstIndex;
     if (directTriangles_) {
         // Whatever SDL still has queued (the clear, text) lies underneath.
-        SDL_RenderFlush(renderer_.get());
+        SDL_RenderFlush(Canvas());
         TriangleRasterizer::Fill(*surface_, clip_, list.Vertices(), colors_, {idx, command.indexCount});
         ++geometryCalls_;
         return;
@@ -187,7 +232,7 @@ void SdlRenderer::FlushTriangles(const DrawList& list) {
     if (batch_.empty()) return;
     SetBlend(splitOpaque_ && batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const auto& vertices = list.Vertices();
-    SDL_RenderGeometryRaw(renderer_.get(), nullptr, &vertices[0].pos.x, int(sizeof(DrawList::Vertex)), colors_.data(),
+    SDL_RenderGeometryRaw(Canvas(), nullptr, &vertices[0].pos.x, int(sizeof(DrawList::Vertex)), colors_.data(),
                           int(sizeof(SDL_Color)), nullptr, 0, int(vertices.size()), batch_.data(), int(batch_.size()),
                           int(sizeof(std::uint32_t)));
     ++geometryCalls_;
@@ -196,13 +241,13 @@ void SdlRenderer::FlushTriangles(const DrawList& list) {
 
 void SdlRenderer::SetBlend(SDL_BlendMode mode) {
     if (mode == blend_) return;
-    SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
+    SDL_SetRenderDrawBlendMode(Canvas(), mode);
     blend_ = mode;
 }
 
 void SdlRenderer::SetClip(const Rect& box) {
     if (box.w <= 0.0f || box.h <= 0.0f) {
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderSetClipRect(Canvas(), nullptr);
         clip_ = {0, 0, kCanvasW, kCanvasH};
         return;
     }
@@ -210,14 +255,14 @@ void SdlRenderer::SetClip(const Rect& box) {
     const int x0 = edge(std::floor(box.x)), y0 = edge(std::floor(box.y));
     const int x1 = edge(std::ceil(box.x + box.w)), y1 = edge(std::ceil(box.y + box.h));
     const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(renderer_.get(), &rect);
+    SDL_RenderSetClipRect(Canvas(), &rect);
     const SDL_Rect canvas{0, 0, kCanvasW, kCanvasH};
     if (!SDL_IntersectRect(&rect, &canvas, &clip_)) clip_ = {0, 0, 0, 0};
 }
 
 float SdlRenderer::TextScale() const {
     float sx = 1.0f, sy = 1.0f;
-    SDL_RenderGetScale(renderer_.get(), &sx, &sy);
+    SDL_RenderGetScale(Canvas(), &sx, &sy);
     return std::max(0.25f, std::min(sx, sy));
 }
 
@@ -274,7 +319,7 @@ const TextCache::Entry* SdlRenderer::TextTexture(const std::string& text, int pi
     }
     TextCache::Entry entry;
     if (surface) {
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
+        entry.texture.reset(SDL_CreateTextureFromSurface(Canvas(), surface.get()));
         entry.width = surface->w;
         entry.height = surface->h;
     }
@@ -292,7 +337,7 @@ const TextCache::Entry* SdlRenderer::TextTexture(const std::string& text, int pi
 void SdlRenderer::DrawTexture(const TextCache::Entry& entry, Vec2 topLeft, float alpha, float scale) {
     SDL_SetTextureAlphaMod(entry.texture.get(), Channel(alpha));
     const SDL_FRect dst{topLeft.x, topLeft.y, float(entry.width) / scale, float(entry.height) / scale};
-    SDL_RenderCopyF(renderer_.get(), entry.texture.get(), nullptr, &dst);
+    SDL_RenderCopyF(Canvas(), entry.texture.get(), nullptr, &dst);
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, const TextStyle& style) {
@@ -314,11 +359,11 @@ Vec2 SdlRenderer::MeasureText(const std::string& text, const TextStyle& style) {
     return {float(widest) / scale, float(height) / scale};
 }
 
-Vec2 SdlRenderer::WindowToCanvas(Vec2 windowPixels) const {
+Vec2 SdlRenderer::RawWindowToCanvas(Vec2 windowPixels) const {
     if (!Windowed()) return windowPixels;
     float x = 0.0f, y = 0.0f;
-    SDL_RenderWindowToLogical(renderer_.get(), int(std::lround(windowPixels.x)), int(std::lround(windowPixels.y)), &x,
-                              &y);
+    SDL_RenderWindowToLogical(windowRenderer_.get(), int(std::lround(windowPixels.x)), int(std::lround(windowPixels.y)),
+                              &x, &y);
     return {x, y};
 }
 
@@ -330,8 +375,8 @@ void SdlRenderer::ToggleFullscreen() {
 }
 
 bool SdlRenderer::ReadFrame(SDL_Surface& into) {
-    SDL_Renderer* r = renderer_.get();
-    if (!Windowed()) {
+    SDL_Renderer* r = Canvas();
+    if (canvasRenderer_) {
         SDL_RenderFlush(r);
         return SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, into.pixels, into.pitch) == 0;
     }

@@ -14,15 +14,18 @@ namespace engine {
 
 // The SDL renderer, in one of two modes:
 //   windowed  - a resizable high-DPI window showing the 1280x720 canvas scaled and
-//               letterboxed with black bars (SDL's logical size). Mouse and touch
-//               events of that window already arrive in canvas units through SDL's
-//               scaling (motion and buttons in canvas pixels, fingers normalised to
-//               the canvas); WindowToCanvas converts raw window positions, such as
-//               SDL_GetMouseState's, the same way.
+//               letterboxed with black bars (SDL's logical size). SDL rewrites the
+//               mouse events of that window into canvas units before the app sees
+//               them (motion and buttons in canvas pixels, fingers normalised to the
+//               canvas), so WindowToCanvas leaves event positions as they are;
+//               RawWindowToCanvas converts true window positions (SDL_GetMouseState).
+//               With a GPU the frame is drawn straight into the window; without one
+//               it is drawn like an offscreen frame and shown as one texture.
 //   offscreen - a 1280x720 software surface for headless --render and --screenshot;
 //               no window, no video driver needed. The frame stays readable.
-// Triangles go through SDL_RenderGeometryRaw in batches; text through SDL_ttf, cached
-// as textures and drawn at the output's pixel density.
+// On a software canvas triangles are filled by TriangleRasterizer; on a GPU they go
+// through SDL_RenderGeometryRaw in batches. Text goes through SDL_ttf, cached as
+// textures and drawn at the output's pixel density.
 class SdlRenderer : public Renderer {
     struct Key {};
 
@@ -38,7 +41,10 @@ public:
     void Render(const DrawList& list, Color clear) override;
     bool SaveScreenshot(const std::string& path) override;
     Vec2 MeasureText(const std::string& text, const TextStyle& style) override;
-    Vec2 WindowToCanvas(Vec2 windowPixels) const override;
+    // Positions from this window's SDL mouse events: already canvas pixels.
+    Vec2 WindowToCanvas(Vec2 eventPosition) const override { return eventPosition; }
+    // A true window pixel position to canvas pixels (inverse of the letterbox).
+    Vec2 RawWindowToCanvas(Vec2 windowPixels) const;
     void ToggleFullscreen() override;
 
     bool Windowed() const { return window_ != nullptr; }
@@ -52,19 +58,24 @@ public:
     int BatchTriangles() const { return batchTriangles_; }
     // Whether opaque triangles are drawn without blending (much faster in software).
     void SetSplitOpaque(bool on) { splitOpaque_ = on; }
-    // Offscreen only: triangles filled by TriangleRasterizer straight into the canvas
-    // (the default) instead of SDL's geometry path.
+    // On a software canvas: triangles filled by TriangleRasterizer straight into it
+    // (the default) instead of through SDL's geometry path.
     void SetDirectTriangles(bool on) { directTriangles_ = on && surface_ != nullptr; }
     bool DirectTriangles() const { return directTriangles_; }
     // Geometry calls (or direct fills) made by the last Render, for the benchmark.
     int LastGeometryCalls() const { return geometryCalls_; }
     std::size_t CachedTexts() const { return texts_.Size(); }
 
-    // Measured with bench_render on the software renderer.
+    // SDL's software geometry path, when chosen: bench_render shows no batch size
+    // beating one call per run (SDL queues every triangle on its own anyway).
     static constexpr int kSoftwareBatchTriangles = 0;
 
 private:
     bool Init();
+    // The renderer that draws the frame: the canvas surface's, else the window's.
+    SDL_Renderer* Canvas() const { return canvasRenderer_ ? canvasRenderer_.get() : windowRenderer_.get(); }
+    bool CreateCanvas();
+    void Present();
     void DrawFrame(const DrawList& list, Color clear, bool letterbox);
     void ConvertColors(const DrawList& list);
     void AddTriangles(const DrawList& list, const DrawList::Command& command);
@@ -81,9 +92,11 @@ private:
     // Declared in the order they must be made; the destructor releases them in reverse.
     bool ownsVideo_ = false;
     WindowPtr window_;
+    SdlRendererPtr windowRenderer_;
     SurfacePtr surface_;
-    SdlRendererPtr renderer_;
-    TexturePtr screenshotTarget_;
+    SdlRendererPtr canvasRenderer_;
+    TexturePtr presentTexture_;   // a software frame on its way to the window
+    TexturePtr screenshotTarget_; // a GPU frame redrawn for reading back
     FontSet fonts_;
     TextCache texts_;
 
@@ -100,8 +113,8 @@ private:
     std::vector<std::uint32_t> batch_;
     bool batchOpaque_ = false;
     std::string key_;
-    // The windowed mode's last frame, redrawn offscreen for screenshots (a presented
-    // window back buffer cannot be read back reliably).
+    // A GPU window's last frame, redrawn offscreen for screenshots (a presented back
+    // buffer cannot be read back reliably).
     DrawList lastFrame_;
     Color lastClear_ = Color::Black();
 };

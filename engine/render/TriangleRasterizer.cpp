@@ -50,12 +50,19 @@ struct Blend {
     }
 };
 
-// Spans are short (a stroke's width), so a plain unrolled loop beats memset-style
-// fills with their start-up cost.
+// Spans are short (a stroke's width), so this beats memset with its start-up cost:
+// four pixels a store, and the ragged end covered by overlapping writes of the same
+// value instead of a loop whose length the branch predictor cannot guess.
 void FillPixels(std::uint32_t* p, int n, std::uint32_t value) {
     const std::array<std::uint32_t, 4> four{value, value, value, value};
-    for (; n >= 4; n -= 4, p += 4) std::memcpy(p, four.data(), sizeof(four));
-    for (; n > 0; --n) *p++ = value;
+    if (n >= 4) {
+        for (int i = 0; i + 4 <= n; i += 4) std::memcpy(p + i, four.data(), sizeof(four));
+        std::memcpy(p + n - 4, four.data(), sizeof(four));
+    } else if (n > 0) {
+        p[0] = value;
+        p[n / 2] = value;
+        p[n - 1] = value;
+    }
 }
 
 // Colour channels as planes over the triangle, for gradients.
@@ -91,13 +98,11 @@ void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x
     }
 }
 
-// ceil(v) as an int after clamping v to [lo, hi] (whole numbers), so huge or broken
-// coordinates never overflow the conversion; inline, unlike std::ceil without SSE4.
-int CeilClamped(float v, float lo, float hi) {
-    v = std::clamp(v, lo, hi);
-    const int i = int(v);
-    return i + (float(i) < v ? 1 : 0);
-}
+// The first pixel (column or row) whose centre lies past coordinate v, as
+// floor(v + 0.5) within [lo, hi] (whole numbers, lo >= 0). Both ends of every span and
+// both ends of every edge's rows use it, so neighbours split pixels exactly. NaN
+// clamps to lo, and nothing huge reaches the int conversion.
+int PixelAt(float v, float lo, float hi) { return int(std::min(hi, std::max(lo, v + 0.5f))); }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -117,22 +122,22 @@ struct Edge {
 template <class Span>
 void Walk(const Canvas& canvas, int y0, int y1, Edge& left, Edge& right, const Span& span) {
     for (int y = y0; y < y1; ++y) {
-        const int x0 = CeilClamped(left.x - 0.5f, canvas.x0, canvas.x1);
-        const int x1 = CeilClamped(right.x - 0.5f, canvas.x0, canvas.x1);
+        const int x0 = PixelAt(left.x, canvas.x0, canvas.x1);
+        const int x1 = PixelAt(right.x, canvas.x0, canvas.x1);
         if (x0 < x1) span(canvas.Row(y), y, x0, x1);
         left.x += left.slope;
         right.x += right.slope;
     }
 }
 
-// Rows whose pixel centre lies in [top, bottom); above the middle corner the short
+// Rows whose pixel centre lies in (top, bottom]; above the middle corner the short
 // side is the upper edge, from there on the lower one.
 template <class Span>
 void Scan(const Canvas& canvas, const Corner& a, const Corner& b, const Corner& c, float area2, const Span& span) {
-    const int yBegin = CeilClamped(a.p.y - 0.5f, canvas.y0, canvas.y1);
-    const int yEnd = CeilClamped(c.p.y - 0.5f, canvas.y0, canvas.y1);
+    const int yBegin = PixelAt(a.p.y, canvas.y0, canvas.y1);
+    const int yEnd = PixelAt(c.p.y, canvas.y0, canvas.y1);
     if (yBegin >= yEnd) return;
-    const int yMid = std::max(yBegin, CeilClamped(b.p.y - 0.5f, canvas.y0, canvas.y1));
+    const int yMid = std::max(yBegin, PixelAt(b.p.y, canvas.y0, canvas.y1));
     // The middle corner lies right of the long edge when the area is positive.
     const bool shortOnRight = area2 > 0.0f;
     Edge longEdge(a.p, c.p, yBegin);
@@ -164,8 +169,9 @@ struct Chain {
     // Makes edge the one under row y (bounded by n steps, whatever the input).
     void Reach(const Canvas& canvas, int y) {
         for (int guard = 0; y >= endRow && guard < n; ++guard) {
-            const int next = (current + step + n) % n;
-            endRow = CeilClamped(v[next].y - 0.5f, canvas.y0, canvas.y1);
+            int next = current + step;
+            next = next < 0 ? n - 1 : (next >= n ? 0 : next);
+            endRow = PixelAt(v[next].y, canvas.y0, canvas.y1);
             if (y < endRow) edge = Edge(v[current], v[next], y);
             current = next;
         }
@@ -183,21 +189,30 @@ void ScanConvex(const Canvas& canvas, const Vec2* v, int n, float area, const Sp
         if (v[i].y < v[top].y) top = i;
         if (v[i].y > v[bottom].y) bottom = i;
     }
-    const int yBegin = CeilClamped(v[top].y - 0.5f, canvas.y0, canvas.y1);
-    const int yEnd = CeilClamped(v[bottom].y - 0.5f, canvas.y0, canvas.y1);
+    const int yBegin = PixelAt(v[top].y, canvas.y0, canvas.y1);
+    const int yEnd = PixelAt(v[bottom].y, canvas.y0, canvas.y1);
     if (yBegin >= yEnd) return;
     Chain forward(v, n, 1, top, yBegin), backward(v, n, -1, top, yBegin);
     // With a positive area the corners run clockwise on screen: forwards is the right side.
     Chain& left = area > 0.0f ? backward : forward;
     Chain& right = area > 0.0f ? forward : backward;
-    for (int y = yBegin; y < yEnd; ++y) {
+    // Bands of rows between corners, where neither side changes edge.
+    for (int y = yBegin; y < yEnd;) {
         left.Reach(canvas, y);
         right.Reach(canvas, y);
-        const int x0 = CeilClamped(left.edge.x - 0.5f, canvas.x0, canvas.x1);
-        const int x1 = CeilClamped(right.edge.x - 0.5f, canvas.x0, canvas.x1);
-        if (x0 < x1) span(canvas.Row(y), y, x0, x1);
-        left.edge.x += left.edge.slope;
-        right.edge.x += right.edge.slope;
+        // At least a row each time round, whatever the input.
+        const int stop = std::max(y + 1, std::min(yEnd, std::min(left.endRow, right.endRow)));
+        float xl = left.edge.x, xr = right.edge.x;
+        const float sl = left.edge.slope, sr = right.edge.slope;
+        for (; y < stop; ++y) {
+            const int x0 = PixelAt(xl, canvas.x0, canvas.x1);
+            const int x1 = PixelAt(xr, canvas.x0, canvas.x1);
+            if (x0 < x1) span(canvas.Row(y), y, x0, x1);
+            xl += sl;
+            xr += sr;
+        }
+        left.edge.x = xl;
+        right.edge.x = xr;
     }
 }
 
@@ -209,11 +224,17 @@ bool IsConvexFan(const Vec2* v, int n, float& area) {
     for (int i = 1; i + 1 < n; ++i) area += Cross(v[i] - v[0], v[i + 1] - v[0]);
     if (!std::isfinite(area) || area == 0.0f) return false;
     const float sign = area > 0.0f ? 1.0f : -1.0f;
+    // Corners: the turn at v[i + 1] for every i, wrapping round.
     for (int i = 0; i < n; ++i) {
-        const Vec2 p = v[i], q = v[(i + 1) % n], r = v[(i + 2) % n];
-        if (Cross(q - p, r - q) * sign < 0.0f) return false;
-        if (i >= 1 && i + 1 < n && Cross(v[i] - v[0], v[i + 1] - v[0]) * sign < 0.0f) return false;
-        if (i >= 2 && Cross(v[1] - v[0], v[i] - v[0]) * sign < 0.0f) return false;
+        const int j = i + 1 < n ? i + 1 : 0;
+        const int k = j + 1 < n ? j + 1 : 0;
+        if (Cross(v[j] - v[i], v[k] - v[j]) * sign < 0.0f) return false;
+    }
+    // Fan triangles all of one turn, within half a turn of the first edge.
+    const Vec2 firstEdge = v[1] - v[0];
+    for (int i = 2; i < n; ++i) {
+        if (Cross(v[i - 1] - v[0], v[i] - v[0]) * sign < 0.0f) return false;
+        if (Cross(firstEdge, v[i] - v[0]) * sign < 0.0f) return false;
     }
     return true;
 }
@@ -246,22 +267,37 @@ void Triangle(const Canvas& canvas, Corner a, Corner b, Corner c) {
 
 } // namespace
 
-void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::span<const DrawList::Vertex> vertices,
-                              std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices) {
-    if (target.format->BytesPerPixel != 4 || clip.w <= 0 || clip.h <= 0) return;
+namespace {
+
+Canvas CanvasOf(SDL_Surface& target, const SDL_Rect& clip) {
     const SDL_PixelFormat& f = *target.format;
     // A format without alpha gets its spare byte in the alpha slot; nothing reads it.
     const int spare = 48 - f.Rshift - f.Gshift - f.Bshift;
-    const Canvas canvas{static_cast<std::uint32_t*>(target.pixels),
-                        target.pitch / 4,
-                        float(std::max(0, clip.x)),
-                        float(std::max(0, clip.y)),
-                        float(std::min(target.w, clip.x + clip.w)),
-                        float(std::min(target.h, clip.y + clip.h)),
-                        f.Rshift,
-                        f.Gshift,
-                        f.Bshift,
-                        f.Amask ? int(f.Ashift) : spare};
+    return {static_cast<std::uint32_t*>(target.pixels),
+            target.pitch / 4,
+            float(std::max(0, clip.x)),
+            float(std::max(0, clip.y)),
+            float(std::min(target.w, clip.x + clip.w)),
+            float(std::min(target.h, clip.y + clip.h)),
+            f.Rshift,
+            f.Gshift,
+            f.Bshift,
+            f.Amask ? int(f.Ashift) : spare};
+}
+
+} // namespace
+
+void TriangleRasterizer::Clear(SDL_Surface& target, SDL_Color color) {
+    if (target.format->BytesPerPixel != 4) return;
+    const Canvas canvas = CanvasOf(target, {0, 0, target.w, target.h});
+    const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, color.a);
+    for (int y = 0; y < target.h; ++y) FillPixels(canvas.Row(y), target.w, packed);
+}
+
+void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::span<const DrawList::Vertex> vertices,
+                              std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices) {
+    if (target.format->BytesPerPixel != 4 || clip.w <= 0 || clip.h <= 0) return;
+    const Canvas canvas = CanvasOf(target, clip);
     std::array<Vec2, kMaxPolygon> polygon;
     for (std::size_t t = 0; t + 2 < indices.size();) {
         // A run of triangles (f, p, q), (f, q, r), ... of one colour is a fan: when its

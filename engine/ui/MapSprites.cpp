@@ -41,20 +41,19 @@ void PaintBossNode(const SpritePen& pen) {
     const Rect r = pen.Frame();
     const Vec2 c = r.Center();
     const float radius = std::min(r.w, r.h) * 0.5f;
-    // Spikes around the plate mark the boss.
-    for (int i = 0; i < 12; ++i) {
-        const float a = 30.0f * float(i);
-        const Vec2 tip = SpritePen::OnCircle(c, radius, a);
-        const Vec2 left = SpritePen::OnCircle(c, radius * 0.72f, a - 13.0f);
-        const Vec2 right = SpritePen::OnCircle(c, radius * 0.72f, a + 13.0f);
-        const Vec2 spike[3] = {left, tip, right};
+    // A crown of spikes around the plate marks the boss.
+    for (int i = 0; i < 8; ++i) {
+        const float a = 45.0f * float(i);
+        const Vec2 spike[3] = {SpritePen::OnCircle(c, radius * 0.55f, a - 22.0f), SpritePen::OnCircle(c, radius, a),
+                               SpritePen::OnCircle(c, radius * 0.55f, a + 22.0f)};
         pen.Polygon(spike, P::kInk);
-        const Vec2 inner[3] = {SpritePen::OnCircle(c, radius * 0.74f, a - 8.0f), SpritePen::OnCircle(c, radius * 0.92f, a),
-                               SpritePen::OnCircle(c, radius * 0.74f, a + 8.0f)};
+        const Vec2 inner[3] = {SpritePen::OnCircle(c, radius * 0.58f, a - 16.0f),
+                               SpritePen::OnCircle(c, radius * 0.9f, a),
+                               SpritePen::OnCircle(c, radius * 0.58f, a + 16.0f)};
         pen.Polygon(inner, P::kGold);
     }
-    PaintNode(pen.Sub(Rect::FromCenter(c, {radius * 1.62f, radius * 1.62f})), P::kRed, 0.09f);
-    RewardSprites::PaintSkull(pen.Sub(Rect::FromCenter({c.x, c.y + radius * 0.02f}, {radius * 0.95f, radius * 0.95f})));
+    PaintNode(pen.Sub(Rect::FromCenter(c, {radius * 1.4f, radius * 1.4f})), P::kRed, 0.09f);
+    RewardSprites::PaintSkull(pen.Sub(Rect::FromCenter({c.x, c.y + radius * 0.02f}, {radius * 0.84f, radius * 0.84f})));
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 namespace brawler {
 
 // The fighter in duel form: a second component on the fighter's object that drives
-// the same skeleton with the weapon's duel animations and loses hearts.
+// the same skeleton with the current weapon's duel animations (taken at creation)
+// and loses hearts. Its blows land through the animation event AttackEvent; they
+// strike the active boss only while this component is enabled, so the crowd fighter's
+// blows never reach a boss. Hearts only go down; death is final for the scene.
 class BossPlayer : public engine::Component {
 public:
     static inline engine::Event<> OnBossPlayerDead;
@@ -24,6 +27,9 @@ public:
     std::vector<std::string> BeHits;
     std::string AttackEvent = "hit";
     std::vector<engine::Ref<engine::GameObject>> heartIcons;
+    // The side the fighter turns to when the duel begins: the bosses stand to his
+    // right. The art faces left unmirrored.
+    int FaceSide = 1;
 
     int Health() const { return health; }
     void Health(int value) { health = value; }
@@ -41,7 +47,12 @@ public:
 private:
     void OnAnimationEvent(const std::string& name);
     void OnAnimationComplete(const std::string& name);
+    void TakeTheWeapon();
+    void LoseHeartIcon();
+    engine::AnimationState* State() const;
+
     int health = 3;
+    bool listening_ = false;
 };
 
 } // namespace brawler

@@ -13,6 +13,10 @@ class BossController;
 
 // Runs the boss duel of every tenth level: picks and introduces the boss, forwards
 // taps to the arrow bar, turns its verdicts into attacks, and ends with a payout.
+// Course: idle -> boss entering -> 1.5 s -> rows (row running <-> attack playing) ->
+// won (boss dead, dialog 1.8 s later) or lost (finishing attack, dialog 3.8 s after
+// the failed row). A duel pays 20 coins per completed fighter attack plus 20; the
+// attack that kills the boss ends after it died and is not counted.
 class BossSceneController : public engine::Component {
 public:
     engine::Ref<BossPlayer> player;
@@ -23,6 +27,12 @@ public:
     engine::Ref<BossController> currentBoss;
     int AttackCorrect = 0;
     bool isBossAppered = false;
+
+    static constexpr float FIRST_ROW_DELAY = 1.5f;
+    static constexpr float LOSE_DELAY = 2.0f;
+    static constexpr int COIN_PER_ATTACK = 20;
+    static constexpr int COIN_BASE = 20;
+    static constexpr int HEALTH_OVER_LEVEL = 30;
 
     void Update() override;
     void OnDestroy() override;
@@ -38,6 +48,16 @@ public:
     void WaveUI_OnInputComplete();
     void BossPlayer_OnAttackComplete();
     void CurrentBoss_OnDead();
+
+    // The coins a duel pays with AttackCorrect completed attacks.
+    int Payout() const { return COIN_PER_ATTACK * AttackCorrect + COIN_BASE; }
+
+private:
+    void ReadTaps() const;
+    void RemoveBossListeners();
+    void RemoveBarListeners();
+
+    bool barListening_ = false;
 };
 
 } // namespace brawler

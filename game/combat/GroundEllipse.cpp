@@ -1,21 +1,34 @@
 #include "game/combat/GroundEllipse.h"
 
+#include <array>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
 
 namespace brawler {
+namespace {
+
+constexpr int kSegments = 28;
+
+void FillEllipse(engine::DrawList& list, engine::Vec2 radii, engine::Color color) {
+    std::array<engine::Vec2, kSegments> points;
+    for (int i = 0; i < kSegments; ++i) {
+        const float a = 2.0f * 3.14159265358979f * float(i) / float(kSegments);
+        points[std::size_t(i)] = {radii.x * std::cos(a), radii.y * std::sin(a)};
+    }
+    list.ConvexPolygon(points, color);
+}
+
+} // namespace
 
 void GroundEllipse::Draw(engine::DrawList& list, const engine::Affine& view) const {
     const float alpha = fadeWith ? fadeWith->skeleton.Alpha() : 1.0f;
     if (alpha <= 0.0f) return;
-    const engine::Affine toCanvas = view * transform().WorldMatrix();
-    if (rimWidth > 0.0f && rim.a > 0.0f) {
-        const engine::Vec2 outer = radii + engine::Vec2{rimWidth, rimWidth};
-        list.SetTransform(toCanvas * engine::Affine::ScaleBy(outer));
-        list.Circle({}, 1.0f, rim.WithAlpha(rim.a * alpha));
-    }
-    list.SetTransform(toCanvas * engine::Affine::ScaleBy(radii));
-    list.Circle({}, 1.0f, color.WithAlpha(color.a * alpha));
+    list.SetTransform(view * transform().WorldMatrix());
+    if (rimWidth > 0.0f && rim.a > 0.0f)
+        FillEllipse(list, radii + engine::Vec2{rimWidth, rimWidth}, rim.WithAlpha(rim.a * alpha));
+    FillEllipse(list, radii, color.WithAlpha(color.a * alpha));
 }
 
 } // namespace brawler

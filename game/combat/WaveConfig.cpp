@@ -6,6 +6,13 @@
 namespace brawler {
 namespace {
 
+// Counts must be whole numbers: a 1.5 would silently become 1.
+int ReadCount(const engine::JsonReader& json, const char* field, int fallback) {
+    if (!json.Has(field)) return fallback;
+    if (!json.Json()[field].is_number_integer()) json.Fail(field, "must be a whole number");
+    return json.Get<int>(field);
+}
+
 void CheckBounds(const engine::JsonReader& json, const char* minField, int min, const char* maxField, int max) {
     if (min < 0) json.Fail(minField, "must not be negative");
     if (max < min) json.Fail(maxField, std::string("is below ") + minField);
@@ -26,13 +33,13 @@ WaveConfig WaveConfig::FromJson(const nlohmann::json& json, const std::string& f
     if (!json.is_object()) reader.Fail("", "must be an object");
     WaveConfig config;
     config.BaseSpeed = reader.Get<float>("BaseSpeed", config.BaseSpeed);
-    config.enemy01Min = reader.Get<int>("enemy01Min", config.enemy01Min);
-    config.enemy01Max = reader.Get<int>("enemy01Max", config.enemy01Max);
-    config.enemy02Min = reader.Get<int>("enemy02Min", config.enemy02Min);
-    config.enemy02Max = reader.Get<int>("enemy02Max", config.enemy02Max);
-    config.enemy03Min = reader.Get<int>("enemy03Min", config.enemy03Min);
-    config.enemy03Max = reader.Get<int>("enemy03Max", config.enemy03Max);
-    config.Max = reader.Get<int>("Max", config.Max);
+    config.enemy01Min = ReadCount(reader, "enemy01Min", config.enemy01Min);
+    config.enemy01Max = ReadCount(reader, "enemy01Max", config.enemy01Max);
+    config.enemy02Min = ReadCount(reader, "enemy02Min", config.enemy02Min);
+    config.enemy02Max = ReadCount(reader, "enemy02Max", config.enemy02Max);
+    config.enemy03Min = ReadCount(reader, "enemy03Min", config.enemy03Min);
+    config.enemy03Max = ReadCount(reader, "enemy03Max", config.enemy03Max);
+    config.Max = ReadCount(reader, "Max", config.Max);
     CheckBounds(reader, "enemy01Min", config.enemy01Min, "enemy01Max", config.enemy01Max);
     CheckBounds(reader, "enemy02Min", config.enemy02Min, "enemy02Max", config.enemy02Max);
     CheckBounds(reader, "enemy03Min", config.enemy03Min, "enemy03Max", config.enemy03Max);

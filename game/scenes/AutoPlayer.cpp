@@ -1,12 +1,15 @@
 #include "game/scenes/AutoPlayer.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/combat/EnemyBase.h"
 #include "game/combat/EnemyManager.h"
 #include "game/combat/GameManager.h"
 #include "game/combat/Player.h"
+#include "game/boss/WaveButton.h"
+#include "game/boss/WaveUI.h"
 
 namespace brawler {
 namespace {
@@ -67,6 +70,19 @@ void AutoPlayer::PlayCrowd() {
     if (bestSide != 0) Tap(bestSide);
 }
 
-void AutoPlayer::PlayDuel() {}
+void AutoPlayer::PlayDuel() {
+    const WaveUI* bar = engine::World::Current().FindObjectOfType<WaveUI>();
+    if (!bar || !bar->isRunning) {
+        // The first arrow of a fresh row waits for a human's reaction time too.
+        nextDuelTap_ = engine::Time::UnscaledNow() + kArrowPace;
+        return;
+    }
+    if (engine::Time::UnscaledNow() < nextDuelTap_) return;
+    if (bar->inputCount < 0 || bar->inputCount >= int(bar->waveButtons.size())) return;
+    const auto& arrow = bar->waveButtons[std::size_t(bar->inputCount)];
+    if (!arrow) return;
+    Tap(arrow->Side);
+    nextDuelTap_ = engine::Time::UnscaledNow() + kArrowPace;
+}
 
 } // namespace brawler

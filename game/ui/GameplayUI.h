@@ -14,7 +14,9 @@ class PauseDialog;
 
 // The display of the level-mode scene: hosts the level map and the result and pause
 // dialogs, owns the pause and back-to-menu buttons, offers the scene-change actions
-// and the floating coin pop-up.
+// and the floating coin pop-up. Two modes: map mode (the scene opened on the level
+// map: map and back button shown) and play mode (both hidden); map mode ends when a
+// level is chosen. Escape pauses and resumes a level on a desktop.
 class GameplayUI : public engine::Component {
 public:
     static inline engine::Ref<GameplayUI> Instance;
@@ -28,7 +30,12 @@ public:
     engine::Vec2 StartCoinEffectPos;
     engine::Ref<engine::GameObject> backButtonGo;
 
+    // The coin pop-up rises this many interface units over this many seconds.
+    static constexpr float COIN_EFFECT_RISE = 20.0f;
+    static constexpr float COIN_EFFECT_TIME = 0.4f;
+
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     void ShowMapSelectDialog(bool show);
@@ -45,6 +52,11 @@ public:
 
     void OnPauseButtonClicked();
     void OnBackButtonClick();
+
+private:
+    // Neither the map nor a result dialog is up.
+    bool CanPause() const;
+    engine::Button* BackButton() const;
 };
 
 } // namespace brawler

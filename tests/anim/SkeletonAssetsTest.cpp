@@ -14,6 +14,7 @@ TEST(SkeletonAssets, EveryFileLoadsAndPlays) {
     if (!std::filesystem::is_directory(engine::Resources::Root() / "Skeletons")) GTEST_SKIP() << "no skeletons yet";
     const auto files = engine::Resources::LoadFolder("Skeletons");
     for (const auto& [path, json] : files) {
+        if (!json.contains("bones")) continue; // the generator's manifest lives beside the skeletons
         SCOPED_TRACE(path);
         const auto data = engine::SkeletonData::FromJson(json, path + ".json");
         EXPECT_FALSE(data->AnimationNames().empty());

@@ -60,6 +60,16 @@ TEST_F(LayoutTest, StretchFillsTheParentLessTheMargin) {
     EXPECT_EQ(w.CanvasRect(), (Rect{20, 20, 1240, 680}));
 }
 
+TEST_F(LayoutTest, KnowsWhatLivesUnderACanvas) {
+    auto& canvas = MakeCanvas();
+    auto& deep = world().Create("deep", &world().Create("group", &canvas));
+    auto& street = world().Create("street");
+    EXPECT_TRUE(engine::Canvas::IsUnderCanvas(canvas));
+    EXPECT_TRUE(engine::Canvas::IsUnderCanvas(deep));
+    EXPECT_FALSE(engine::Canvas::IsUnderCanvas(street));
+    EXPECT_EQ(engine::Canvas::RootOf(deep), canvas.Get<engine::Canvas>());
+}
+
 TEST_F(LayoutTest, ScalingADialogScalesItsChildrenAroundItsPivot) {
     auto& canvas = MakeCanvas();
     auto& content = world().Create("content", &canvas);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderServer.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -74,7 +75,6 @@ TEST_F(WidgetDrawTest, NothingIsDrawnWhenInvisible) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Image copy;
         c.change(image);
         DrawList list;
         image.Draw(list, Affine{});
@@ -148,6 +148,15 @@ TEST_F(WidgetDrawTest, TextScalesWithItsTransformAndKeepsItsBox) {
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts.back()->style.color, Color::White());
     EXPECT_EQ(texts.front()->style.color.r, 0.0f);
+}
+
+TEST_F(WidgetDrawTest, FitToTextUsesTheRenderersMeasure) {
+    auto& label = world().Create("coins", canvas).Add<engine::Text>("12345", 36.0f);
+    const engine::Vec2 measured = engine::RenderServer::Current().MeasureText("12345", label.style);
+    label.FitToText({10, 4});
+    EXPECT_EQ(label.size, (engine::Vec2{measured.x + 20, measured.y + 8}));
+    label.text.clear();
+    EXPECT_EQ(label.PreferredSize(), (engine::Vec2{0, 36}));
 }
 
 TEST_F(WidgetDrawTest, SliderFillFollowsTheValue) {

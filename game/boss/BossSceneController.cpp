@@ -1,0 +1,157 @@
+#include "game/boss/BossSceneController.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/boss/BossController.h"
+#include "game/boss/BossPlayer.h"
+#include "game/boss/WaveUI.h"
+#include "game/core/GameInfo.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/UtilTask.h"
+#include "game/ui/GameplayUI.h"
+
+namespace brawler {
+
+void BossSceneController::Update() { ReadTaps(); }
+
+void BossSceneController::ReadTaps() const {
+    if (engine::Input::TouchCount() > 0) {
+        const engine::Touch& touch = engine::Input::GetTouch(0);
+        if (touch.phase == engine::TouchPhase::Began && engine::Input::IsOverUI(touch.position)) {
+            engine::Log::Info("Touched the UI");
+            return;
+        }
+    }
+    if (!engine::Input::PointerDown() || engine::Input::IsPointerOverUI()) return;
+    // Whole pixels against integer half of the width: the middle pixel counts as right.
+    const int x = int(std::floor(engine::Input::PointerPosition().x));
+    const int side = x < engine::Input::ScreenWidth() / 2 ? -1 : 1;
+    if (waveUI) waveUI->PlayerInput(side);
+}
+
+void BossSceneController::StartBossGame() {
+    InitBoss();
+    if (!currentBoss) {
+        engine::Log::Error("Boss null");
+        return;
+    }
+    currentBoss->gameObject().SetActive(true);
+    if (bossUI) bossUI->SetActive(true);
+    currentBoss->AppearDone.Add(this, &BossSceneController::BossAnimationController_AppearDone);
+    currentBoss->OnAttackComplete.Add(this, &BossSceneController::BossAnimationController_OnAttackComplete);
+    currentBoss->StartAppear();
+    WaveUI::OnInputFail.Add(this, &BossSceneController::WaveUI_OnInputFail);
+    WaveUI::OnInputComplete.Add(this, &BossSceneController::WaveUI_OnInputComplete);
+    BossPlayer::OnAttackComplete.Add(this, &BossSceneController::BossPlayer_OnAttackComplete);
+    barListening_ = true;
+    currentBoss->OnDead.Add(this, &BossSceneController::CurrentBoss_OnDead);
+}
+
+void BossSceneController::InitBoss() {
+    const int level = LevelManager::ChoiceLevel();
+    const std::size_t index = (level / 10) % 2 == 1 ? 1 : 0;
+    currentBoss = index < bosses.size() ? bosses[index] : nullptr;
+    if (currentBoss) currentBoss->SetHealth(level + HEALTH_OVER_LEVEL);
+}
+
+void BossSceneController::BossAnimationController_AppearDone() {
+    UtilTask::Schedule(
+        *this,
+        [this] {
+            isBossAppered = true;
+            if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWaveQuicklySound();
+            if (waveUI) waveUI->Run();
+        },
+        FIRST_ROW_DELAY);
+}
+
+void BossSceneController::WaveUI_OnInputComplete() {
+    if (!player) return;
+    player->Attack();
+    player->IdleAni();
+}
+
+void BossSceneController::BossPlayer_OnAttackComplete() {
+    if (!currentBoss) return;
+    AttackCorrect += 1;
+    if (currentBoss->Health() <= 0) {
+        engine::Log::Info("WINNNNNNNNNN!");
+        return;
+    }
+    if (waveUI) waveUI->LoadNewWave();
+}
+
+void BossSceneController::WaveUI_OnInputFail() {
+    const int health = player ? player->Health() : 0;
+    if (!player) engine::Log::Error("Player Null");
+    if (!currentBoss) {
+        engine::Log::Error("Boss null");
+        return;
+    }
+    const bool finishing = health < 2;
+    currentBoss->Attack(finishing);
+    if (finishing) {
+        if (bossUI) bossUI->SetActive(false);
+        Schedule(LOSE_DELAY, [this] { ShowLose(); });
+    }
+}
+
+void BossSceneController::BossAnimationController_OnAttackComplete() {
+    if (player && player->Health() > 0 && waveUI) waveUI->LoadNewWave();
+}
+
+void BossSceneController::CurrentBoss_OnDead() {
+    if (bossUI) bossUI->SetActive(false);
+    ShowWin();
+    RemoveBossListeners();
+    currentBoss = nullptr;
+}
+
+void BossSceneController::ShowWin() {
+    if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
+        LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
+    const int coin = Payout();
+    UtilTask::Schedule(
+        *this,
+        [coin] {
+            if (GameplayUI* ui = GameplayUI::Instance.Get()) ui->ShowWinDialog(coin);
+            if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
+        },
+        GameInfo::TIME_DIALOG);
+}
+
+void BossSceneController::ShowLose() {
+    const int coin = Payout();
+    UtilTask::Schedule(
+        *this,
+        [coin] {
+            if (GameplayUI* ui = GameplayUI::Instance.Get()) ui->ShowLoseDialog(coin);
+            if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayLoseGame();
+        },
+        GameInfo::TIME_DIALOG);
+}
+
+void BossSceneController::RemoveBossListeners() {
+    if (!currentBoss) return;
+    currentBoss->AppearDone.Remove(this, &BossSceneController::BossAnimationController_AppearDone);
+    currentBoss->OnAttackComplete.Remove(this, &BossSceneController::BossAnimationController_OnAttackComplete);
+    currentBoss->OnDead.Remove(this, &BossSceneController::CurrentBoss_OnDead);
+}
+
+void BossSceneController::RemoveBarListeners() {
+    if (!barListening_) return;
+    WaveUI::OnInputFail.Remove(this, &BossSceneController::WaveUI_OnInputFail);
+    WaveUI::OnInputComplete.Remove(this, &BossSceneController::WaveUI_OnInputComplete);
+    BossPlayer::OnAttackComplete.Remove(this, &BossSceneController::BossPlayer_OnAttackComplete);
+    barListening_ = false;
+}
+
+void BossSceneController::OnDestroy() {
+    RemoveBossListeners();
+    RemoveBarListeners();
+}
+
+} // namespace brawler

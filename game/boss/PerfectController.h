@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Ease.h"
+
+namespace brawler {
+
+class StageNumber;
+
+// The perfect-streak popup of a duel: every perfect row counts the streak up and
+// pops the count in; a row that is not perfect starts the streak over. The popup
+// hides itself again once it has scaled in.
+class PerfectController : public engine::Component {
+public:
+    static inline engine::Ref<PerfectController> Instance;
+
+    engine::Ref<StageNumber> stageNumber;
+    float scaleDuration = 0.25f;
+    engine::Ease scaleEaseType = engine::kDefaultEase;
+    int number = 0;
+
+    void Awake() override;
+
+    void Show();
+    void Reset();
+};
+
+} // namespace brawler

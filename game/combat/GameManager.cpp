@@ -1,0 +1,140 @@
+#include "game/combat/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "game/boss/BossPlayer.h"
+#include "game/boss/BossSceneController.h"
+#include "game/combat/CameraFollow.h"
+#include "game/combat/EnemyManager.h"
+#include "game/combat/Player.h"
+#include "game/core/Dispatcher.h"
+#include "game/core/GameInfo.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SoundManager.h"
+#include "game/ui/GameplayUI.h"
+#include "game/ui/LoseDialog.h"
+#include "game/ui/TopUIDrop.h"
+#include "game/ui/WinDialog.h"
+
+namespace brawler {
+
+void GameManager::Awake() {
+    Instance = this;
+    Dispatcher::RegisterListener(EventID::EnemyDead, HubListener::Of(this, &GameManager::OnEnemyDead));
+    if (ShadowObj) ShadowObj->SetActive(false);
+}
+
+void GameManager::OnDestroy() {
+    Dispatcher::RemoveListener(EventID::EnemyDead, HubListener::Of(this, &GameManager::OnEnemyDead));
+    if (listening_ && skeGraphicReady)
+        skeGraphicReady->state.OnComplete.Remove(this, &GameManager::AnimationState_Complete);
+}
+
+void GameManager::Start() {
+    GameplayUI* ui = GameplayUI::Instance.Get();
+    if (GameInfo::IsNew().Value()) {
+        if (ui) ui->ShowMapSelectDialog(true);
+    } else {
+        if (ui) ui->ShowMapSelectDialog(false);
+        StartGame();
+    }
+    if (skeGraphicReady) {
+        skeGraphicReady->state.OnComplete.Add(this, &GameManager::AnimationState_Complete);
+        listening_ = true;
+    }
+}
+
+void GameManager::StartGame() {
+    if (dropping_ || levelBegun_) return; // a second level button press changes nothing
+    dropping_ = true;
+    if (!player) {
+        engine::Log::Error("Player Null");
+        ReleaseReadyBanner();
+        return;
+    }
+    engine::Tweens::MoveY(player->gameObject(), DROP_Y, DROP_TIME)
+        .SetEase(engine::Ease::InBounce)
+        .SetTarget(*this)
+        .OnComplete([this] { ReleaseReadyBanner(); });
+}
+
+void GameManager::ReleaseReadyBanner() {
+    if (skeGraphicReady) skeGraphicReady->freeze = false;
+    if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayReadyGo();
+    if (ShadowObj) ShadowObj->SetActive(true);
+}
+
+void GameManager::AnimationState_Complete(const std::string&) {
+    // The banner plays once; a second completion must not start a second fight.
+    if (levelBegun_) return;
+    levelBegun_ = true;
+    if (CameraFollow* camera = CameraFollow::Instance.Get()) camera->StartFollow();
+    const int level = LevelManager::ChoiceLevel();
+    if (level % 10 != 0) StartCrowdLevel(level);
+    else StartBossLevel();
+    IsGameStarted = true;
+    ShowTopBar();
+}
+
+void GameManager::StartCrowdLevel(int level) {
+    if (EnemyManager* enemies = EnemyManager::Instance.Get()) {
+        enemies->LoadWave(level);
+        enemies->CreateWave();
+    }
+    EnemyDeadCount = 0;
+    if (player) player->SetEnabled(true);
+    if (bossPlayer) bossPlayer->SetEnabled(false);
+    if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayEnemyBackgroundMusic();
+}
+
+void GameManager::StartBossLevel() {
+    if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayBossBackgroundMusic();
+    if (player) player->SetEnabled(false);
+    if (bossPlayer) bossPlayer->SetEnabled(true);
+    if (bossSceneController) bossSceneController->StartBossGame();
+    else engine::Log::Error("BossSceneController Null");
+}
+
+void GameManager::ShowTopBar() const {
+    if (TopUIDrop* top = gameObject().world().FindObjectOfType<TopUIDrop>()) top->Show();
+}
+
+void GameManager::OnEnemyDead(engine::Object*) {
+    engine::Log::Info("Enemy Dead");
+    Soul += 1;
+    EnemyDeadCount += 1;
+    const EnemyManager* enemies = EnemyManager::Instance.Get();
+    if (enemies && EnemyDeadCount == enemies->EnemyNumber) Win();
+}
+
+bool GameManager::DecideOutcome(const char* outcome) {
+    if (outcomeDecided_) {
+        engine::Log::Warning(std::string("Level outcome already decided; ") + outcome + " ignored");
+        return false;
+    }
+    outcomeDecided_ = true;
+    return true;
+}
+
+void GameManager::Win() {
+    if (!DecideOutcome("Win")) return;
+    const int coin = Soul * COIN_PER_KILL;
+    if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
+        LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
+    Schedule(GameInfo::TIME_DIALOG, [coin] {
+        if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
+        if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->winDialog) ui->winDialog->Show(coin);
+    });
+}
+
+void GameManager::Lose() {
+    if (!DecideOutcome("Lose")) return;
+    const int coin = Soul * COIN_PER_KILL;
+    Schedule(GameInfo::TIME_DIALOG, [coin] {
+        if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayLoseGame();
+        if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->loseDialog) ui->loseDialog->Show(coin);
+    });
+}
+
+} // namespace brawler

@@ -1,0 +1,27 @@
+#include "game/menu/HomeScripts.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/LevelManager.h"
+#include "game/ui/AdsFront.h"
+
+namespace brawler {
+
+void HomeScripts::Awake() {
+    const bool unlocked = LevelManager::CurrentLevel() > ENDLESS_UNLOCK_AFTER;
+    if (EndlessBtn) EndlessBtn->SetActive(unlocked);
+    if (EndlessLockBtn) EndlessLockBtn->SetActive(!unlocked);
+    if (VersionText) VersionText->SetText(VersionLine());
+}
+
+void HomeScripts::Start() { AdsFront::ShowBanner(); }
+
+void HomeScripts::ShowLeaderboard() {
+    // The leaderboard front is still to come.
+    engine::Log::Error("LeaderboardController is not available yet");
+}
+
+std::string HomeScripts::VersionLine() { return std::string("Version: ") + BRAWLER_VERSION; }
+
+} // namespace brawler

@@ -1,0 +1,77 @@
+#include "game/menu/MainMenuUI.h"
+
+#include "engine/store/SettingsStore.h"
+#include "game/core/GameInfo.h"
+#include "game/core/LevelManager.h"
+#include "game/core/Logic.h"
+#include "game/core/SoundManager.h"
+#include "game/ui/AdsFront.h"
+#include "game/ui/SceneGate.h"
+
+namespace brawler {
+
+void MainMenuUI::Awake() {
+    if (IsDeleteAllData) engine::SettingsStore::Current().DeleteAll();
+    if (endlessButton) endlessButton->onClick.Add(this, &MainMenuUI::DiMapClicked);
+    if (arenaButton) arenaButton->onClick.Add(this, &MainMenuUI::EndLessClicked);
+    if (shopButton) shopButton->onClick.Add(this, &MainMenuUI::ShopButtonClicked);
+    if (loadingGo) loadingGo->SetActive(false);
+    if (IsTest) {
+        GameInfo::COIN().Value(TEST_COINS);
+        LevelManager::CurrentLevel(TEST_LEVEL);
+    }
+    if (testGo) testGo->SetActive(IsTest);
+}
+
+void MainMenuUI::Start() {
+    if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayMenuBackgroundMusic();
+}
+
+void MainMenuUI::OnDestroy() {
+    if (endlessButton) endlessButton->onClick.Remove(this, &MainMenuUI::DiMapClicked);
+    if (arenaButton) arenaButton->onClick.Remove(this, &MainMenuUI::EndLessClicked);
+    if (shopButton) shopButton->onClick.Remove(this, &MainMenuUI::ShopButtonClicked);
+}
+
+bool MainMenuUI::BeginLoading(const char* scene) {
+    if (isLoadingScence) return false;
+    if (!SceneGate::Available(scene)) return false;
+    isLoadingScence = true;
+    return true;
+}
+
+void MainMenuUI::ShowLoading() const {
+    if (loadingGo) loadingGo->SetActive(true);
+}
+
+void MainMenuUI::DiMapClicked() {
+    if (!BeginLoading("GamePlay")) return;
+    Logic::IsEndLess = false;
+    GameInfo::IsNew().Value(true);
+    AdsFront::DestroyBanner();
+    ShowLoading();
+    SceneGate::LoadAsync("GamePlay");
+}
+
+void MainMenuUI::EndLessClicked() {
+    if (!BeginLoading("Endless")) return;
+    Logic::IsEndLess = true;
+    GameInfo::EndlessWave().Value(0);
+    AdsFront::DestroyBanner();
+    ShowLoading();
+    SceneGate::LoadAsync("Endless");
+}
+
+void MainMenuUI::ShopButtonClicked() {
+    if (!BeginLoading("Shop")) return;
+    AdsFront::DestroyBanner();
+    ShowLoading();
+    SceneGate::LoadAsync("Shop");
+}
+
+void MainMenuUI::SpinButtonClicked() {
+    if (!BeginLoading("LuckyWheel")) return;
+    SceneGate::Load("LuckyWheel");
+}
+
+} // namespace brawler

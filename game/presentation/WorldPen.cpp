@@ -1,0 +1,61 @@
+#include "game/presentation/WorldPen.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/render/DrawList.h"
+
+namespace brawler {
+
+void WorldPen::Box(float left, float bottom, float width, float height, engine::Color colour) const {
+    list_->FillRect({left, bottom, width, height}, colour);
+}
+
+// A rect's "top" colour sits at its smallest y, which in the world is its bottom.
+void WorldPen::Gradient(float left, float bottom, float width, float height, engine::Color bottomColour,
+                        engine::Color topColour) const {
+    list_->GradientRect({left, bottom, width, height}, bottomColour, topColour);
+}
+
+void WorldPen::Circle(engine::Vec2 centre, float radius, engine::Color colour) const {
+    list_->Circle(centre, radius, colour);
+}
+
+void WorldPen::Ellipse(engine::Vec2 centre, float rx, float ry, engine::Color colour, float degrees) const {
+    constexpr int kSegments = 20;
+    std::array<engine::Vec2, kSegments> points;
+    const float turn = degrees * 3.14159265f / 180.0f;
+    const float c = std::cos(turn), s = std::sin(turn);
+    for (int i = 0; i < kSegments; ++i) {
+        const float a = 6.2831853f * float(i) / float(kSegments);
+        const float x = rx * std::cos(a), y = ry * std::sin(a);
+        points[std::size_t(i)] = {centre.x + x * c - y * s, centre.y + x * s + y * c};
+    }
+    list_->ConvexPolygon(points, colour);
+}
+
+void WorldPen::Line(engine::Vec2 a, engine::Vec2 b, float width, engine::Color colour) const {
+    list_->Line(a, b, width, colour);
+}
+
+void WorldPen::Polygon(std::span<const engine::Vec2> points, engine::Color colour) const {
+    list_->Polygon(points, colour);
+}
+
+void WorldPen::Glow(engine::Vec2 centre, float radius, engine::Color colour, int rings) const {
+    const float step = colour.a / float(rings);
+    for (int i = 0; i < rings; ++i) {
+        const float t = 1.0f - float(i) / float(rings);
+        list_->Circle(centre, radius * t * t, colour.WithAlpha(step));
+    }
+}
+
+void WorldPen::Haze(float left, float width, float centreY, float halfHeight, engine::Color colour, int steps) const {
+    const float step = colour.a / float(steps);
+    for (int i = 0; i < steps; ++i) {
+        const float h = halfHeight * (1.0f - float(i) / float(steps));
+        Box(left, centreY - h, width, 2.0f * h, colour.WithAlpha(step));
+    }
+}
+
+} // namespace brawler

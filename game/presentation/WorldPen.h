@@ -1,0 +1,38 @@
+#pragma once
+#include <span>
+
+#include "engine/core/Affine.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+class DrawList;
+}
+
+namespace brawler {
+
+// World-space drawing for the backdrop layers: boxes given by their lower-left
+// corner (y grows up), vertical gradients by their bottom and top colours, ellipses
+// and soft glows. It draws through the list's transform, which the layer sets.
+class WorldPen {
+public:
+    explicit WorldPen(engine::DrawList& list) : list_(&list) {}
+
+    engine::DrawList& List() const { return *list_; }
+    void Box(float left, float bottom, float width, float height, engine::Color colour) const;
+    void Gradient(float left, float bottom, float width, float height, engine::Color bottomColour,
+                  engine::Color topColour) const;
+    void Circle(engine::Vec2 centre, float radius, engine::Color colour) const;
+    void Ellipse(engine::Vec2 centre, float rx, float ry, engine::Color colour, float degrees = 0.0f) const;
+    void Line(engine::Vec2 a, engine::Vec2 b, float width, engine::Color colour) const;
+    void Polygon(std::span<const engine::Vec2> points, engine::Color colour) const;
+    // A soft round glow: rings of falling alpha, brightest at the centre.
+    void Glow(engine::Vec2 centre, float radius, engine::Color colour, int rings = 7) const;
+    // A soft band: several boxes of falling alpha above and below a centre line.
+    void Haze(float left, float width, float centreY, float halfHeight, engine::Color colour, int steps = 6) const;
+
+private:
+    engine::DrawList* list_; // the pen lives for one Draw call only
+};
+
+} // namespace brawler

@@ -1,0 +1,363 @@
+#include "game/scenes/GamePlayHud.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollSnap.h"
+#include "game/menu/LevelUIItem.h"
+#include "game/menu/SelectMapDialog.h"
+#include "game/menu/SelectMapItem.h"
+#include "game/scenes/GamePlayParts.h"
+#include "game/ui/CoinText.h"
+#include "game/ui/DialogAppearEffect.h"
+#include "game/ui/GameplayUI.h"
+#include "game/ui/HudKit.h"
+#include "game/ui/HudSprites.h"
+#include "game/ui/LevelLabel.h"
+#include "game/ui/LightSpin.h"
+#include "game/ui/LoseDialog.h"
+#include "game/ui/PauseDialog.h"
+#include "game/ui/SoulText.h"
+#include "game/ui/StackAddGoldController.h"
+#include "game/ui/TopUIDrop.h"
+#include "game/ui/WinDialog.h"
+
+namespace brawler {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+
+constexpr Vec2 kScreenCentre{640.0f, 360.0f};
+constexpr float kTopBarY = 52.0f;
+// Far enough that the bar's tallest element is wholly above the screen.
+constexpr float kTopBarHiddenRise = 150.0f;
+constexpr float kDialogAppearTime = 0.3f;
+constexpr int kMapPages = 5;
+constexpr float kNodeSize = 100.0f;
+constexpr float kBossNodeSize = 146.0f;
+constexpr float kPathWidth = 16.0f;
+constexpr Color kPathReached = Color::Rgb8(255, 214, 64);
+constexpr Color kMapShade = Color::Rgb8(14, 16, 38, 232);
+
+// A pill of the top bar: a dark plate with an icon at its left and a value label.
+engine::Text& TopPill(World& world, GameObject& parent, const std::string& name, const std::string& icon,
+                      Vec2 position, float width, GameObject*& pill) {
+    engine::Image& plate = HudKit::Picture(world, parent, name, "panel_dark", position, {width, 68.0f});
+    pill = &plate.gameObject();
+    HudKit::Picture(world, *pill, name + "Icon", icon, {-width * 0.5f + 36.0f, 0.0f}, {58.0f, 58.0f});
+    return HudKit::Label(world, *pill, name + "Value", "0", {30.0f, 0.0f}, {width - 84.0f, 60.0f}, 38.0f,
+                         HudKit::kCream, engine::TextAlign::Left);
+}
+
+// The coin balance as a pill, for any screen that shows it.
+GameObject& CoinPill(World& world, GameObject& parent, const std::string& name, Vec2 position, float width) {
+    GameObject* pill = nullptr;
+    engine::Text& value = TopPill(world, parent, name, "coin", position, width, pill);
+    value.gameObject().Add<CoinText>();
+    return *pill;
+}
+
+TopUIDrop& BuildTopBar(World& world, GameObject& canvas, GameplayUI& ui) {
+    GameObject& bar = world.Create("TopBar", &canvas);
+    auto& drop = bar.Add<TopUIDrop>();
+    drop.moveDistance = kTopBarHiddenRise;
+
+    GameObject& coins = CoinPill(world, bar, "CoinBar", {150.0f, kTopBarY}, 248.0f);
+
+    GameObject* kills = nullptr;
+    TopPill(world, bar, "KillBar", "skull", {392.0f, kTopBarY}, 196.0f, kills).gameObject().Add<SoulText>();
+
+    engine::Image& levelBand = HudKit::Picture(world, bar, "LevelBar", "ribbon_blue", {640.0f, kTopBarY + 4.0f},
+                                               {330.0f, 92.0f});
+    HudKit::Label(world, levelBand.gameObject(), "LevelValue", "LEVEL 1", {0.0f, -11.0f}, {240.0f, 60.0f}, 38.0f)
+        .gameObject()
+        .Add<LevelLabel>();
+
+    engine::Button& pause =
+        HudKit::IconButton(world, bar, "pauseButton", "circle_blue", "pause", {1214.0f, kTopBarY + 4.0f}, 88.0f);
+    ui.pauseButton = pause;
+
+    drop.tranforms = {coins, *kills, levelBand.gameObject(), pause.gameObject()};
+    return drop;
+}
+
+engine::Text& BuildCoinPopup(World& world, GameObject& canvas) {
+    engine::Text& popup = HudKit::Label(world, canvas, "CoinEffectText", "+0", {150.0f, kTopBarY + 70.0f},
+                                        {220.0f, 60.0f}, 48.0f, HudKit::kGold);
+    popup.style.outlineWidth = 4.0f;
+    return popup;
+}
+
+GameObject& BuildReadyBanner(World& world, GameObject& canvas) {
+    GameObject& banner = world.Create("ReadyBanner", &canvas);
+    banner.transform().localPosition = {640.0f, 330.0f};
+    auto& graphic = banner.Add<engine::SkeletonGraphic>("Skeletons/ReadyBanner");
+    graphic.pixelsPerUnit = 40.0f;
+    graphic.freeze = true;
+    // Posed at its first frame, where every part is still scaled to nothing.
+    graphic.state.SetAnimation("ready", false);
+    return banner;
+}
+
+// --- The level map -----------------------------------------------------------------
+
+// Where the ten levels of a page sit: a snake of two rows, the boss at its end.
+Vec2 NodePosition(int indexOnPage) {
+    if (indexOnPage < 5) return {-400.0f + 200.0f * float(indexOnPage), -58.0f};
+    return {400.0f - 200.0f * float(indexOnPage - 5), 122.0f};
+}
+
+// The path segment that leads from one node to the next, under the nodes.
+GameObject& BuildPathSegment(World& world, GameObject& lines, int level, Vec2 from, Vec2 to) {
+    const Vec2 mid = (from + to) * 0.5f;
+    const Vec2 d = to - from;
+    GameObject& segment = HudKit::Node(world, lines, "Line_" + std::to_string(level), mid);
+    const bool vertical = std::abs(d.y) > std::abs(d.x);
+    const float length = vertical ? std::abs(d.y) : std::abs(d.x);
+    engine::Image& image = HudKit::Plate(world, segment, "LineImage", kPathReached, {},
+                                         vertical ? Vec2{kPathWidth, length} : Vec2{length, kPathWidth},
+                                         kPathWidth * 0.5f);
+    // The animated look of a reached segment; the map keeps it switched off.
+    auto& animator = image.gameObject().Add<engine::Animator>();
+    animator.AddState("Idle");
+    animator.AddState("Line");
+    return segment;
+}
+
+LevelUIItem& BuildLevelButton(World& world, GameObject& grid, int level, Vec2 position) {
+    const bool boss = level % 10 == 0;
+    const float size = boss ? kBossNodeSize : kNodeSize;
+    engine::Button& button =
+        HudKit::Button(world, grid, "Level_" + std::to_string(level), boss ? "boss_node" : "level_node", position,
+                       {size, size});
+    engine::Text& number = HudKit::Label(world, button.gameObject(), "LevelText", "", {0.0f, -2.0f},
+                                         {size, size * 0.5f}, 34.0f);
+    auto& item = button.gameObject().Add<LevelUIItem>();
+    item.completeSprite = boss ? "boss_node" : "level_node";
+    item.lockSprite = boss ? "boss_node_locked" : "level_locked";
+    item.stateImage = button.gameObject().Get<engine::Image>();
+    item.selectButton = button;
+    item.levelText = number;
+    return item;
+}
+
+GameObject& BuildMapPage(World& world, GameObject& content, int page) {
+    GameObject& pageObject = world.Create("Page_" + std::to_string(page + 1), &content);
+    pageObject.Add<engine::Widget>();
+    auto& item = pageObject.Add<SelectMapItem>();
+    item.StartLevel = page;
+
+    HudKit::Label(world, pageObject, "WorldTitle", "WORLD " + std::to_string(page + 1), {0.0f, -175.0f},
+                  {420.0f, 64.0f}, 46.0f, HudKit::kGold, engine::TextAlign::Center, 4.0f);
+    GameObject& lines = HudKit::Node(world, pageObject, "Lines", {});
+    engine::Image& glow = HudKit::Picture(world, pageObject, "BossGlow", "glow", NodePosition(9), {260.0f, 260.0f});
+    item.growGo = glow.gameObject();
+    GameObject& grid = HudKit::Node(world, pageObject, "LevelGrid", {});
+    item.levelGrid = grid;
+
+    for (int i = 0; i < SelectMapDialog::LEVELS_PER_PAGE; ++i) {
+        const int level = page * SelectMapDialog::LEVELS_PER_PAGE + i + 1;
+        LevelUIItem& button = BuildLevelButton(world, grid, level, NodePosition(i));
+        if (i > 0) button.line = BuildPathSegment(world, lines, level, NodePosition(i - 1), NodePosition(i));
+    }
+    return pageObject;
+}
+
+void BindPageArrow(engine::Button& arrow, const engine::Ref<engine::ScrollSnap>& view, int step) {
+    arrow.onClick.Add(&arrow, [view, step] {
+        if (view) view->GoToPage(view->CurrentPage() + step);
+    });
+}
+
+SelectMapDialog& BuildMap(World& world, GameObject& canvas) {
+    GameObject& root = HudKit::Node(world, canvas, "SelectMapDialog", kScreenCentre);
+    auto& dialog = root.Add<SelectMapDialog>();
+    // The map covers the street and keeps taps on it from reaching the fight.
+    HudKit::Plate(world, root, "MapShade", kMapShade, {}, engine::Canvas::kSize, 0.0f).raycastTarget = true;
+    engine::Image& title = HudKit::Picture(world, root, "MapTitle", "ribbon", {0.0f, -292.0f}, {560.0f, 112.0f});
+    HudKit::Label(world, title.gameObject(), "MapTitleText", "SELECT LEVEL", {0.0f, -12.0f}, {440.0f, 70.0f}, 48.0f);
+
+    GameObject& viewObject = HudKit::Node(world, root, "MapScroll", {0.0f, 34.0f});
+    auto& view = viewObject.Add<engine::ScrollSnap>();
+    view.size = {1060.0f, 470.0f};
+    view.dotsOffset = 22.0f;
+    GameObject& content = world.Create("Content", &viewObject);
+    view.content = content;
+    for (int page = 0; page < kMapPages; ++page) BuildMapPage(world, content, page);
+    dialog.scrollSnap = view;
+
+    engine::Ref<engine::ScrollSnap> viewRef(view);
+    BindPageArrow(HudKit::IconButton(world, root, "mapPrevButton", "circle_blue", "back", {-586.0f, 34.0f}, 88.0f),
+                  viewRef, -1);
+    BindPageArrow(HudKit::IconButton(world, root, "mapNextButton", "circle_blue", "next", {586.0f, 34.0f}, 88.0f),
+                  viewRef, 1);
+    CoinPill(world, root, "MapCoins", {490.0f, -296.0f}, 236.0f);
+    root.SetActive(false);
+    return dialog;
+}
+
+// --- Dialogs -------------------------------------------------------------------------
+
+struct DialogFrame {
+    GameObject* root = nullptr;
+    GameObject* content = nullptr;
+    GameObject* behind = nullptr; // drawn behind the panel
+    DialogAppearEffect* effect = nullptr;
+};
+
+// The parts every dialog shares: the black backdrop (which also keeps taps from the
+// fight), the content that scales in, its panel and the title ribbon.
+DialogFrame BuildDialogFrame(World& world, GameObject& canvas, const std::string& name, const std::string& ribbon,
+                             const std::string& title, Vec2 panelSize, Color titleColour) {
+    DialogFrame frame;
+    frame.root = &HudKit::Node(world, canvas, name, kScreenCentre);
+    engine::Image& dim = HudKit::Picture(world, *frame.root, "BlackScreen", "screen_dim", {}, engine::Canvas::kSize);
+    dim.raycastTarget = true;
+    frame.content = &HudKit::Node(world, *frame.root, "Content", {0.0f, 16.0f});
+    frame.behind = &HudKit::Node(world, *frame.content, "Behind", {});
+    HudKit::Picture(world, *frame.content, "Panel", "panel", {}, panelSize);
+    engine::Image& band = HudKit::Picture(world, *frame.content, "Title", ribbon, {0.0f, -panelSize.y * 0.5f},
+                                          {560.0f, 116.0f});
+    engine::Text& text = HudKit::Label(world, band.gameObject(), "TitleText", title, {0.0f, -13.0f},
+                                       {440.0f, 76.0f}, 58.0f, titleColour);
+    text.style.outlineWidth = 4.0f;
+
+    auto& effect = frame.root->Add<DialogAppearEffect>();
+    effect.content = *frame.content;
+    effect.blackScreen = dim;
+    effect.scaleDuaration = kDialogAppearTime;
+    frame.effect = &effect;
+    return frame;
+}
+
+// The payout row: a caption, the coin and the amount.
+engine::Text& CoinRow(World& world, GameObject& content, float y) {
+    HudKit::Label(world, content, "CoinsCaption", "COINS EARNED", {0.0f, y - 62.0f}, {400.0f, 40.0f}, 28.0f,
+                  Color::Rgb8(110, 96, 80), engine::TextAlign::Center, 0.0f);
+    HudKit::Picture(world, content, "CoinIcon", "coin", {-74.0f, y}, {78.0f, 78.0f});
+    engine::Text& amount = HudKit::Label(world, content, "CoinText", "0", {66.0f, y}, {200.0f, 80.0f}, 66.0f,
+                                         HudKit::kGold, engine::TextAlign::Left, 5.0f);
+    return amount;
+}
+
+// The rewarded-video button: a video icon and the "x2" mark.
+engine::Button& DoubleButton(World& world, GameObject& content, const std::string& name, Vec2 position) {
+    engine::Button& button = HudKit::Button(world, content, name, "button_purple", position, {300.0f, 92.0f});
+    HudKit::Picture(world, button.gameObject(), name + "Video", "video", {-70.0f, -5.0f}, {62.0f, 62.0f});
+    HudKit::Picture(world, button.gameObject(), name + "X2", "x2", {36.0f, -5.0f}, {96.0f, 64.0f});
+    return button;
+}
+
+struct ResultButtons {
+    engine::Button* home = nullptr;
+    engine::Button* main = nullptr;
+    engine::Button* shop = nullptr;
+};
+
+ResultButtons ResultRow(World& world, GameObject& content, float y, const std::string& mainName,
+                        const std::string& mainCaption, const std::string& mainIcon) {
+    ResultButtons row;
+    row.home = &HudKit::IconButton(world, content, "homeButton", "circle_blue", "home", {-196.0f, y}, 96.0f);
+    row.main = &HudKit::CaptionButton(world, content, mainName, "button_green", mainCaption, {0.0f, y},
+                                      {236.0f, 96.0f}, mainIcon);
+    row.shop = &HudKit::IconButton(world, content, "shopButton", "circle_orange", "shop", {196.0f, y}, 96.0f);
+    return row;
+}
+
+void Rays(World& world, GameObject& content, Vec2 position, float size) {
+    engine::Image& rays = HudKit::Picture(world, content, "Rays", "sunburst", position, {size, size});
+    rays.gameObject().Add<LightSpin>();
+}
+
+WinDialog& BuildWinDialog(World& world, GameObject& canvas) {
+    const Vec2 panel{600.0f, 440.0f};
+    DialogFrame frame = BuildDialogFrame(world, canvas, "WinDialog", "ribbon", "VICTORY!", panel, HudKit::kGold);
+    GameObject& content = *frame.content;
+    engine::Image& light =
+        HudKit::Picture(world, *frame.behind, "Light", "glow", {0.0f, -220.0f}, {520.0f, 520.0f});
+    frame.effect->lightGo = light.gameObject();
+    Rays(world, *frame.behind, {0.0f, -230.0f}, 620.0f);
+    for (int i = 0; i < 3; ++i) {
+        const float x = -118.0f + 118.0f * float(i);
+        const float size = i == 1 ? 96.0f : 74.0f;
+        HudKit::Picture(world, content, "Star" + std::to_string(i + 1), "star", {x, i == 1 ? -302.0f : -286.0f},
+                        {size, size});
+    }
+    auto& dialog = frame.root->Add<WinDialog>();
+    dialog.coinText = CoinRow(world, content, -70.0f);
+    dialog.x2CoinButton = DoubleButton(world, content, "x2CoinButton", {0.0f, 52.0f});
+    const ResultButtons row = ResultRow(world, content, 160.0f, "nextButton", "NEXT", "play");
+    dialog.homeButton = *row.home;
+    dialog.nextButton = *row.main;
+    dialog.shopButton = *row.shop;
+    frame.root->SetActive(false);
+    return dialog;
+}
+
+LoseDialog& BuildLoseDialog(World& world, GameObject& canvas) {
+    const Vec2 panel{600.0f, 440.0f};
+    DialogFrame frame =
+        BuildDialogFrame(world, canvas, "LoseDialog", "ribbon_grey", "DEFEATED", panel, HudKit::kCream);
+    GameObject& content = *frame.content;
+    HudKit::Picture(world, content, "Skull", "skull", {0.0f, -296.0f}, {100.0f, 100.0f});
+    auto& dialog = frame.root->Add<LoseDialog>();
+    dialog.coinText = CoinRow(world, content, -70.0f);
+    dialog.moreCoinButton = DoubleButton(world, content, "moreCoinButton", {0.0f, 52.0f});
+    const ResultButtons row = ResultRow(world, content, 160.0f, "refreshButton", "RETRY", "refresh");
+    dialog.homeButton = *row.home;
+    dialog.refreshButton = *row.main;
+    dialog.shopButton = *row.shop;
+    frame.root->SetActive(false);
+    return dialog;
+}
+
+PauseDialog& BuildPauseDialog(World& world, GameObject& canvas) {
+    DialogFrame frame =
+        BuildDialogFrame(world, canvas, "PauseDialog", "ribbon_blue", "PAUSED", {480.0f, 360.0f}, HudKit::kCream);
+    GameObject& content = *frame.content;
+    auto& dialog = frame.root->Add<PauseDialog>();
+    dialog.content = content;
+    dialog.resumeButton = HudKit::CaptionButton(world, content, "resumeButton", "button_green", "RESUME",
+                                                {0.0f, -14.0f}, {310.0f, 96.0f}, "play");
+    dialog.resetButton = HudKit::CaptionButton(world, content, "resetButton", "button_red", "QUIT",
+                                               {0.0f, 104.0f}, {310.0f, 96.0f}, "home");
+    frame.root->SetActive(false);
+    return dialog;
+}
+
+} // namespace
+
+void BuildHud(World& world, GamePlayParts& parts) {
+    if (!parts.canvas) return;
+    HudSprites::Register();
+    GameObject& canvas = *parts.canvas;
+
+    GameObject& hudRoot = world.Create("HudRoot", &canvas);
+    parts.hudRoot = hudRoot;
+
+    GameObject& uiObject = world.Create("GameplayUI", &canvas);
+    auto& ui = uiObject.Add<GameplayUI>();
+    parts.topBar = BuildTopBar(world, canvas, ui);
+    ui.coinEffectText = BuildCoinPopup(world, canvas);
+    world.Create("StackAddGoldController", &canvas).Add<StackAddGoldController>();
+    parts.readyBanner = BuildReadyBanner(world, canvas);
+
+    ui.selectMapDialog = BuildMap(world, canvas);
+    engine::Button& back = HudKit::IconButton(world, canvas, "backButton", "circle_red", "home", {70.0f, 66.0f}, 92.0f);
+    ui.backButtonGo = back.gameObject();
+
+    ui.winDialog = BuildWinDialog(world, canvas);
+    ui.loseDialog = BuildLoseDialog(world, canvas);
+    ui.pauseDialog = BuildPauseDialog(world, canvas);
+    parts.gameplayUI = ui;
+}
+
+} // namespace brawler

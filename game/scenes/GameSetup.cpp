@@ -1,0 +1,49 @@
+#include "game/scenes/GameSetup.h"
+
+#include "engine/core/GameObject.h"
+#include "game/combat/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/scenes/AutoPlayer.h"
+#include "game/scenes/EnemyTemplates.h"
+#include "game/scenes/GalleryScene.h"
+#include "game/scenes/ManagerTemplates.h"
+#include "game/ui/GameplayUI.h"
+#include "game/ui/LoseDialog.h"
+#include "game/ui/WinDialog.h"
+
+namespace brawler {
+namespace {
+
+template <class Dialog>
+bool IsOpen(const engine::Ref<Dialog>& dialog) {
+    return dialog && dialog->gameObject().activeInHierarchy();
+}
+
+} // namespace
+
+void GameSetup::RegisterAll() {
+    RegisterManagerTemplates();
+    RegisterEnemyTemplates();
+    RegisterGalleryScene();
+}
+
+void GameSetup::SetAutoplay(const std::string& mode) { AutoPlayer::SetMode(mode); }
+
+void GameSetup::SetAdsOutcome(const std::string&) {}
+
+void GameSetup::BeforeFrame() { AutoPlayer::Feed(); }
+
+std::string GameSetup::Result() {
+    if (!GameplayUI::Instance) return "none";
+    if (IsOpen(GameplayUI::Instance->winDialog)) return "win";
+    if (IsOpen(GameplayUI::Instance->loseDialog)) return "lose";
+    return "none";
+}
+
+int GameSetup::Kills() { return GameManager::Instance ? GameManager::Instance->Soul : 0; }
+
+int GameSetup::Level() { return LevelManager::ChoiceLevel(); }
+
+bool GameSetup::ResultSettled() { return Result() != "none"; }
+
+} // namespace brawler

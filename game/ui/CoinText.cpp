@@ -1,0 +1,23 @@
+#include "game/ui/CoinText.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/core/GameInfo.h"
+
+namespace brawler {
+
+void CoinText::Awake() { coinValueText = gameObject().Get<engine::Text>(); }
+
+void CoinText::OnEnable() {
+    GameInfo::COIN().OnChanged.Add(this, &CoinText::COIN_OnChanged);
+    COIN_OnChanged(GameInfo::COIN().Value());
+}
+
+void CoinText::OnDisable() { GameInfo::COIN().OnChanged.Remove(this, &CoinText::COIN_OnChanged); }
+
+void CoinText::COIN_OnChanged(int value) {
+    if (coinValueText) coinValueText->SetText(std::to_string(value));
+}
+
+} // namespace brawler

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace brawler {
+
+// A label that always shows the coin balance, on any screen that shows it.
+class CoinText : public engine::Component {
+public:
+    engine::Ref<engine::Text> coinValueText;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void COIN_OnChanged(int value);
+};
+
+} // namespace brawler

@@ -1,0 +1,1 @@
+#include "game/ui/Dialog_Base.h"

@@ -1,0 +1,114 @@
+#include "game/ui/GameplayUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/GameInfo.h"
+#include "game/menu/SelectMapDialog.h"
+#include "game/ui/LoseDialog.h"
+#include "game/ui/PauseDialog.h"
+#include "game/ui/SceneGate.h"
+#include "game/ui/WinDialog.h"
+
+namespace brawler {
+namespace {
+
+template <class T>
+bool IsShown(const engine::Ref<T>& part) {
+    return part && part->gameObject().activeInHierarchy();
+}
+
+} // namespace
+
+void GameplayUI::Awake() {
+    Instance = this;
+    if (pauseButton) pauseButton->onClick.Add(this, &GameplayUI::OnPauseButtonClicked);
+    if (coinEffectText) {
+        StartCoinEffectPos = coinEffectText->transform().position();
+        coinEffectText->gameObject().SetActive(false);
+    }
+    if (!GameInfo::IsNew().Value()) BackButtonOut();
+    if (engine::Button* back = BackButton()) back->onClick.Add(this, &GameplayUI::OnBackButtonClick);
+}
+
+void GameplayUI::OnDestroy() {
+    if (pauseButton) pauseButton->onClick.Remove(this, &GameplayUI::OnPauseButtonClicked);
+    if (engine::Button* back = BackButton()) back->onClick.Remove(this, &GameplayUI::OnBackButtonClick);
+    if (Instance == this) Instance.Reset();
+}
+
+void GameplayUI::Update() {
+    // On a desktop, Escape pauses a level under way and resumes it again.
+    if (!engine::Input::KeyDown(engine::Key::Escape) || !pauseDialog) return;
+    if (pauseDialog->IsOpen()) pauseDialog->OnResumeButtonClicked();
+    else if (CanPause()) OnPauseButtonClicked();
+}
+
+bool GameplayUI::CanPause() const {
+    return !IsShown(selectMapDialog) && !IsShown(winDialog) && !IsShown(loseDialog);
+}
+
+engine::Button* GameplayUI::BackButton() const {
+    return backButtonGo ? backButtonGo->GetInChildren<engine::Button>(true) : nullptr;
+}
+
+void GameplayUI::ShowMapSelectDialog(bool show) {
+    if (selectMapDialog) selectMapDialog->gameObject().SetActive(show);
+}
+
+void GameplayUI::ShowWinDialog(int coin) {
+    if (winDialog) winDialog->Show(coin);
+}
+
+void GameplayUI::ShowLoseDialog(int coin) {
+    if (loseDialog) loseDialog->Show(coin);
+}
+
+void GameplayUI::BackButtonOut() {
+    if (backButtonGo) backButtonGo->SetActive(false);
+}
+
+void GameplayUI::GoShop() { SceneGate::Load("Shop"); }
+
+void GameplayUI::GoMainMenu() { SceneGate::Load("MainMenu"); }
+
+void GameplayUI::BackButtonClick() { SceneGate::Load("MainMenu"); }
+
+void GameplayUI::ReplayClick() {
+    engine::Time::SetTimeScale(1.0f);
+    GameInfo::IsNew().Value(false);
+    SceneGate::Load("GamePlay");
+}
+
+void GameplayUI::Leaderboard() {
+    // The leaderboard front is still to come.
+    engine::Log::Error("LeaderboardController is not available yet");
+}
+
+void GameplayUI::AddCoinWithEffect(int Coin) {
+    engine::Text* label = coinEffectText.Get();
+    if (!label) return;
+    label->gameObject().SetActive(true);
+    label->SetText("+" + std::to_string(Coin));
+    label->transform().SetPosition(StartCoinEffectPos);
+    // Up the screen: interface y grows downwards.
+    engine::Tweens::MoveY(label->gameObject(), -COIN_EFFECT_RISE, COIN_EFFECT_TIME)
+        .SetRelative()
+        .SetTarget(*this)
+        .OnComplete([this, Coin] {
+            GameInfo::COIN().Value(GameInfo::COIN().Value() + Coin);
+            if (coinEffectText) coinEffectText->gameObject().SetActive(false);
+        });
+}
+
+void GameplayUI::OnPauseButtonClicked() {
+    if (pauseDialog) pauseDialog->Show();
+}
+
+void GameplayUI::OnBackButtonClick() { SceneGate::Load("MainMenu"); }
+
+} // namespace brawler

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace brawler {
+
+// The pause dialog: stops game time while it is open and offers resume and
+// quit-to-menu. Both ways out set the time scale back to 1.
+class PauseDialog : public engine::Component {
+public:
+    engine::Ref<engine::Button> resumeButton;
+    engine::Ref<engine::Button> resetButton;
+    engine::Ref<engine::GameObject> content;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Show();
+    bool IsOpen() const;
+
+    void OnResumeButtonClicked();
+    void OnResetButtonClicked();
+};
+
+} // namespace brawler

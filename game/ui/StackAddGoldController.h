@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace brawler {
+
+// The coin counter of the level-mode scene: pays a result's coins into the balance
+// one coin every 0.02 s of game time, so every balance label visibly counts up.
+// Amounts that arrive while one is counted wait in a queue and follow without delay.
+// Whatever is pending when the counter is switched off (the scene is left, or the
+// program ends) is credited at once. No amount is ever credited twice: the amounts
+// paid at a switch-off stay queued (as does the busy flag) but are marked paid, and
+// are dropped, not counted again, should the counter ever be switched on again.
+class StackAddGoldController : public engine::Component {
+public:
+    static constexpr float STEP_TIME = 0.02f;
+
+    static inline engine::Ref<StackAddGoldController> Instance;
+
+    std::deque<int> coinStack;
+    int currentCoin = 0;
+    bool isAddingCoin = false;
+    int coinRevune = 0;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Queues an amount for counting.
+    void AddCoin(int coin);
+    // Starts counting the oldest queued amount unless one is being counted.
+    void CheckAndAddCoin();
+    // Nothing being counted and nothing waiting (paid-at-switch-off amounts aside).
+    bool IsIdle() const { return !isAddingCoin && coinStack.size() == paidAtDisable_; }
+
+private:
+    engine::Routine AddCoinRoutine(int coin);
+    void CreditUnpaidQueue();
+    static void Credit(int amount);
+
+    // Front entries of coinStack already credited when the counter was switched off.
+    std::size_t paidAtDisable_ = 0;
+};
+
+} // namespace brawler

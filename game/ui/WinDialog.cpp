@@ -1,0 +1,63 @@
+#include "game/ui/WinDialog.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/core/GameInfo.h"
+#include "game/core/LevelManager.h"
+#include "game/ui/AdsFront.h"
+#include "game/ui/SceneGate.h"
+#include "game/ui/StackAddGoldController.h"
+
+namespace brawler {
+
+void WinDialog::Awake() {
+    // isX2Coins is left as it is: a doubling asked for in an earlier scene stays owed.
+    if (nextButton) nextButton->onClick.Add(this, &WinDialog::OnNextButtonClicked);
+    if (x2CoinButton) x2CoinButton->onClick.Add(this, &WinDialog::OnX2CoinButtonClicked);
+    if (homeButton) homeButton->onClick.Add(this, &WinDialog::OnHomeClick);
+    if (shopButton) shopButton->onClick.Add(this, &WinDialog::OnShopClick);
+}
+
+void WinDialog::OnDestroy() {
+    if (nextButton) nextButton->onClick.Remove(this, &WinDialog::OnNextButtonClicked);
+    if (x2CoinButton) x2CoinButton->onClick.Remove(this, &WinDialog::OnX2CoinButtonClicked);
+    if (homeButton) homeButton->onClick.Remove(this, &WinDialog::OnHomeClick);
+    if (shopButton) shopButton->onClick.Remove(this, &WinDialog::OnShopClick);
+}
+
+void WinDialog::Show(int coin) {
+    this->coin = coin;
+    gameObject().SetActive(true);
+    if (coinText) coinText->SetText(std::to_string(coin));
+    if (StackAddGoldController* counter = StackAddGoldController::Instance.Get()) counter->AddCoin(coin);
+}
+
+void WinDialog::X2CoinsCallBack() {
+    GameInfo::COIN().Value(GameInfo::COIN().Value() + coin);
+    isX2Coins = 0;
+    if (coinText) coinText->SetText(std::to_string(2 * coin));
+}
+
+void WinDialog::OnNextButtonClicked() {
+    GameInfo::IsNew().Value(false);
+    LevelManager::ChoiceLevel(LevelManager::ChoiceLevel() + 1);
+    SceneGate::Load("GamePlay");
+    AdsFront::ShowInterstitial();
+}
+
+void WinDialog::OnX2CoinButtonClicked() {
+    engine::Time::SetTimeScale(1.0f);
+    isX2Coins = 1;
+    AdsFront::ShowRewarded();
+}
+
+void WinDialog::OnHomeClick() {
+    SceneGate::Load("MainMenu");
+    AdsFront::ShowInterstitial();
+}
+
+void WinDialog::OnShopClick() { SceneGate::Load("Shop"); }
+
+} // namespace brawler

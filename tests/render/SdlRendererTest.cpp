@@ -1,0 +1,309 @@
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include <unistd.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlDeleter.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::Rect;
+using engine::SdlRenderer;
+using engine::SurfacePtr;
+using engine::TextStyle;
+using engine::Vec2;
+
+const Color kClear = Color::Rgb8(20, 30, 60);
+
+struct Rgb {
+    int r, g, b;
+};
+
+std::string TempPng(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / "brawler-render-tests";
+    std::filesystem::create_directories(dir);
+    return (dir / (name + "-" + std::to_string(getpid()) + ".png")).string();
+}
+
+// The PNG as RGBA pixels, loaded back the way any viewer would.
+SurfacePtr LoadPng(const std::string& path) {
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+Rgb At(const SDL_Surface& s, int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+void ExpectColor(const SDL_Surface& s, int x, int y, Rgb want, int tolerance = 2) {
+    const Rgb got = At(s, x, y);
+    EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
+}
+
+void DrawTestScene(DrawList& list) {
+    list.FillRect({100, 100, 200, 100}, Color{1, 0, 0, 1});
+    list.Circle({640, 360}, 50, Color{0, 1, 0, 1});
+    list.Line({800, 600}, {1000, 600}, 20, Color::White());
+    // Layer 1 is added first but must end up on top of layer 0.
+    list.SetSort(1, 0);
+    list.FillRect({400, 100, 50, 50}, Color{0, 0, 1, 1});
+    list.SetSort(0, 0);
+    list.FillRect({400, 100, 50, 50}, Color{1, 1, 0, 1});
+    list.PushClip({0, 0, 50, 50});
+    list.FillRect({0, 0, 100, 100}, Color{1, 0, 1, 1});
+    list.PopClip();
+    list.FillRect({300, 500, 100, 100}, Color{1, 1, 1, 0.5f});
+}
+
+// Offscreen rendering, with triangles filled directly and through SDL's geometry.
+class OffscreenRender : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        renderer_ = SdlRenderer::CreateOffscreen();
+        ASSERT_TRUE(renderer_);
+        renderer_->SetDirectTriangles(GetParam());
+    }
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+TEST_P(OffscreenRender, ScreenshotShowsTheShapesWhereTheyWereDrawn) {
+    DrawList list;
+    DrawTestScene(list);
+    renderer_->Render(list, kClear);
+    const std::string path = TempPng(GetParam() ? "direct" : "sdl");
+    ASSERT_TRUE(renderer_->SaveScreenshot(path));
+    const SurfacePtr shot = LoadPng(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 1280);
+    EXPECT_EQ(shot->h, 720);
+    const Rgb clear{20, 30, 60};
+    ExpectColor(*shot, 5, 700, clear);
+    ExpectColor(*shot, 200, 150, {255, 0, 0});
+    ExpectColor(*shot, 640, 360, {0, 255, 0});
+    ExpectColor(*shot, 680, 360, {0, 255, 0});
+    ExpectColor(*shot, 700, 360, clear);
+    ExpectColor(*shot, 900, 600, {255, 255, 255});
+    ExpectColor(*shot, 1006, 600, {255, 255, 255}); // the round cap
+    ExpectColor(*shot, 900, 615, clear);
+    ExpectColor(*shot, 425, 125, {0, 0, 255});
+    ExpectColor(*shot, 25, 25, {255, 0, 255});
+    ExpectColor(*shot, 75, 75, clear);
+    ExpectColor(*shot, 350, 550, {(20 + 255) / 2, (30 + 255) / 2, (60 + 255) / 2}, 3);
+    std::filesystem::remove(path);
+}
+
+TEST_P(OffscreenRender, EachFrameStartsFromTheClearColour) {
+    DrawList list;
+    list.FillRect({0, 0, 1280, 720}, Color{1, 0, 0, 1});
+    renderer_->Render(list, kClear);
+    list.Clear();
+    renderer_->Render(list, Color{0, 0, 0, 1});
+    const std::string path = TempPng("cleared");
+    ASSERT_TRUE(renderer_->SaveScreenshot(path));
+    const SurfacePtr shot = LoadPng(path);
+    ASSERT_TRUE(shot);
+    ExpectColor(*shot, 640, 360, {0, 0, 0});
+    std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, OffscreenRender, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Direct" : "SdlGeometry"; });
+
+class SdlRendererText : public testing::Test {
+protected:
+    void SetUp() override {
+        renderer_ = SdlRenderer::CreateOffscreen();
+        ASSERT_TRUE(renderer_);
+        if (!renderer_->HasFont()) GTEST_SKIP() << "no DejaVu Sans on this machine";
+    }
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+// Pixels inside box that differ from the clear colour, and those outside it.
+std::pair<int, int> Inked(const SDL_Surface& s, const Rect& box) {
+    int inside = 0, outside = 0;
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) {
+            const Rgb c = At(s, x, y);
+            if (c.r == 20 && c.g == 30 && c.b == 60) continue;
+            (box.Contains({float(x), float(y)}) ? inside : outside)++;
+        }
+    return {inside, outside};
+}
+
+TEST_F(SdlRendererText, TextIsDrawnInsideItsBox) {
+    DrawList list;
+    TextStyle style;
+    style.size = 64;
+    style.outline = Color::Black();
+    style.outlineWidth = 3;
+    const Rect box{400, 200, 480, 120};
+    list.Text("FIGHT!", box, style);
+    renderer_->Render(list, kClear);
+    const std::string path = TempPng("text");
+    ASSERT_TRUE(renderer_->SaveScreenshot(path));
+    const SurfacePtr shot = LoadPng(path);
+    ASSERT_TRUE(shot);
+    const auto [inside, outside] = Inked(*shot, box);
+    EXPECT_GT(inside, 1000);
+    EXPECT_EQ(outside, 0);
+    std::filesystem::remove(path);
+}
+
+TEST_F(SdlRendererText, AlignmentPlacesTextAtTheBoxSides) {
+    const Rect box{100, 100, 1000, 100};
+    const auto inkedColumns = [&](engine::TextAlign align) {
+        DrawList list;
+        TextStyle style;
+        style.size = 40;
+        style.align = align;
+        list.Text("ok", box, style);
+        renderer_->Render(list, kClear);
+        const std::string path = TempPng("align");
+        EXPECT_TRUE(renderer_->SaveScreenshot(path));
+        const SurfacePtr shot = LoadPng(path);
+        std::filesystem::remove(path);
+        int first = 9999, last = -1;
+        for (int y = 100; y < 200; ++y)
+            for (int x = 0; x < 1280; ++x) {
+                const Rgb c = At(*shot, x, y);
+                if (c.r == 20 && c.g == 30 && c.b == 60) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        return std::pair{first, last};
+    };
+    const auto left = inkedColumns(engine::TextAlign::Left);
+    const auto centre = inkedColumns(engine::TextAlign::Center);
+    const auto right = inkedColumns(engine::TextAlign::Right);
+    EXPECT_LT(left.first, 110);
+    EXPECT_GT(right.second, 1090);
+    EXPECT_NEAR((centre.first + centre.second) / 2, 600, 10);
+}
+
+TEST_F(SdlRendererText, MeasureTextGrowsWithTheTextAndSize) {
+    TextStyle style;
+    style.size = 32;
+    const Vec2 one = renderer_->MeasureText("W", style);
+    const Vec2 four = renderer_->MeasureText("WWWW", style);
+    EXPECT_GT(four.x, 3.5f * one.x);
+    EXPECT_GE(one.y, 32.0f * 0.9f);
+    EXPECT_LE(one.y, 32.0f * 1.5f);
+    style.size = 64;
+    EXPECT_GT(renderer_->MeasureText("W", style).x, 1.8f * one.x);
+    EXPECT_EQ(renderer_->MeasureText("", style), Vec2(0, 0));
+    const Vec2 twoLines = renderer_->MeasureText("W\nWW", style);
+    EXPECT_GT(twoLines.y, 1.8f * 64.0f);
+}
+
+TEST_F(SdlRendererText, TextCacheStaysBounded) {
+    DrawList list;
+    for (int frame = 0; frame < 3; ++frame) {
+        list.Clear();
+        for (int i = 0; i < 250; ++i) list.Text("coins " + std::to_string(frame * 250 + i), {0, 0, 200, 40}, {});
+        renderer_->Render(list, kClear);
+    }
+    EXPECT_LE(renderer_->CachedTexts(), engine::TextCache::kDefaultCapacity);
+    EXPECT_GT(renderer_->CachedTexts(), 200u);
+}
+
+TEST(SdlRendererScreenshot, UnwritablePathFailsWithAnError) {
+    auto renderer = SdlRenderer::CreateOffscreen();
+    ASSERT_TRUE(renderer);
+    renderer->Render(DrawList{}, kClear);
+    engine::LogCapture log;
+    EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-dir/for/shots/frame.png"));
+    EXPECT_EQ(log.CountPrefix("Cannot save screenshot /nonexistent-dir/for/shots/frame.png"), 1);
+}
+
+// A real window on SDL's dummy video driver (no display needed).
+class WindowedRender : public testing::Test {
+protected:
+    static void UseDummyVideoUnlessChosen() {
+        if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    std::unique_ptr<SdlRenderer> Open(int w, int h) {
+        UseDummyVideoUnlessChosen();
+        auto r = SdlRenderer::CreateWindowed("Tarnwick Brawler test", w, h);
+        if (r) SDL_PumpEvents();
+        return r;
+    }
+    // Pushes a click at window pixel (x, y) and returns where SDL reports it.
+    static Vec2 ClickThroughSdl(SDL_Window* window, int x, int y) {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+        SDL_Event got{};
+        while (SDL_PollEvent(&got))
+            if (got.type == SDL_MOUSEBUTTONDOWN) return {float(got.button.x), float(got.button.y)};
+        return {-1, -1};
+    }
+};
+
+struct WindowCase {
+    int w, h;
+    Vec2 window;
+    Vec2 canvas;
+};
+
+TEST_F(WindowedRender, MouseEventsArriveInCanvasPixels) {
+    // Wider, taller and exactly scaled windows: the canvas is letterboxed inside.
+    for (const WindowCase c : {WindowCase{1920, 1080, {960, 270}, {640, 180}},
+                               WindowCase{1280, 1000, {640, 140}, {640, 0}},
+                               WindowCase{2000, 720, {1000, 360}, {640, 360}},
+                               WindowCase{1280, 720, {100, 200}, {100, 200}}}) {
+        auto renderer = Open(c.w, c.h);
+        if (!renderer) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+        const Vec2 fromEvent = ClickThroughSdl(renderer->Window(), int(c.window.x), int(c.window.y));
+        EXPECT_NEAR(fromEvent.x, c.canvas.x, 1.0f) << c.w << "x" << c.h;
+        EXPECT_NEAR(fromEvent.y, c.canvas.y, 1.0f) << c.w << "x" << c.h;
+        // Event positions are already canvas pixels; raw window ones convert to the same.
+        EXPECT_EQ(renderer->WindowToCanvas(fromEvent), fromEvent);
+        const Vec2 raw = renderer->RawWindowToCanvas(c.window);
+        EXPECT_NEAR(raw.x, c.canvas.x, 1.0f);
+        EXPECT_NEAR(raw.y, c.canvas.y, 1.0f);
+    }
+}
+
+TEST_F(WindowedRender, ScreenshotIsTheCanvasWithoutBars) {
+    auto renderer = Open(1280, 1000);
+    if (!renderer) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    DrawList list;
+    list.FillRect({0, 0, 100, 100}, Color{1, 0, 0, 1});
+    renderer->Render(list, kClear);
+    renderer->ToggleFullscreen();
+    renderer->ToggleFullscreen();
+    const std::string path = TempPng("window");
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+    const SurfacePtr shot = LoadPng(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 1280);
+    EXPECT_EQ(shot->h, 720);
+    ExpectColor(*shot, 5, 5, {255, 0, 0});
+    ExpectColor(*shot, 640, 710, {20, 30, 60});
+    std::filesystem::remove(path);
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlDeleter.h"
+#include "engine/render/TriangleRasterizer.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::TriangleRasterizer;
+using engine::Vec2;
+
+constexpr int kW = 160, kH = 120;
+const SDL_Rect kAll{0, 0, kW, kH};
+
+engine::SurfacePtr Canvas(SDL_Color background = {0, 0, 0, 255}) {
+    engine::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
+    TriangleRasterizer::Clear(*s, background);
+    return s;
+}
+
+SDL_Color Pixel(const SDL_Surface& s, int x, int y) {
+    SDL_Color c;
+    std::memcpy(&c, static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch + x * 4, 4);
+    return c;
+}
+
+bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+std::vector<SDL_Color> Colors(const DrawList& list) {
+    std::vector<SDL_Color> out;
+    for (const auto& v : list.Vertices()) {
+        const auto byte = [](float f) { return std::uint8_t(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
+        out.push_back({byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)});
+    }
+    return out;
+}
+
+void Draw(SDL_Surface& s, const DrawList& list, const SDL_Rect& clip = kAll) {
+    const auto colors = Colors(list);
+    TriangleRasterizer::Fill(s, clip, list.Vertices(), colors, list.Indices());
+}
+
+// How many pixels have each distinct colour.
+std::map<std::uint32_t, int> Histogram(const SDL_Surface& s) {
+    std::map<std::uint32_t, int> h;
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) {
+            const SDL_Color c = Pixel(s, x, y);
+            ++h[(std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) | c.a];
+        }
+    return h;
+}
+
+TEST(TriangleRasterizer, TranslucentTrianglesSharingAnEdgeCoverEachPixelOnce) {
+    auto s = Canvas();
+    const Color half{1, 0, 0, 0.5f};
+    // Two triangles that are not one convex fan (different first vertex), so each
+    // is filled on its own.
+    const std::array<DrawList::Vertex, 4> v{{{{10.3f, 10.7f}, half}, {{140.2f, 15.1f}, half},
+                                             {{120.6f, 100.9f}, half}, {{20.1f, 90.4f}, half}}};
+    DrawList list;
+    list.Triangles(v, std::array<std::uint32_t, 6>{0, 1, 2, 2, 3, 0});
+    Draw(*s, list);
+    const auto h = Histogram(*s);
+    // Background and one blended red: never a doubly blended one.
+    ASSERT_EQ(h.size(), 2u);
+    const float area = 0.5f * std::fabs((140.2f - 10.3f) * (100.9f - 10.7f) - (120.6f - 10.3f) * (15.1f - 10.7f)) +
+                       0.5f * std::fabs((20.1f - 120.6f) * (10.7f - 100.9f) - (10.3f - 120.6f) * (90.4f - 100.9f));
+    const int covered = kW * kH - h.at(0x000000FFu);
+    EXPECT_NEAR(float(covered), area, 0.05f * area);
+}
+
+TEST(TriangleRasterizer, TranslucentDiscShowsNoSeams) {
+    auto s = Canvas();
+    DrawList list;
+    list.Circle({80, 60}, 45, Color{0, 1, 0, 0.5f});
+    list.Ring({80, 60}, 30, 6, Color{0, 0, 1, 0.5f});
+    Draw(*s, list);
+    // Background, the disc, the ring over the disc.
+    EXPECT_EQ(Histogram(*s).size(), 3u);
+}
+
+TEST(TriangleRasterizer, ConvexFanCoversTheSamePixelsAsItsTriangles) {
+    DrawList list;
+    list.Line({20.4f, 30.2f}, {130.7f, 85.9f}, 23, Color{1, 1, 1, 1});
+    list.RoundedRect({5.5f, 5.5f, 60.2f, 40.3f}, 12, Color{1, 1, 1, 1});
+    auto whole = Canvas(), pieces = Canvas();
+    Draw(*whole, list);
+    const auto colors = Colors(list);
+    const auto& idx = list.Indices();
+    for (std::size_t t = 0; t < idx.size(); t += 3)
+        TriangleRasterizer::Fill(*pieces, kAll, list.Vertices(), colors, std::span(idx).subspan(t, 3));
+    int differing = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) differing += Same(Pixel(*whole, x, y), Pixel(*pieces, x, y)) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(TriangleRasterizer, ConcaveFanIsNotFilledAsItsHull) {
+    auto s = Canvas();
+    const Color white = Color::White();
+    // A dart: the fan (0,1,2), (0,2,3) turns inwards at vertex 2.
+    const std::array<DrawList::Vertex, 4> v{{{{10, 10}, white}, {{110, 10}, white}, {{30, 30}, white}, {{10, 110}, white}}};
+    DrawList list;
+    list.Triangles(v, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3});
+    Draw(*s, list);
+    EXPECT_TRUE(Same(Pixel(*s, 15, 15), {255, 255, 255, 255}));
+    EXPECT_TRUE(Same(Pixel(*s, 50, 50), {0, 0, 0, 255})); // inside the hull, outside the dart
+}
+
+TEST(TriangleRasterizer, BlendsLikeSdl) {
+    auto s = Canvas({0, 0, 255, 255});
+    DrawList list;
+    list.FillRect({0, 0, kW, kH}, Color::Rgb8(200, 100, 50, 128));
+    Draw(*s, list);
+    const SDL_Color c = Pixel(*s, 50, 50);
+    EXPECT_NEAR(c.r, 100, 1);
+    EXPECT_NEAR(c.g, 50, 1);
+    EXPECT_NEAR(c.b, 152, 1); // 50 * 128/255 + 255 * 127/255
+    EXPECT_EQ(c.a, 255);
+}
+
+TEST(TriangleRasterizer, GradientRunsFromTopToBottom) {
+    auto s = Canvas();
+    DrawList list;
+    list.GradientRect({0, 0, kW, kH}, Color{1, 0, 0, 1}, Color{0, 0, 1, 1});
+    Draw(*s, list);
+    const SDL_Color top = Pixel(*s, 80, 0), mid = Pixel(*s, 80, kH / 2), bottom = Pixel(*s, 80, kH - 1);
+    EXPECT_GT(top.r, 250);
+    EXPECT_LT(top.b, 5);
+    EXPECT_NEAR(mid.r, 127, 4);
+    EXPECT_NEAR(mid.b, 127, 4);
+    EXPECT_GT(bottom.b, 250);
+}
+
+TEST(TriangleRasterizer, ClipRectangleBoundsEveryShape) {
+    auto s = Canvas();
+    DrawList list;
+    list.Circle({80, 60}, 100, Color::White());
+    list.FillRect({0, 0, kW, kH}, Color{1, 1, 1, 0.5f});
+    Draw(*s, list, {40, 30, 20, 10});
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const bool inside = x >= 40 && x < 60 && y >= 30 && y < 40;
+            EXPECT_EQ(Same(Pixel(*s, x, y), {0, 0, 0, 255}), !inside) << x << "," << y;
+        }
+}
+
+TEST(TriangleRasterizer, BrokenCoordinatesDrawNothingOutsideTheCanvas) {
+    auto s = Canvas();
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Color white = Color::White();
+    const std::array<DrawList::Vertex, 9> v{{{{nan, 0}, white}, {{10, 10}, white}, {{0, 10}, white},
+                                             {{-1e30f, -1e30f}, white}, {{1e30f, 0}, white}, {{0, 1e30f}, white},
+                                             {{inf, 5}, white}, {{5, inf}, white}, {{5, 5}, white}}};
+    DrawList list;
+    list.Triangles(v, std::array<std::uint32_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8});
+    Draw(*s, list); // must neither crash nor trip the sanitizers
+    SUCCEED();
+}
+
+} // namespace
