@@ -30,11 +30,11 @@ void BuildingLayer::Draw(engine::DrawList& list, const engine::Affine& view) con
     float x = -half;
     for (unsigned i = 0; x < half - 0.01f; ++i) {
         const unsigned k = seed * 7919U + i;
-        const float alley = StreetNoise::Range(k, 1, 0.3f, 0.9f);
+        const float alley = StreetNoise::Range(k, 1, 0.5f, 2.6f);
         float w = StreetNoise::Range(k, 2, 4.6f, 7.8f);
         const float room = half - x - alley;
         if (room - w < 4.6f) w = room; // the last one closes the tile
-        const int floors = 2 + int(StreetNoise::Hash(k, 3) % 3U);
+        const int floors = 1 + int(StreetNoise::Hash(k, 3) % 3U);
         const float h = kShopHeight + float(floors) * kFloor + StreetNoise::Range(k, 4, 0.5f, 1.1f);
         DrawBuilding(pen, {x + alley, w, h, k});
         x += alley + w;
@@ -86,7 +86,6 @@ void BuildingLayer::DrawWindow(const WorldPen& pen, float x, float y, float w, f
             pen.Circle({x + w * 0.5f, y + h * 0.52f}, w * 0.16f, theme.windowFrame.WithAlpha(0.55f));
             pen.Box(x + w * 0.3f, y, w * 0.4f, h * 0.4f, theme.windowFrame.WithAlpha(0.55f));
         }
-        if (theme.lampsOn) pen.Glow({x + w * 0.5f, y + h * 0.5f}, w * 1.3f, theme.windowLit.WithAlpha(0.16f), 3);
     } else {
         pen.Box(x, y, w, h, theme.windowDark);
         // A sheen across the glass.

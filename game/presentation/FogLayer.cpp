@@ -32,10 +32,10 @@ void FogLayer::Draw(engine::DrawList& list, const engine::Affine& view) const {
         x = std::fmod(std::fmod(x, kSpan) + kSpan, kSpan) - kSpan * 0.5f;
         const float y = i % 3 == 0 ? StreetNoise::Range(k, 3, -1.0f, 1.5f) : StreetNoise::Range(k, 3, groundY - 1.5f, groundY + 1.0f);
         const float w = StreetNoise::Range(k, 4, 4.0f, 8.0f);
-        for (int p = 0; p < 5; ++p) {
-            const float u = float(p) / 4.0f - 0.5f;
-            const float r = w * 0.32f * (1.0f - std::fabs(u) * 0.8f);
-            pen.Ellipse({x + u * w, y + std::sin(float(p) * 1.7f + float(i)) * 0.2f}, r, r * 0.42f, colour.WithAlpha(colour.a * 0.5f));
+        // Nested ellipses of faint mist: thick in the middle, no hard edge.
+        for (int layer = 0; layer < 5; ++layer) {
+            const float f = 1.0f - 0.18f * float(layer);
+            pen.Ellipse({x, y}, w * 0.5f * f, w * 0.14f * f, colour.WithAlpha(colour.a * 0.3f));
         }
     }
 }

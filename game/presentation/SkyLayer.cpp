@@ -52,7 +52,7 @@ void SkyLayer::DrawStars(const WorldPen& pen) const {
 void SkyLayer::DrawSun(const WorldPen& pen) const {
     const engine::Vec2 c = theme.sunAt;
     const float r = theme.sunRadius;
-    pen.Glow(c, r * 5.0f, theme.sunGlow, 9);
+    pen.Glow(c, r * 5.0f, theme.sunGlow, 30);
     if (!theme.moon) {
         // Low sun: long soft bands of light along the horizon.
         if (c.y < 3.0f) {

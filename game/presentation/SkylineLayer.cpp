@@ -49,7 +49,8 @@ void SkylineLayer::DrawTower(const WorldPen& pen, float left, float width, float
         pen.Line({mx, top}, {mx, top + 2.2f}, 0.08f, theme.skyline);
         if (theme.skylineLit > 0.0f) {
             const float blink = std::fmod(float(engine::Time::Now()) + StreetNoise::Unit(k, 5) * 2.0f, 2.0f) < 1.0f ? 1.0f : 0.3f;
-            pen.Glow({mx, top + 2.2f}, 0.35f, engine::Color(1.0f, 0.25f, 0.2f, 0.8f * blink), 3);
+            pen.Glow({mx, top + 2.2f}, 0.3f, engine::Color(1.0f, 0.3f, 0.25f, 0.5f * blink), 4);
+            pen.Circle({mx, top + 2.2f}, 0.07f, engine::Color(1.0f, 0.55f, 0.5f, blink));
         }
     } else if (shape == 2) {
         // A slanted roof.

@@ -17,6 +17,7 @@ using engine::Vec2;
 constexpr float kBottom = -12.0f;
 constexpr float kLampSpacing = 18.0f;   // two lamps a tile
 constexpr float kLampBase = -3.35f;
+constexpr float kNearKerb = -9.55f;  // the top edge of the pavement on our side
 
 } // namespace
 
@@ -88,23 +89,26 @@ void StreetLayer::DrawRoad(const WorldPen& pen) const {
     // Worn asphalt: a few light and dark flecks, and a patch or two.
     for (unsigned i = 0; i < 70U; ++i) {
         const float x = StreetNoise::Range(seed + 17U, i * 3U, -half, half);
-        const float y = StreetNoise::Range(seed + 17U, i * 3U + 1U, kBottom + 2.0f, kRoadTop - 0.4f);
+        const float y = StreetNoise::Range(seed + 17U, i * 3U + 1U, kNearKerb + 0.2f, kRoadTop - 0.4f);
         const float w = StreetNoise::Range(seed + 17U, i * 3U + 2U, 0.08f, 0.35f);
         pen.Box(x, y, w, 0.05f, i % 2U ? Color(1, 1, 1, 0.07f) : Color(0, 0, 0, 0.12f));
     }
-    const float patchX = StreetNoise::Range(seed, 30, -12.0f, 8.0f);
-    pen.Box(patchX, -6.6f, 3.2f, 0.8f, theme.road.Scaled(1.12f));
-    pen.Ellipse({StreetNoise::Range(seed, 31, -14.0f, 14.0f), -8.9f}, 0.9f, 0.22f, theme.road.Scaled(0.7f));
-    pen.Ellipse({StreetNoise::Range(seed, 31, -14.0f, 14.0f), -8.9f}, 0.75f, 0.16f, theme.road.Scaled(1.2f));
+    pen.Ellipse({StreetNoise::Range(seed, 31, -14.0f, 14.0f), -8.7f}, 0.9f, 0.22f, theme.road.Scaled(0.7f));
+    pen.Ellipse({StreetNoise::Range(seed, 31, -14.0f, 14.0f), -8.7f}, 0.75f, 0.16f, theme.road.Scaled(1.2f));
     // The centre line: dashes with a period that divides the tile.
     for (float x = -half + 0.5f; x < half; x += 4.5f) {
         pen.Box(x, -8.05f, 2.4f, 0.26f, theme.laneMark);
         pen.Box(x, -8.05f, 2.4f, 0.06f, theme.laneMark.Scaled(0.75f));
     }
+    // The near kerb along the bottom of the view frames the road.
+    pen.Gradient(-half, kBottom, tileWidth, kNearKerb - 0.3f - kBottom, theme.sidewalk.Scaled(0.75f), theme.sidewalk.Scaled(0.9f));
+    pen.Box(-half, kNearKerb - 0.3f, tileWidth, 0.3f, theme.kerbTop);
+    pen.Box(-half, kNearKerb - 0.06f, tileWidth, 0.06f, Color(1, 1, 1, 0.2f));
+    for (float x = -half + 1.0f; x < half; x += 2.0f) pen.Box(x, kNearKerb - 0.3f, 0.05f, 0.3f, theme.kerbFace);
     if (theme.wet) {
         // Puddles holding the sky.
         for (unsigned i = 0; i < 3U; ++i) {
-            const Vec2 at{StreetNoise::Range(seed + 5U, i, -half + 2.0f, half - 2.0f), StreetNoise::Range(seed + 6U, i, -9.5f, -6.2f)};
+            const Vec2 at{StreetNoise::Range(seed + 5U, i, -half + 2.0f, half - 2.0f), StreetNoise::Range(seed + 6U, i, -9.0f, -6.2f)};
             pen.Ellipse(at, StreetNoise::Range(seed + 7U, i, 1.2f, 2.4f), 0.22f, theme.skyHorizon.WithAlpha(0.35f));
         }
     }
@@ -122,9 +126,12 @@ void StreetLayer::DrawLampLight(const WorldPen& pen, float x) const {
     pen.Ellipse({headX, (kPavementBack + kKerbTop) * 0.5f}, 1.8f, 0.35f, light.WithAlpha(0.16f));
     if (theme.wet) {
         // Its reflection stretched down the wet road.
-        for (int i = 0; i < 5; ++i) {
-            const float w = 0.9f - 0.14f * float(i);
-            pen.Box(headX - w * 0.5f, kRoadTop - 0.6f - 1.0f * float(i), w, 0.5f, light.WithAlpha(0.12f - 0.02f * float(i)));
+        // Its reflection rippling down the wet road.
+        for (int j = 0; j < 12; ++j) {
+            const float fade = 1.0f - float(j) / 12.0f;
+            const float w = (0.35f + 0.45f * fade) * (0.7f + 0.3f * std::sin(float(j) * 1.9f + headX));
+            pen.Ellipse({headX + 0.08f * std::sin(float(j) * 2.3f), kRoadTop - 0.45f - 0.38f * float(j)}, w, 0.09f,
+                        light.WithAlpha(0.26f * fade));
         }
     }
 }
@@ -144,7 +151,7 @@ void StreetLayer::DrawLamp(const WorldPen& pen, float x) const {
     const Color bulb = theme.lampsOn ? theme.lampLight : theme.lampLight.Scaled(0.8f);
     pen.Box(x + 0.62f, top - 0.06f, 0.56f, 0.12f, bulb);
     if (theme.lampsOn) {
-        pen.Glow({x + 0.9f, top - 0.05f}, 2.2f, theme.lampLight.WithAlpha(0.5f), 6);
+        pen.Glow({x + 0.9f, top - 0.05f}, 2.8f, theme.lampLight.WithAlpha(0.55f), 28);
         pen.Circle({x + 0.9f, top - 0.02f}, 0.18f, Color(1, 1, 0.95f, 1));
     }
 }

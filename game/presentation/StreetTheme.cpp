@@ -16,8 +16,8 @@ StreetTheme StreetTheme::Dusk() {
     t.skyHorizon = C(255, 170, 110);
     t.sun = C(255, 214, 130);
     t.sunGlow = C(255, 150, 90, 90);
-    t.sunAt = {6.5f, 0.6f};
-    t.sunRadius = 2.3f;
+    t.sunAt = {5.5f, 5.0f};
+    t.sunRadius = 2.0f;
     t.cloud = C(255, 176, 150);
     t.cloudShade = C(196, 104, 136);
     t.clouds = 6;
@@ -45,8 +45,8 @@ StreetTheme StreetTheme::Dusk() {
     t.lampPost = C(40, 26, 48);
     t.lampLight = C(255, 214, 140);
     t.lampsOn = true;
-    t.foliage = C(92, 84, 70);
-    t.foliageDark = C(62, 54, 56);
+    t.foliage = C(214, 112, 64);
+    t.foliageDark = C(150, 70, 62);
     return t;
 }
 

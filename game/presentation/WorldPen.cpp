@@ -43,6 +43,7 @@ void WorldPen::Polygon(std::span<const engine::Vec2> points, engine::Color colou
 }
 
 void WorldPen::Glow(engine::Vec2 centre, float radius, engine::Color colour, int rings) const {
+    // Equal thin layers, the inner ones smaller: the stack builds a smooth falloff.
     const float step = colour.a / float(rings);
     for (int i = 0; i < rings; ++i) {
         const float t = 1.0f - float(i) / float(rings);

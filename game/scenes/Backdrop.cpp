@@ -1,6 +1,7 @@
 #include "game/scenes/Backdrop.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -78,14 +79,14 @@ engine::GameObject& BuildWeather(engine::World& world, engine::GameObject& root)
 
     engine::GameObject& mist = world.Create("Weather_Mist", &weather);
     auto& fog = mist.Add<FogLayer>();
-    fog.colour = engine::Color(1.0f, 1.0f, 1.0f, 0.13f);
+    fog.colour = engine::Color(1.0f, 1.0f, 1.0f, 0.1f);
     fog.sortingLayer = kWeatherLayer;
     mist.SetActive(false);
 
     engine::GameObject& rain = world.Create("Weather_Rain", &weather);
     rain.Add<RainLayer>().sortingLayer = kWeatherLayer;
     auto& rainMist = rain.Add<FogLayer>();
-    rainMist.colour = engine::Color(0.55f, 0.62f, 0.9f, 0.1f);
+    rainMist.colour = engine::Color(0.55f, 0.62f, 0.9f, 0.06f);
     rainMist.banks = 6;
     rainMist.sortingLayer = kWeatherLayer - 1;
     rain.SetActive(false);
@@ -103,7 +104,6 @@ void BuildBackdrop(engine::World& world, engine::GameObject* parent) {
     unsigned seed = 1;
     for (const Look& look : looks) backgrounds.emplace_back(&BuildLook(world, root, look, seed++));
     engine::GameObject& weather = BuildWeather(world, root);
-    // Added last, so that it wakes after the layers it switches.
     auto& controller = root.Add<BackgroundController>();
     controller.backgrounds = std::move(backgrounds);
     controller.weather = weather;

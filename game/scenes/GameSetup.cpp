@@ -6,6 +6,9 @@
 #include "game/scenes/AutoPlayer.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GalleryScene.h"
+#include "game/scenes/GamePlayBoss.h"
+#include "game/scenes/GamePlayScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
@@ -24,7 +27,10 @@ bool IsOpen(const engine::Ref<Dialog>& dialog) {
 void GameSetup::RegisterAll() {
     RegisterManagerTemplates();
     RegisterEnemyTemplates();
+    RegisterBossTemplates();
     RegisterGalleryScene();
+    RegisterMainMenuScene();
+    RegisterGamePlayScene();
 }
 
 void GameSetup::SetAutoplay(const std::string& mode) { AutoPlayer::SetMode(mode); }

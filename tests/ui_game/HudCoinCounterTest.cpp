@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/ui/StackAddGoldController.h"
+#include "ui_game/HudFixture.h"
+
+namespace hud_test {
+namespace {
+
+using brawler::StackAddGoldController;
+
+class HudCoinCounterTest : public HudFixture {
+protected:
+    StackAddGoldController& MakeCounter() {
+        auto& counter = world().Create("StackAddGoldController").Add<StackAddGoldController>();
+        world().FlushAwake();
+        return counter;
+    }
+};
+
+TEST_F(HudCoinCounterTest, CreditsOneCoinEveryTwoHundredthsOfASecond) {
+    StackAddGoldController& counter = MakeCounter();
+    counter.AddCoin(60);
+    EXPECT_EQ(Coins(), 1); // the first coin lands as the routine starts
+    // After n frames of 1/60 s: one coin at the start plus one per 0.02 s that has
+    // passed. Frames that fall on a multiple of 0.02 s are skipped: there the count
+    // depends on rounding, not on the rate.
+    for (int n = 1; n <= 80; ++n) {
+        Frame();
+        if (n % 6 == 0) continue;
+        const int expected = std::min(60, 1 + (5 * n) / 6);
+        ASSERT_EQ(Coins(), expected) << "after frame " << n;
+    }
+    EXPECT_FALSE(counter.isAddingCoin);
+    EXPECT_EQ(counter.coinRevune, 0);
+}
+
+TEST_F(HudCoinCounterTest, SixtyCoinsTakeOnePointTwoSecondsOfGameTime) {
+    StackAddGoldController& counter = MakeCounter();
+    counter.AddCoin(60);
+    Seconds(1.15f);
+    EXPECT_LT(Coins(), 60);
+    EXPECT_TRUE(counter.isAddingCoin);
+    Seconds(0.05f);
+    Frame();
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_FALSE(counter.isAddingCoin);
+}
+
+TEST_F(HudCoinCounterTest, QueuedPayoutsAreCountedOneAfterTheOther) {
+    StackAddGoldController& counter = MakeCounter();
+    counter.AddCoin(5);
+    counter.AddCoin(3);
+    EXPECT_EQ(log().Count("AddCoin Routine: 5"), 1);
+    EXPECT_EQ(log().Count("AddCoin Routine: 3"), 0);
+    EXPECT_EQ(counter.coinStack.size(), 1u);
+    EXPECT_EQ(counter.currentCoin, 5);
+    // The 5 take 0.1 s; the 3 must not start before.
+    Seconds(0.08f);
+    EXPECT_EQ(log().Count("AddCoin Routine: 3"), 0);
+    EXPECT_LE(Coins(), 5);
+    Seconds(0.05f);
+    EXPECT_EQ(log().Count("AddCoin Routine: 3"), 1);
+    EXPECT_EQ(counter.currentCoin, 3);
+    Seconds(0.2f);
+    EXPECT_EQ(Coins(), 8);
+    EXPECT_EQ(log().CountPrefix("AddCoin Routine: "), 2);
+    // Each line is a warning written when its amount starts.
+    for (const auto& line : log().Lines())
+        if (line.text.rfind("AddCoin Routine: ", 0) == 0) EXPECT_EQ(line.level, engine::LogLevel::Warning);
+    EXPECT_TRUE(counter.IsIdle());
+}
+
+TEST_F(HudCoinCounterTest, AmountsOfZeroOrLessFinishAtOnce) {
+    StackAddGoldController& counter = MakeCounter();
+    counter.AddCoin(0);
+    counter.AddCoin(-4);
+    counter.AddCoin(2);
+    EXPECT_EQ(log().Count("AddCoin Routine: 0"), 1);
+    EXPECT_EQ(log().Count("AddCoin Routine: -4"), 1);
+    EXPECT_EQ(log().Count("AddCoin Routine: 2"), 1);
+    Seconds(0.1f);
+    EXPECT_EQ(Coins(), 2);
+}
+
+TEST_F(HudCoinCounterTest, LeavingMidCountCreditsTheRestAndEveryQueuedAmount) {
+    SetCoins(100);
+    StackAddGoldController& counter = MakeCounter();
+    counter.AddCoin(60);
+    counter.AddCoin(30);
+    counter.AddCoin(9);
+    Seconds(0.5f);
+    ASSERT_LT(Coins(), 160);
+    world().Destroy(counter.gameObject());
+    Frame();
+    EXPECT_EQ(Coins(), 100 + 60 + 30 + 9);
+    EXPECT_EQ(log().CountPrefix("AddCoin Routine: "), 1);
+}
+
+TEST_F(HudCoinCounterTest, ASceneChangeCreditsWhatIsPending) {
+    SetCoins(7);
+    engine::SceneManager::Register("Counting", [](engine::World& w) {
+        w.Create("StackAddGoldController").Add<StackAddGoldController>();
+    });
+    StubScene("MainMenu");
+    engine::SceneManager::LoadNow(world(), "Counting");
+    ASSERT_TRUE(StackAddGoldController::Instance);
+    StackAddGoldController::Instance->AddCoin(45);
+    StackAddGoldController::Instance->AddCoin(15);
+    Seconds(0.3f);
+    engine::SceneManager::LoadScene("MainMenu");
+    Frame();
+    EXPECT_EQ(Loads("MainMenu"), 1);
+    EXPECT_FALSE(StackAddGoldController::Instance);
+    EXPECT_EQ(Coins(), 7 + 45 + 15);
+}
+
+TEST_F(HudCoinCounterTest, TheProgramEndingCreditsWhatIsPending) {
+    StackAddGoldController& counter = MakeCounter();
+    counter.AddCoin(50);
+    Seconds(0.2f);
+    world().Clear();
+    EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(HudCoinCounterTest, NothingIsCreditedTwiceAcrossASwitchOffAndOn) {
+    StackAddGoldController& counter = MakeCounter();
+    counter.AddCoin(20);
+    counter.AddCoin(10);
+    Seconds(0.1f);
+    counter.SetEnabled(false);
+    EXPECT_EQ(Coins(), 30);
+    // The paid amounts stay queued and the busy flag set, as at any switch-off.
+    EXPECT_TRUE(counter.isAddingCoin);
+    EXPECT_EQ(counter.coinStack.size(), 1u);
+    counter.AddCoin(4); // arrives while switched off: waits, unpaid
+    Seconds(0.2f);
+    EXPECT_EQ(Coins(), 30);
+    counter.SetEnabled(true);
+    EXPECT_EQ(counter.coinRevune, 4 - 1); // counting the 4 has begun
+    Seconds(0.5f);
+    EXPECT_EQ(Coins(), 34);
+    EXPECT_TRUE(counter.IsIdle());
+    EXPECT_TRUE(counter.coinStack.empty());
+}
+
+TEST_F(HudCoinCounterTest, AnAmountQueuedWhileSwitchedOffIsPaidWhenDestroyed) {
+    StackAddGoldController& counter = MakeCounter();
+    counter.SetEnabled(false);
+    counter.AddCoin(12);
+    EXPECT_EQ(Coins(), 0);
+    world().Destroy(counter.gameObject());
+    Frame();
+    EXPECT_EQ(Coins(), 12);
+}
+
+} // namespace
+} // namespace hud_test

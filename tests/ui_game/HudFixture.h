@@ -1,0 +1,111 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/services/AdsService.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/Dispatcher.h"
+#include "game/core/GameInfo.h"
+#include "game/core/LevelManager.h"
+#include "game/core/Logic.h"
+#include "game/scenes/GamePlayParts.h"
+#include "game/ui/LoseDialog.h"
+#include "game/ui/WinDialog.h"
+#include "support/TestWorld.h"
+
+namespace hud_test {
+
+// A clean store, a recording audio backend and a fresh world stepped at 1/60 s in the
+// engine loop's order (input, interface events, world, tweens, scene loads). Scenes
+// the interface leads to can be stood in for by stubs that count their loads.
+class HudFixture : public ::testing::Test {
+protected:
+    static constexpr float kDt = testing_support::TestWorld::kDt;
+
+    void SetUp() override {
+        engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
+        engine::AudioBackend::Install(std::make_unique<engine::NullAudio>());
+        ResetStatics();
+        test_ = std::make_unique<testing_support::TestWorld>();
+        world().SetAfterRoutinesHook(&engine::TweenManager::Step);
+        log_ = std::make_unique<engine::LogCapture>();
+    }
+
+    void TearDown() override {
+        log_.reset();
+        test_.reset();
+        ResetStatics();
+    }
+
+    static void ResetStatics() {
+        engine::TweenManager::Clear();
+        engine::Time::SetTimeScale(1.0f);
+        engine::EventSystem::Reset();
+        engine::AdsService::Reset();
+        brawler::Dispatcher::Reset();
+        brawler::Logic::IsEndLess = false;
+        brawler::WinDialog::isX2Coins = 0;
+        brawler::LoseDialog::isX2Coins = 0;
+    }
+
+    engine::World& world() { return test_->world(); }
+    engine::LogCapture& log() { return *log_; }
+
+    engine::GameObject& MakeCanvas() {
+        engine::GameObject& canvas = world().Create("Canvas");
+        canvas.Add<engine::Canvas>();
+        return canvas;
+    }
+
+    void Frame() {
+        engine::EventSystem::Process();
+        test_->Step();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    void Seconds(float s) { Frames(int(s / kDt + 0.5f)); }
+
+    // Clicks the active widget of that name the way a tap does; false when none is up.
+    bool Click(const std::string& name) {
+        engine::GameObject* target = engine::EventSystem::FindByName(name);
+        if (!target) return false;
+        const bool clicked = engine::EventSystem::Click(*target);
+        Frame();
+        return clicked;
+    }
+    bool Shown(const std::string& name) const { return engine::EventSystem::FindByName(name) != nullptr; }
+
+    // A scene that builds nothing but counts how often it was loaded.
+    void StubScene(const std::string& name) {
+        engine::SceneManager::Register(name, [this, name](engine::World&) { ++loads_[name]; });
+    }
+    int Loads(const std::string& name) const {
+        const auto it = loads_.find(name);
+        return it == loads_.end() ? 0 : it->second;
+    }
+
+    static int Coins() { return brawler::GameInfo::COIN().Value(); }
+    static void SetCoins(int v) { brawler::GameInfo::COIN().Value(v); }
+
+private:
+    std::unique_ptr<testing_support::TestWorld> test_;
+    std::unique_ptr<engine::LogCapture> log_;
+    std::map<std::string, int> loads_;
+};
+
+} // namespace hud_test

@@ -1,0 +1,160 @@
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "game/menu/HomeScripts.h"
+#include "game/menu/MainMenuUI.h"
+#include "game/scenes/MainMenuScene.h"
+#include "ui_game/HudFixture.h"
+
+namespace hud_test {
+namespace {
+
+using brawler::GameInfo;
+using brawler::LevelManager;
+using brawler::MainMenuUI;
+
+class HudMainMenuTest : public HudFixture {
+protected:
+    MainMenuUI& OpenMenu() {
+        brawler::RegisterMainMenuScene();
+        engine::SceneManager::LoadNow(world(), "MainMenu");
+        Frame();
+        MainMenuUI* menu = world().FindObjectOfType<MainMenuUI>();
+        EXPECT_NE(menu, nullptr);
+        return *menu;
+    }
+    void FinishLoading() {
+        for (int i = 0; i < 120 && engine::SceneManager::IsLoading(); ++i) Frame();
+    }
+};
+
+struct UnlockCase {
+    int currentLevel;
+    bool unlocked;
+};
+
+class HudEndlessEntryTest : public HudMainMenuTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(HudEndlessEntryTest, OpensOnceLevelFiveIsReached) {
+    LevelManager::CurrentLevel(GetParam().currentLevel);
+    OpenMenu();
+    EXPECT_EQ(Shown("arenaButton"), GetParam().unlocked);
+    EXPECT_EQ(Shown("arenaLockedButton"), !GetParam().unlocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HudEndlessEntryTest,
+                         ::testing::Values(UnlockCase{1, false}, UnlockCase{4, false}, UnlockCase{5, true},
+                                           UnlockCase{28, true}, UnlockCase{50, true}));
+
+TEST_F(HudMainMenuTest, TwoQuickEntryTapsLoadOnlyTheFirstScene) {
+    StubScene("GamePlay");
+    StubScene("Shop");
+    StubScene("Endless");
+    LevelManager::CurrentLevel(9);
+    MainMenuUI& menu = OpenMenu();
+    ASSERT_TRUE(Click("endlessButton"));
+    EXPECT_TRUE(menu.isLoadingScence);
+    EXPECT_TRUE(Shown("loadingGo"));
+    ASSERT_TRUE(Click("shopButton"));
+    ASSERT_TRUE(Click("arenaButton"));
+    FinishLoading();
+    EXPECT_EQ(Loads("GamePlay"), 1);
+    EXPECT_EQ(Loads("Shop"), 0);
+    EXPECT_EQ(Loads("Endless"), 0);
+    EXPECT_FALSE(brawler::Logic::IsEndLess);
+    EXPECT_TRUE(GameInfo::IsNew().Value());
+}
+
+TEST_F(HudMainMenuTest, TheLevelEntryOpensTheMap) {
+    StubScene("GamePlay");
+    GameInfo::IsNew().Value(false);
+    brawler::Logic::IsEndLess = true;
+    OpenMenu();
+    ASSERT_TRUE(Click("endlessButton"));
+    FinishLoading();
+    EXPECT_EQ(Loads("GamePlay"), 1);
+    EXPECT_TRUE(GameInfo::IsNew().Value());
+    EXPECT_FALSE(brawler::Logic::IsEndLess);
+}
+
+TEST_F(HudMainMenuTest, TheEndlessEntryStartsAFreshRun) {
+    StubScene("Endless");
+    LevelManager::CurrentLevel(6);
+    GameInfo::EndlessWave().Value(14);
+    OpenMenu();
+    ASSERT_TRUE(Click("arenaButton"));
+    FinishLoading();
+    EXPECT_EQ(Loads("Endless"), 1);
+    EXPECT_TRUE(brawler::Logic::IsEndLess);
+    EXPECT_EQ(GameInfo::EndlessWave().Value(), 0);
+}
+
+struct MissingCase {
+    const char* button;
+    const char* error;
+};
+
+class HudMissingSceneTest : public HudMainMenuTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(HudMissingSceneTest, LogsWhatIsMissingAndStaysIdle) {
+    LevelManager::CurrentLevel(8);
+    MainMenuUI& menu = OpenMenu();
+    ASSERT_TRUE(Click(GetParam().button));
+    EXPECT_EQ(log().Count(GetParam().error), 1);
+    EXPECT_FALSE(menu.isLoadingScence);
+    EXPECT_FALSE(Shown("loadingGo"));
+    EXPECT_FALSE(engine::SceneManager::IsLoading());
+    EXPECT_FALSE(brawler::Logic::IsEndLess);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, HudMissingSceneTest,
+                         ::testing::Values(MissingCase{"shopButton", "Scene Shop is not available yet"},
+                                           MissingCase{"arenaButton", "Scene Endless is not available yet"},
+                                           MissingCase{"spinButton", "Scene LuckyWheel is not available yet"},
+                                           MissingCase{"leaderboardButton",
+                                                       "LeaderboardController is not available yet"}));
+
+TEST_F(HudMainMenuTest, TheWheelEntryLoadsAtOnceWithoutTheOverlay) {
+    StubScene("LuckyWheel");
+    OpenMenu();
+    ASSERT_TRUE(Click("spinButton"));
+    EXPECT_FALSE(engine::SceneManager::IsLoading());
+    EXPECT_EQ(Loads("LuckyWheel"), 1);
+}
+
+TEST_F(HudMainMenuTest, ShowsTheVersionAndTheBalance) {
+    GameInfo::COIN().Value(1234);
+    OpenMenu();
+    const auto* version = engine::EventSystem::FindByName("VersionText")->Get<engine::Text>();
+    EXPECT_EQ(version->text, std::string("Version: ") + BRAWLER_VERSION);
+    EXPECT_EQ(brawler::HomeScripts::VersionLine(), version->text);
+    const auto* coins = engine::EventSystem::FindByName("CoinBarValue")->Get<engine::Text>();
+    EXPECT_EQ(coins->text, "1234");
+    EXPECT_FALSE(Shown("testGo"));
+}
+
+TEST_F(HudMainMenuTest, TheTestSwitchSetsTheBalanceAndTheLevelOnEveryVisit) {
+    engine::GameObject& o = world().Create("Menu");
+    auto& menu = o.Add<MainMenuUI>();
+    menu.IsTest = true;
+    engine::GameObject& testGo = world().Create("testGo");
+    testGo.SetActive(false);
+    menu.testGo = testGo;
+    world().FlushAwake();
+    EXPECT_EQ(GameInfo::COIN().Value(), 100000000);
+    EXPECT_EQ(LevelManager::CurrentLevel(), 28);
+    EXPECT_TRUE(testGo.activeSelf());
+}
+
+TEST_F(HudMainMenuTest, TheDeleteSwitchEmptiesTheStore) {
+    GameInfo::COIN().Value(77);
+    LevelManager::CurrentLevel(9);
+    auto& menu = world().Create("Menu").Add<MainMenuUI>();
+    menu.IsDeleteAllData = true;
+    world().FlushAwake();
+    EXPECT_EQ(GameInfo::COIN().Value(), 0);
+    EXPECT_EQ(LevelManager::CurrentLevel(), 1);
+}
+
+} // namespace
+} // namespace hud_test

@@ -1,0 +1,269 @@
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "game/services/AdsController.h"
+#include "game/ui/DialogAppearEffect.h"
+#include "game/ui/LoseDialog.h"
+#include "game/ui/PauseDialog.h"
+#include "game/ui/StackAddGoldController.h"
+#include "game/ui/WinDialog.h"
+#include "ui_game/HudSceneFixture.h"
+
+namespace hud_test {
+namespace {
+
+using brawler::DialogAppearEffect;
+using brawler::LevelManager;
+using brawler::LoseDialog;
+using brawler::WinDialog;
+
+class HudResultDialogTest : public HudSceneFixture {
+protected:
+    void SetUp() override {
+        HudSceneFixture::SetUp();
+        StubScene("GamePlay");
+        StubScene("MainMenu");
+    }
+    std::string WinLabel() { return ui().winDialog->coinText->text; }
+    std::string LoseLabel() { return ui().loseDialog->coinText->text; }
+    // An advertisement front that answers with the given outcome, loaded and ready.
+    void AddAdsFront(engine::AdsOutcome outcome) {
+        engine::AdsService::SetOutcome(outcome);
+        world().Create("AdsController").Add<brawler::AdsController>();
+        world().FlushAwake();
+        Seconds(1.5f);
+    }
+};
+
+TEST_F(HudResultDialogTest, TheWinDialogShowsThePayoutAtOnceAndTheBalanceCountsUp) {
+    BuildInterface(false);
+    SetCoins(40);
+    ui().ShowWinDialog(60);
+    EXPECT_TRUE(ui().winDialog->gameObject().activeSelf());
+    EXPECT_EQ(WinLabel(), "60");
+    EXPECT_EQ(ui().winDialog->coin, 60);
+    Seconds(0.6f);
+    EXPECT_GT(Coins(), 40);
+    EXPECT_LT(Coins(), 100);
+    Seconds(0.7f);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(WinLabel(), "60");
+}
+
+TEST_F(HudResultDialogTest, TheLoseDialogPaysTooAndLogsThePayout) {
+    BuildInterface(false);
+    ui().ShowLoseDialog(30);
+    EXPECT_EQ(LoseLabel(), "30");
+    EXPECT_EQ(log().Count("Lose Show coin: 30"), 1);
+    Seconds(0.7f);
+    EXPECT_EQ(Coins(), 30);
+}
+
+TEST_F(HudResultDialogTest, APayoutOfZeroShowsZeroAndCreditsNothing) {
+    BuildInterface(false);
+    ui().ShowWinDialog(0);
+    EXPECT_EQ(WinLabel(), "0");
+    ui().winDialog->X2CoinsCallBack();
+    Seconds(0.2f);
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(HudResultDialogTest, TheDoublingCallbackPaysOnceAndTheLabelShowsTwice) {
+    BuildInterface(false);
+    ui().ShowWinDialog(60);
+    ASSERT_TRUE(Click("x2CoinButton"));
+    EXPECT_EQ(WinDialog::isX2Coins, 1);
+    ui().winDialog->X2CoinsCallBack();
+    EXPECT_EQ(WinDialog::isX2Coins, 0);
+    EXPECT_EQ(WinLabel(), "120");
+    Seconds(1.5f);
+    EXPECT_EQ(Coins(), 120);
+}
+
+TEST_F(HudResultDialogTest, TheMoreCoinButtonDoublesALoss) {
+    BuildInterface(false);
+    ui().ShowLoseDialog(30);
+    ASSERT_TRUE(Click("moreCoinButton"));
+    EXPECT_EQ(LoseDialog::isX2Coins, 1);
+    ui().loseDialog->X2CoinCallBack();
+    EXPECT_EQ(LoseDialog::isX2Coins, 0);
+    EXPECT_EQ(LoseLabel(), "60");
+    Seconds(1.0f);
+    EXPECT_EQ(Coins(), 60);
+}
+
+TEST_F(HudResultDialogTest, AWatchedRewardedAdvertisementDoublesThroughTheFront) {
+    BuildInterface(false);
+    AddAdsFront(engine::AdsOutcome::Finish);
+    ui().ShowWinDialog(60);
+    Seconds(1.5f);
+    ASSERT_EQ(Coins(), 60);
+    ASSERT_TRUE(Click("x2CoinButton"));
+    Seconds(5.0f);
+    EXPECT_EQ(Coins(), 120);
+    EXPECT_EQ(WinLabel(), "120");
+    EXPECT_EQ(WinDialog::isX2Coins, 0);
+}
+
+TEST_F(HudResultDialogTest, ASkippedRewardedAdvertisementCreditsNothing) {
+    BuildInterface(false);
+    AddAdsFront(engine::AdsOutcome::Skip);
+    ui().ShowWinDialog(60);
+    Seconds(1.5f);
+    ASSERT_TRUE(Click("x2CoinButton"));
+    Seconds(5.0f);
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_EQ(WinLabel(), "60");
+    EXPECT_EQ(WinDialog::isX2Coins, 1); // still waiting for a video watched to the end
+    // The dialog stays usable: a later finished video pays once.
+    ui().winDialog->X2CoinsCallBack();
+    EXPECT_EQ(Coins(), 120);
+    EXPECT_EQ(WinDialog::isX2Coins, 0);
+}
+
+TEST_F(HudResultDialogTest, TheLoseDialogClearsItsFlagAtCreationTheWinDialogDoesNot) {
+    WinDialog::isX2Coins = 1;
+    LoseDialog::isX2Coins = 1;
+    BuildInterface(false);
+    // The dialogs are created (woken) when first shown.
+    ui().ShowLoseDialog(3);
+    EXPECT_EQ(LoseDialog::isX2Coins, 0);
+    ui().ShowWinDialog(3);
+    EXPECT_EQ(WinDialog::isX2Coins, 1);
+}
+
+struct LeaveCase {
+    const char* button;
+    bool win;
+    int levelBefore;
+    const char* scene;
+    int levelAfter;
+    bool isNewAfter;
+};
+
+class HudResultLeaveTest : public HudResultDialogTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(HudResultLeaveTest, LoadsTheSceneWithTheRightLevel) {
+    const LeaveCase& c = GetParam();
+    LevelManager::ChoiceLevel(c.levelBefore);
+    BuildInterface(false);
+    brawler::GameInfo::IsNew().Value(true);
+    if (c.win) ui().ShowWinDialog(9);
+    else ui().ShowLoseDialog(9);
+    Frame();
+    ASSERT_TRUE(Click(c.button));
+    EXPECT_EQ(Loads(c.scene), 1);
+    EXPECT_EQ(LevelManager::ChoiceLevel(), c.levelAfter);
+    EXPECT_EQ(brawler::GameInfo::IsNew().Value(), c.isNewAfter);
+    // The scene change credited the payout in full.
+    EXPECT_EQ(Coins(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, HudResultLeaveTest,
+                         ::testing::Values(LeaveCase{"nextButton", true, 7, "GamePlay", 8, false},
+                                           LeaveCase{"nextButton", true, 50, "GamePlay", 50, false},
+                                           LeaveCase{"homeButton", true, 7, "MainMenu", 7, true},
+                                           LeaveCase{"refreshButton", false, 7, "GamePlay", 7, false},
+                                           LeaveCase{"homeButton", false, 12, "MainMenu", 12, true}));
+
+TEST_F(HudResultDialogTest, TheShopButtonChangesNothingWhileTheShopIsMissing) {
+    BuildInterface(false);
+    ui().ShowWinDialog(6);
+    Frame();
+    ASSERT_TRUE(Click("shopButton"));
+    EXPECT_EQ(log().Count("Scene Shop is not available yet"), 1);
+    EXPECT_TRUE(ui().winDialog->gameObject().activeSelf());
+    EXPECT_EQ(engine::SceneManager::LoadCount(), 0);
+}
+
+TEST_F(HudResultDialogTest, PauseFreezesGameTimeAndResumeAndQuitSetItBack) {
+    BuildInterface(false);
+    auto& counter = *brawler::StackAddGoldController::Instance;
+    parts.topBar->Show();
+    Seconds(0.6f);
+    counter.AddCoin(50);
+    Frame();
+    ASSERT_TRUE(Click("pauseButton"));
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(ui().pauseDialog->IsOpen());
+    const int frozen = Coins();
+    Seconds(1.0f);
+    EXPECT_EQ(Coins(), frozen);
+    ASSERT_TRUE(Click("resumeButton"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(ui().pauseDialog->IsOpen());
+    Seconds(0.2f);
+    EXPECT_GT(Coins(), frozen);
+
+    ui().OnPauseButtonClicked();
+    Frame();
+    ASSERT_TRUE(Click("resetButton"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Loads("MainMenu"), 1);
+}
+
+TEST_F(HudResultDialogTest, EscapeOpensThePauseDialogAndClosesItAgain) {
+    BuildInterface(false);
+    engine::Input::FeedKeyDown(engine::Key::Escape);
+    Frame();
+    EXPECT_TRUE(ui().pauseDialog->IsOpen());
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    engine::Input::FeedKeyUp(engine::Key::Escape);
+    Frame();
+    engine::Input::FeedKeyDown(engine::Key::Escape);
+    Frame();
+    EXPECT_FALSE(ui().pauseDialog->IsOpen());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(HudResultDialogTest, EscapeDoesNotPauseOverTheMapOrAResult) {
+    BuildInterface(true);
+    ui().ShowMapSelectDialog(true);
+    engine::Input::FeedKeyDown(engine::Key::Escape);
+    Frame();
+    EXPECT_FALSE(ui().pauseDialog->IsOpen());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(HudResultDialogTest, TheDialogAppearsFromFourTimesItsSizeWithinItsDuration) {
+    BuildInterface(false);
+    ui().ShowWinDialog(1);
+    auto* effect = ui().winDialog->gameObject().Get<DialogAppearEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(effect->content);
+    EXPECT_FLOAT_EQ(effect->scaleDuaration, 0.3f);
+    EXPECT_FLOAT_EQ(effect->content->transform().localScale.x, 4.0f);
+    ASSERT_FALSE(effect->images.empty());
+    for (const auto& image : effect->images) EXPECT_FLOAT_EQ(image->color.a, 0.0f);
+    int completions = 0;
+    effect->OnShowComplete.Add(this, [&completions] { ++completions; });
+    Seconds(0.15f);
+    EXPECT_GT(effect->content->transform().localScale.x, 1.0f);
+    EXPECT_LT(effect->content->transform().localScale.x, 4.0f);
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(effect->content->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(effect->content->transform().localScale.y, 1.0f);
+    EXPECT_EQ(completions, 1);
+    for (const auto& image : effect->images) {
+        const float expected = image == effect->blackScreen ? DialogAppearEffect::BLACK_SCREEN_ALPHA : 1.0f;
+        EXPECT_FLOAT_EQ(image->color.a, expected) << image->gameObject().Name();
+        EXPECT_FLOAT_EQ(image->color.r, 1.0f);
+    }
+    EXPECT_FLOAT_EQ(effect->blackScreen->color.a, 0.5859375f);
+    ASSERT_TRUE(effect->lightGo);
+    EXPECT_FALSE(effect->lightGo->activeSelf());
+}
+
+TEST_F(HudResultDialogTest, ThePauseDialogAppearsWhileTimeIsFrozen) {
+    BuildInterface(false);
+    ui().OnPauseButtonClicked();
+    auto* effect = ui().pauseDialog->gameObject().Get<DialogAppearEffect>();
+    ASSERT_NE(effect, nullptr);
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(effect->content->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(effect->blackScreen->color.a, DialogAppearEffect::BLACK_SCREEN_ALPHA);
+}
+
+} // namespace
+} // namespace hud_test
