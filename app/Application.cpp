@@ -117,7 +117,9 @@ private:
             }
         }
         if (options_.autoplay) GameSetup::SetAutoplay(*options_.autoplay);
+        // Headless runs have nobody to close an advertisement: they watch it to the end.
         if (options_.ads) GameSetup::SetAdsOutcome(*options_.ads);
+        else if (options_.headless) GameSetup::SetAdsOutcome("finish");
         dt_ = float(options_.fixedDt.value_or(1.0 / 60.0));
         fixedStep_ = options_.headless || options_.fixedDt.has_value();
 
@@ -150,7 +152,9 @@ private:
         if (options_.seconds) return elapsed_ + 1e-9 >= *options_.seconds;
         if (options_.untilResult) {
             // A safety net against a run that can never end (10 minutes of game).
-            return GameSetup::ResultSettled() || elapsed_ > 600.0;
+            // It also waits for the input script, which may still act on the dialog.
+            const bool scriptDone = !script_ || script_->Finished();
+            return (GameSetup::ResultSettled() && scriptDone) || elapsed_ > 600.0;
         }
         // Headless runs without a stop condition play ten seconds.
         return options_.headless && elapsed_ >= 10.0;

@@ -11,10 +11,9 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::RefreshActive() {
+    activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy_);
+    for (GameObject* ch : children_) ch->RefreshActive();
 }
 
 bool GameObject::Persistent() const {
@@ -27,6 +26,7 @@ void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     const bool was = activeInHierarchy();
     active_ = on;
+    RefreshActive();
     if (was != activeInHierarchy()) PropagateActive(was);
 }
 
@@ -52,6 +52,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshActive();
 }
 
 GameObject* GameObject::FindChild(const std::string& name) const {

@@ -26,7 +26,7 @@ public:
     World& world() const { return *world_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
 
     GameObject* Parent() const { return parent_; }
@@ -77,6 +77,8 @@ private:
     friend class Component;
     void AddComponent(std::unique_ptr<Component> c);
     void PropagateActive(bool wasActive);
+    // Recomputes the cached activeInHierarchy of this object and its descendants.
+    void RefreshActive();
 
     World* world_;
     std::string name_;
@@ -85,6 +87,7 @@ private:
     std::vector<GameObject*> children_;     // non-owning
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool awoken_ = false;
     bool destroyPending_ = false;

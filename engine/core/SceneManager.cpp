@@ -46,7 +46,8 @@ void SceneManager::Process(World& world) {
         progress_ = 0.9f * float(kAsyncFrames - framesLeft_) / float(kAsyncFrames);
         return;
     }
-    LoadNow(world, pending_);
+    const std::string name = pending_; // LoadNow clears pending_
+    LoadNow(world, name);
 }
 
 void SceneManager::LoadNow(World& world, const std::string& name) {

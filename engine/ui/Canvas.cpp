@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 
 namespace engine {
 
@@ -20,8 +19,7 @@ Canvas* Canvas::RootOf(const GameObject& object) {
 
 std::vector<Canvas*> Canvas::ActiveRoots() {
     std::vector<Canvas*> roots;
-    if (!World::HasCurrent()) return roots;
-    for (Canvas* canvas : World::Current().FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : live_) {
         if (!canvas->IsActiveAndEnabled()) continue;
         if (RootOf(canvas->gameObject()) != canvas) continue;
         roots.push_back(canvas);
@@ -30,5 +28,10 @@ std::vector<Canvas*> Canvas::ActiveRoots() {
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     return roots;
 }
+
+void Canvas::OnEnable() { live_.push_back(this); }
+
+// OnDisable always runs before a canvas is destroyed, so live_ never holds a dead one.
+void Canvas::OnDisable() { std::erase(live_, this); }
 
 } // namespace engine

@@ -25,8 +25,16 @@ public:
     // The outermost canvas above (or on) the object, or null.
     static Canvas* RootOf(const GameObject& object);
     // Active, enabled canvases that are not nested in another one, in drawing order
-    // (ascending sortOrder, creation order within one order).
+    // (ascending sortOrder, the order they were switched on within one order).
     static std::vector<Canvas*> ActiveRoots();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Live canvases, kept by the canvases themselves so that the per-frame interface
+    // passes need no search of the whole scene.
+    static inline std::vector<Canvas*> live_;
 };
 
 } // namespace engine

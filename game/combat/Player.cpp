@@ -79,6 +79,11 @@ void Player::Update() {
     }
 }
 
+void Player::LateUpdate() {
+    // Again after the frame's dash or lunge, so the shadow never trails the figure.
+    FollowShadow();
+}
+
 void Player::QueueArrowKeys() {
     if (engine::Input::KeyDown(engine::Key::Left)) inputQueue.push_back(-1);
     if (engine::Input::KeyDown(engine::Key::Right)) inputQueue.push_back(1);

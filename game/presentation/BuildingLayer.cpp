@@ -132,7 +132,7 @@ void BuildingLayer::DrawShop(const WorldPen& pen, const Block& b) const {
     if (theme.neon && kind != 2U) {
         const Color neon = kind == 0U ? Color::Rgb8(255, 80, 170) : Color::Rgb8(80, 230, 255);
         const float pulse = 0.85f + 0.15f * std::sin(float(engine::Time::Now()) * 3.0f + float(b.k % 7U));
-        pen.Glow({doorL + doorW * 0.5f, signY + 1.2f}, 1.6f, neon.WithAlpha(0.35f * pulse), 4);
+        pen.Glow({doorL + doorW * 0.5f, signY + 1.2f}, 1.7f, neon.WithAlpha(0.3f * pulse), 14);
         engine::DrawList& list = pen.List();
         list.RoundedRectOutline({doorL - 0.3f, signY + 0.85f, doorW + 0.6f, 0.7f}, 0.3f, 0.12f, neon.WithAlpha(pulse));
         pen.Circle({doorL + doorW * 0.5f, signY + 1.2f}, 0.16f, neon.WithAlpha(pulse));

@@ -181,7 +181,7 @@ engine::GameObject& BuildArrow(engine::World& world, engine::GameObject* parent,
 // ---- the duel's interface ------------------------------------------------------
 
 engine::GameObject& BuildHearts(engine::World& world, engine::GameObject& bossUI, BossPlayer& fighter) {
-    engine::GameObject& panel = Node(world, "Hearts", bossUI, {0.0f, 0.0f}, {170.0f, 150.0f}, {280.0f, 84.0f});
+    engine::GameObject& panel = Node(world, "Hearts", bossUI, {0.0f, 0.0f}, {170.0f, 160.0f}, {280.0f, 84.0f});
     AddImage(world, "HeartsPanel", panel, {}, {280.0f, 84.0f}, "panel_dark");
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{-84.0f + 84.0f * float(i), 0.0f};
@@ -196,7 +196,7 @@ engine::GameObject& BuildHearts(engine::World& world, engine::GameObject& bossUI
 // and stays hidden until the boss has made its entrance.
 void BuildHealthBar(engine::World& world, engine::GameObject& bossUI, BossController& boss, const BossLook& look) {
     engine::GameObject& bar = Node(world, std::string(look.name) + "Health", bossUI, {1.0f, 0.0f},
-                                   {-290.0f, 150.0f}, {500.0f, 92.0f});
+                                   {-290.0f, 160.0f}, {500.0f, 92.0f});
     AddImage(world, "HealthPanel", bar, {20.0f, 0.0f}, {460.0f, 84.0f}, "panel_dark");
     AddLabel(world, "BossName", bar, {52.0f, -20.0f}, {340.0f, 30.0f}, look.title, 24.0f, kGold,
              engine::TextAlign::Left);

@@ -1,6 +1,8 @@
 #include "game/scenes/GameSetup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/services/AdsService.h"
 #include "game/combat/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/scenes/AutoPlayer.h"
@@ -12,6 +14,7 @@
 #include "game/scenes/ManagerTemplates.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
+#include "game/ui/StackAddGoldController.h"
 #include "game/ui/WinDialog.h"
 
 namespace brawler {
@@ -35,7 +38,10 @@ void GameSetup::RegisterAll() {
 
 void GameSetup::SetAutoplay(const std::string& mode) { AutoPlayer::SetMode(mode); }
 
-void GameSetup::SetAdsOutcome(const std::string&) {}
+void GameSetup::SetAdsOutcome(const std::string& outcome) {
+    if (const auto parsed = engine::ParseAdsOutcome(outcome)) engine::AdsService::SetOutcome(*parsed);
+    else engine::Log::Error("Unknown advertisement outcome " + outcome);
+}
 
 void GameSetup::BeforeFrame() { AutoPlayer::Feed(); }
 
@@ -50,6 +56,10 @@ int GameSetup::Kills() { return GameManager::Instance ? GameManager::Instance->S
 
 int GameSetup::Level() { return LevelManager::ChoiceLevel(); }
 
-bool GameSetup::ResultSettled() { return Result() != "none"; }
+bool GameSetup::ResultSettled() {
+    if (Result() == "none" || engine::AdsService::AnyAdShowing()) return false;
+    const auto& counter = StackAddGoldController::Instance;
+    return !counter || counter->IsIdle();
+}
 
 } // namespace brawler

@@ -67,8 +67,11 @@ TEST_F(HudCoinCounterTest, QueuedPayoutsAreCountedOneAfterTheOther) {
     EXPECT_EQ(Coins(), 8);
     EXPECT_EQ(log().CountPrefix("AddCoin Routine: "), 2);
     // Each line is a warning written when its amount starts.
-    for (const auto& line : log().Lines())
-        if (line.text.rfind("AddCoin Routine: ", 0) == 0) EXPECT_EQ(line.level, engine::LogLevel::Warning);
+    for (const auto& line : log().Lines()) {
+        if (line.text.rfind("AddCoin Routine: ", 0) == 0) {
+            EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        }
+    }
     EXPECT_TRUE(counter.IsIdle());
 }
 

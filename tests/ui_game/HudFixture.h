@@ -32,6 +32,8 @@ namespace hud_test {
 // A clean store, a recording audio backend and a fresh world stepped at 1/60 s in the
 // engine loop's order (input, interface events, world, tweens, scene loads). Scenes
 // the interface leads to can be stood in for by stubs that count their loads.
+// Registered scenes outlive a test, so stubs are only made for scenes the game has
+// ("GamePlay", "MainMenu"); the scenes still to come stay unregistered.
 class HudFixture : public ::testing::Test {
 protected:
     static constexpr float kDt = testing_support::TestWorld::kDt;
@@ -40,6 +42,7 @@ protected:
         engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
         engine::AudioBackend::Install(std::make_unique<engine::NullAudio>());
         ResetStatics();
+        Loads().clear();
         test_ = std::make_unique<testing_support::TestWorld>();
         world().SetAfterRoutinesHook(&engine::TweenManager::Step);
         log_ = std::make_unique<engine::LogCapture>();
@@ -91,12 +94,12 @@ protected:
     bool Shown(const std::string& name) const { return engine::EventSystem::FindByName(name) != nullptr; }
 
     // A scene that builds nothing but counts how often it was loaded.
-    void StubScene(const std::string& name) {
-        engine::SceneManager::Register(name, [this, name](engine::World&) { ++loads_[name]; });
+    static void StubScene(const std::string& name) {
+        engine::SceneManager::Register(name, [name](engine::World&) { ++Loads()[name]; });
     }
-    int Loads(const std::string& name) const {
-        const auto it = loads_.find(name);
-        return it == loads_.end() ? 0 : it->second;
+    static int Loads(const std::string& name) {
+        const auto it = Loads().find(name);
+        return it == Loads().end() ? 0 : it->second;
     }
 
     static int Coins() { return brawler::GameInfo::COIN().Value(); }
@@ -105,7 +108,11 @@ protected:
 private:
     std::unique_ptr<testing_support::TestWorld> test_;
     std::unique_ptr<engine::LogCapture> log_;
-    std::map<std::string, int> loads_;
+
+    static std::map<std::string, int>& Loads() {
+        static std::map<std::string, int> loads;
+        return loads;
+    }
 };
 
 } // namespace hud_test
