@@ -42,7 +42,7 @@ using engine::Vec2;
 
 constexpr float kStreetY = GameManager::DROP_Y;
 // Where a boss stands before it steps in for a short weapon (see BossController).
-constexpr float kBossX = 9.0f;
+constexpr float kBossX = 6.0f;
 
 // The arrow bar: a row of up to four arrows over the time bar.
 constexpr Vec2 kBarPanelSize{520.0f, 150.0f};

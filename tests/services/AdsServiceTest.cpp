@@ -22,7 +22,9 @@ TEST(DressingAdsOutcome, ParsesTheSwitchNames) {
         {"interactive", AdsOutcome::Interactive}, {"Finish", std::nullopt}, {"", std::nullopt}};
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(engine::ParseAdsOutcome(text), expected) << text;
-        if (expected) EXPECT_EQ(engine::AdsOutcomeName(*expected), text);
+        if (expected) {
+            EXPECT_EQ(engine::AdsOutcomeName(*expected), text);
+        }
     }
     EXPECT_STREQ(engine::ShowResultName(ShowResult::Finished), "Finished");
     EXPECT_STREQ(engine::ShowResultName(ShowResult::Skipped), "Skipped");
