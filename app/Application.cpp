@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/FrameStepper.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/PlatformEvents.h"
@@ -30,7 +31,6 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StorePaths.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/SceneRenderer.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
@@ -123,9 +123,8 @@ private:
         dt_ = float(options_.fixedDt.value_or(1.0 / 60.0));
         fixedStep_ = options_.headless || options_.fixedDt.has_value();
 
-        world_ = std::make_unique<engine::World>();
+        world_ = FrameStepper::CreateWorld();
         engine::World& world = *world_;
-        world.SetAfterRoutinesHook([](float scaled, float unscaled) { engine::TweenManager::Step(scaled, unscaled); });
         GameSetup::RegisterAll();
         std::string scene = options_.scene.value_or("MainMenu");
         if (options_.level) {
@@ -169,14 +168,10 @@ private:
             if (report_.Frames() == 0) dt = dt_;
         }
         lastFrame_ = frameStart;
-        engine::Input::BeginFrame();
-        events_.Pump();
-        if (script_) script_->Feed(elapsed_);
-        GameSetup::BeforeFrame();
-        engine::EventSystem::Process();
-        engine::Time::BeginFrame(dt);
-        world_->Step(dt);
-        engine::SceneManager::Process(*world_);
+        FrameStepper::Step(*world_, dt, [this] {
+            events_.Pump();
+            if (script_) script_->Feed(elapsed_);
+        });
         elapsed_ += dt;
         const bool screenshotDue = options_.screenshot && !screenshotTaken_ && options_.at && elapsed_ + 1e-9 >= *options_.at;
         if (drawEveryFrame_ || screenshotDue) Draw();

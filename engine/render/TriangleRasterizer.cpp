@@ -88,6 +88,22 @@ void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x
     const float px = float(x0) + 0.5f - g.origin.x, py = float(y) + 0.5f - g.origin.y;
     float v[4];
     for (int k = 0; k < 4; ++k) v[k] = g.v0[k] + g.dx[k] * px + g.dy[k] * py;
+    // A gradient that only runs down the screen (sky, fog bands, panels) is one colour
+    // along a row: fill it as such instead of interpolating every pixel.
+    const float width = float(x1 - x0);
+    bool flat = true;
+    for (int k = 0; k < 4; ++k) flat = flat && std::fabs(g.dx[k]) * width < 0.5f;
+    if (flat) {
+        const int a = Byte(v[3]);
+        const std::uint32_t src = canvas.Pack(Byte(v[0]), Byte(v[1]), Byte(v[2]), 255);
+        if (a == 255) {
+            FillPixels(row + x0, x1 - x0, src);
+        } else if (a > 0) {
+            const Blend blend(src, std::uint32_t(a));
+            for (int x = x0; x < x1; ++x) row[x] = blend.Over(row[x]);
+        }
+        return;
+    }
     for (int x = x0; x < x1; ++x) {
         const int a = Byte(v[3]);
         const std::uint32_t src = canvas.Pack(Byte(v[0]), Byte(v[1]), Byte(v[2]), 255);

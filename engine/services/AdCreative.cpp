@@ -1,5 +1,6 @@
 #include "engine/services/AdCreative.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -23,9 +24,9 @@ constexpr int kBannerSortOrder = 29000;
 
 const std::array<AdCreative::Game, 3>& Games() {
     static const std::array<AdCreative::Game, 3> games{{
-        {"SKY HARBOR", "Build a city above the clouds!", Color::Rgb8(34, 86, 156), Color::Rgb8(255, 214, 92)},
-        {"GEM DIGGER", "Dig deep. Get rich. Tap tap tap!", Color::Rgb8(58, 30, 92), Color::Rgb8(92, 236, 224)},
-        {"NOODLE DASH", "Serve 100 bowls before closing time!", Color::Rgb8(168, 44, 36), Color::Rgb8(255, 226, 120)},
+        {"SKY HARBOR", "Build a city above the clouds!", "Build your sky city!", Color::Rgb8(34, 86, 156), Color::Rgb8(255, 214, 92)},
+        {"GEM DIGGER", "Dig deep. Get rich. Tap tap tap!", "Dig deep. Get rich!", Color::Rgb8(58, 30, 92), Color::Rgb8(92, 236, 224)},
+        {"NOODLE DASH", "Serve 100 bowls before closing!", "Slurp, serve, repeat!", Color::Rgb8(168, 44, 36), Color::Rgb8(255, 226, 120)},
     }};
     return games;
 }
@@ -89,7 +90,7 @@ void PaintSkyHarbor(const SpritePen& pen) {
 void PaintSkyHarborIcon(const SpritePen& pen) {
     const Rect f = pen.Frame();
     pen.RoundedRect(f, f.w * 0.22f, Color::Rgb8(92, 170, 246));
-    PaintCloud(pen, 0.12f, 0.78f, 1.6f);
+    PaintCloud(pen, 0.2f, 0.8f, 1.3f);
     PaintBalloon(pen, pen.P(0.5f, 0.38f), pen.S(0.24f));
 }
 
@@ -167,12 +168,29 @@ void PaintBowl(const SpritePen& pen, Vec2 c, float r) {
     pen.RoundedRect({c.x - r * 0.35f, c.y + r * 0.92f, r * 0.7f, r * 0.16f}, r * 0.06f, Color::Rgb8(230, 230, 226));
 }
 
+// A sunburst ray from c out to the edge of the frame (sprites are not clipped).
+void PaintRay(const SpritePen& pen, Vec2 c, float startDeg, float sweepDeg, Color colour) {
+    const Rect f = pen.Frame();
+    std::vector<Vec2> points{c};
+    for (int j = 0; j <= 6; ++j) {
+        const float a = (startDeg + sweepDeg * float(j) / 6.0f) * 3.14159265f / 180.0f;
+        const Vec2 d{std::sin(a), -std::cos(a)};
+        // How far the ray runs before it leaves the frame.
+        float t = 1e9f;
+        if (d.x > 1e-5f) t = std::min(t, (f.x + f.w - c.x) / d.x);
+        if (d.x < -1e-5f) t = std::min(t, (f.x - c.x) / d.x);
+        if (d.y > 1e-5f) t = std::min(t, (f.y + f.h - c.y) / d.y);
+        if (d.y < -1e-5f) t = std::min(t, (f.y - c.y) / d.y);
+        points.push_back(c + d * t);
+    }
+    pen.Polygon(points, colour);
+}
+
 void PaintNoodleDash(const SpritePen& pen) {
     const Rect f = pen.Frame();
     pen.GradientRect(f, Color::Rgb8(255, 150, 60), Color::Rgb8(214, 60, 44));
     const Vec2 c = pen.P(0.5f, 0.58f);
-    for (int i = 0; i < 12; ++i)
-        pen.Pie(c, pen.S(1.2f), float(i) * 30.0f, 14.0f, Color(1.0f, 0.9f, 0.5f, 0.22f));
+    for (int i = 0; i < 12; ++i) PaintRay(pen, c, float(i) * 30.0f, 14.0f, Color(1.0f, 0.9f, 0.5f, 0.22f));
     PaintBowl(pen, c, pen.S(0.3f));
     pen.Circle(pen.P(0.86f, 0.22f), pen.S(0.1f), P::kYellow);
     pen.Ring(pen.P(0.86f, 0.22f), pen.S(0.1f), pen.S(0.015f), P::Rim(P::kYellow));
@@ -268,24 +286,25 @@ GameObject& AdCreative::BuildBanner(World& world, int n) {
     GameObject& root = world.Create("AdBanner");
     root.SetPersistent(true);
     root.Add<Canvas>().sortOrder = kBannerSortOrder;
-    // Like a native banner it sits over the game without catching its taps.
-    Image& strip = AddImage(world, root, "adBannerStrip", {640.0f, 84.0f}, {0.5f, 1.0f}, {0.0f, -48.0f},
+    // Like a native banner it sits over the game without catching its taps. It is a
+    // standard banner's size, so it stays clear of the menu's corner buttons.
+    Image& strip = AddImage(world, root, "adBannerStrip", {480.0f, 76.0f}, {0.5f, 1.0f}, {0.0f, -44.0f},
                             Color::Rgb8(250, 250, 252));
-    strip.cornerRadius = 16.0f;
+    strip.cornerRadius = 14.0f;
     GameObject& s = strip.gameObject();
-    AddImage(world, s, "adBannerEdge", {640.0f, 6.0f}, {0.5f, 0.0f}, {0.0f, 3.0f}, game.backdrop).cornerRadius = 3.0f;
-    AddImage(world, s, "adBannerIcon", {64.0f, 64.0f}, {0.0f, 0.5f}, {46.0f, 2.0f}, Color::White())
+    AddImage(world, s, "adBannerEdge", {480.0f, 6.0f}, {0.5f, 0.0f}, {0.0f, 3.0f}, game.backdrop).cornerRadius = 3.0f;
+    AddImage(world, s, "adBannerIcon", {58.0f, 58.0f}, {0.0f, 0.5f}, {40.0f, 2.0f}, Color::White())
         .SetSprite(IconSprite(n));
-    AddText(world, s, "adBannerTitle", game.title, 28.0f, P::kInk, {360.0f, 34.0f}, {0.0f, 0.5f}, {270.0f, -12.0f});
-    AddText(world, s, "adBannerTagline", game.tagline, 19.0f, Color::Rgb8(96, 100, 120), {360.0f, 26.0f},
-            {0.0f, 0.5f}, {270.0f, 18.0f});
-    Image& open = AddImage(world, s, "adBannerOpen", {120.0f, 54.0f}, {1.0f, 0.5f}, {-72.0f, 2.0f}, Color::White());
+    AddText(world, s, "adBannerTitle", game.title, 25.0f, P::kInk, {270.0f, 30.0f}, {0.0f, 0.5f}, {215.0f, -11.0f});
+    AddText(world, s, "adBannerTagline", game.bannerLine, 17.0f, Color::Rgb8(96, 100, 120), {270.0f, 24.0f},
+            {0.0f, 0.5f}, {215.0f, 16.0f});
+    Image& open = AddImage(world, s, "adBannerOpen", {104.0f, 50.0f}, {1.0f, 0.5f}, {-62.0f, 2.0f}, Color::White());
     open.SetSprite("button_blue");
-    AddText(world, open.gameObject(), "adBannerOpenLabel", "OPEN", 24.0f, Color::White(), {110.0f, 40.0f},
+    AddText(world, open.gameObject(), "adBannerOpenLabel", "OPEN", 22.0f, Color::White(), {96.0f, 38.0f},
             {0.5f, 0.5f}, {0.0f, -3.0f}, TextAlign::Center);
-    Image& badge = AddImage(world, s, "adBannerBadge", {34.0f, 20.0f}, {0.0f, 0.0f}, {22.0f, 14.0f}, P::kYellow);
+    Image& badge = AddImage(world, s, "adBannerBadge", {30.0f, 18.0f}, {0.0f, 0.0f}, {20.0f, 13.0f}, P::kYellow);
     badge.cornerRadius = 5.0f;
-    AddText(world, badge.gameObject(), "adBannerBadgeLabel", "AD", 14.0f, P::kInk, {34.0f, 20.0f}, {0.5f, 0.5f},
+    AddText(world, badge.gameObject(), "adBannerBadgeLabel", "AD", 13.0f, P::kInk, {30.0f, 18.0f}, {0.5f, 0.5f},
             {0.0f, 0.0f}, TextAlign::Center);
     return root;
 }

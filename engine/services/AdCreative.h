@@ -17,6 +17,7 @@ public:
     struct Game {
         std::string title;
         std::string tagline;
+        std::string bannerLine; // short enough for the banner strip
         Color backdrop;   // the card behind the poster
         Color accent;     // the title and the progress bar
     };

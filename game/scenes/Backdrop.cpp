@@ -79,7 +79,7 @@ engine::GameObject& BuildWeather(engine::World& world, engine::GameObject& root)
 
     engine::GameObject& mist = world.Create("Weather_Mist", &weather);
     auto& fog = mist.Add<FogLayer>();
-    fog.colour = engine::Color(1.0f, 1.0f, 1.0f, 0.1f);
+    fog.colour = engine::Color(1.0f, 1.0f, 1.0f, 0.07f);
     fog.sortingLayer = kWeatherLayer;
     mist.SetActive(false);
 

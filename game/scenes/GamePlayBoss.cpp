@@ -42,7 +42,7 @@ using engine::Vec2;
 
 constexpr float kStreetY = GameManager::DROP_Y;
 // Where a boss stands before it steps in for a short weapon (see BossController).
-constexpr float kBossX = 6.0f;
+constexpr float kBossX = 6.5f;
 
 // The arrow bar: a row of up to four arrows over the time bar.
 constexpr Vec2 kBarPanelSize{520.0f, 150.0f};
@@ -242,7 +242,7 @@ WaveUI& BuildWaveBar(engine::World& world, engine::GameObject& bossUI) {
 }
 
 void BuildPerfectPopup(engine::World& world, engine::GameObject& bossUI) {
-    engine::GameObject& popup = Node(world, "PerfectPopup", bossUI, {0.5f, 0.0f}, {0.0f, 250.0f}, {360.0f, 200.0f});
+    engine::GameObject& popup = Node(world, "PerfectPopup", bossUI, {0.5f, 0.0f}, {0.0f, 228.0f}, {360.0f, 200.0f});
     AddImage(world, "Burst", popup, {0.0f, 10.0f}, {300.0f, 300.0f}, "sunburst", Color(1.0f, 0.85f, 0.3f, 0.55f));
     AddLabel(world, "PerfectLabel", popup, {0.0f, -30.0f}, {360.0f, 64.0f}, "PERFECT", 60.0f, kGold,
              engine::TextAlign::Center);

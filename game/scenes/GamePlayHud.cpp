@@ -45,7 +45,7 @@ constexpr float kNodeSize = 100.0f;
 constexpr float kBossNodeSize = 146.0f;
 constexpr float kPathWidth = 16.0f;
 constexpr Color kPathReached = Color::Rgb8(255, 214, 64);
-constexpr Color kMapShade = Color::Rgb8(14, 16, 38, 232);
+constexpr Color kMapShade = Color::Rgb8(10, 12, 30, 200);
 
 // A pill of the top bar: a dark plate with an icon at its left and a value label.
 engine::Text& TopPill(World& world, GameObject& parent, const std::string& name, const std::string& icon,
@@ -155,7 +155,7 @@ GameObject& BuildMapPage(World& world, GameObject& content, int page) {
     auto& item = pageObject.Add<SelectMapItem>();
     item.StartLevel = page;
 
-    HudKit::Label(world, pageObject, "WorldTitle", "WORLD " + std::to_string(page + 1), {0.0f, -175.0f},
+    HudKit::Label(world, pageObject, "WorldTitle", "WORLD " + std::to_string(page + 1), {0.0f, -166.0f},
                   {420.0f, 64.0f}, 46.0f, HudKit::kGold, engine::TextAlign::Center, 4.0f);
     GameObject& lines = HudKit::Node(world, pageObject, "Lines", {});
     engine::Image& glow = HudKit::Picture(world, pageObject, "BossGlow", "glow", NodePosition(9), {260.0f, 260.0f});
@@ -182,24 +182,25 @@ SelectMapDialog& BuildMap(World& world, GameObject& canvas) {
     auto& dialog = root.Add<SelectMapDialog>();
     // The map covers the street and keeps taps on it from reaching the fight.
     HudKit::Plate(world, root, "MapShade", kMapShade, {}, engine::Canvas::kSize, 0.0f).raycastTarget = true;
-    engine::Image& title = HudKit::Picture(world, root, "MapTitle", "ribbon", {0.0f, -292.0f}, {560.0f, 112.0f});
+    HudKit::Picture(world, root, "MapBoard", "panel_dark", {0.0f, 40.0f}, {1110.0f, 540.0f});
+    engine::Image& title = HudKit::Picture(world, root, "MapTitle", "ribbon", {0.0f, -268.0f}, {560.0f, 112.0f});
     HudKit::Label(world, title.gameObject(), "MapTitleText", "SELECT LEVEL", {0.0f, -12.0f}, {440.0f, 70.0f}, 48.0f);
 
-    GameObject& viewObject = HudKit::Node(world, root, "MapScroll", {0.0f, 34.0f});
+    GameObject& viewObject = HudKit::Node(world, root, "MapScroll", {0.0f, 40.0f});
     auto& view = viewObject.Add<engine::ScrollSnap>();
     view.size = {1060.0f, 470.0f};
-    view.dotsOffset = 22.0f;
+    view.dotsOffset = -18.0f; // inside the board, under the lower row
     GameObject& content = world.Create("Content", &viewObject);
     view.content = content;
     for (int page = 0; page < kMapPages; ++page) BuildMapPage(world, content, page);
     dialog.scrollSnap = view;
 
     engine::Ref<engine::ScrollSnap> viewRef(view);
-    BindPageArrow(HudKit::IconButton(world, root, "mapPrevButton", "circle_blue", "back", {-586.0f, 34.0f}, 88.0f),
+    BindPageArrow(HudKit::IconButton(world, root, "mapPrevButton", "circle_blue", "back", {-588.0f, 40.0f}, 84.0f),
                   viewRef, -1);
-    BindPageArrow(HudKit::IconButton(world, root, "mapNextButton", "circle_blue", "next", {586.0f, 34.0f}, 88.0f),
+    BindPageArrow(HudKit::IconButton(world, root, "mapNextButton", "circle_blue", "next", {588.0f, 40.0f}, 84.0f),
                   viewRef, 1);
-    CoinPill(world, root, "MapCoins", {490.0f, -296.0f}, 236.0f);
+    CoinPill(world, root, "MapCoins", {490.0f, -304.0f}, 236.0f);
     root.SetActive(false);
     return dialog;
 }
@@ -221,7 +222,8 @@ DialogFrame BuildDialogFrame(World& world, GameObject& canvas, const std::string
     frame.root = &HudKit::Node(world, canvas, name, kScreenCentre);
     engine::Image& dim = HudKit::Picture(world, *frame.root, "BlackScreen", "screen_dim", {}, engine::Canvas::kSize);
     dim.raycastTarget = true;
-    frame.content = &HudKit::Node(world, *frame.root, "Content", {0.0f, 16.0f});
+    // A little below the centre, so the title's decorations clear the top bar.
+    frame.content = &HudKit::Node(world, *frame.root, "Content", {0.0f, 36.0f});
     frame.behind = &HudKit::Node(world, *frame.content, "Behind", {});
     HudKit::Picture(world, *frame.content, "Panel", "panel", {}, panelSize);
     engine::Image& band = HudKit::Picture(world, *frame.content, "Title", ribbon, {0.0f, -panelSize.y * 0.5f},
@@ -284,11 +286,11 @@ WinDialog& BuildWinDialog(World& world, GameObject& canvas) {
     engine::Image& light =
         HudKit::Picture(world, *frame.behind, "Light", "glow", {0.0f, -220.0f}, {520.0f, 520.0f});
     frame.effect->lightGo = light.gameObject();
-    Rays(world, *frame.behind, {0.0f, -230.0f}, 620.0f);
+    Rays(world, *frame.behind, {0.0f, -214.0f}, 470.0f);
     for (int i = 0; i < 3; ++i) {
         const float x = -118.0f + 118.0f * float(i);
         const float size = i == 1 ? 96.0f : 74.0f;
-        HudKit::Picture(world, content, "Star" + std::to_string(i + 1), "star", {x, i == 1 ? -302.0f : -286.0f},
+        HudKit::Picture(world, content, "Star" + std::to_string(i + 1), "star", {x, i == 1 ? -322.0f : -304.0f},
                         {size, size});
     }
     auto& dialog = frame.root->Add<WinDialog>();
@@ -307,7 +309,6 @@ LoseDialog& BuildLoseDialog(World& world, GameObject& canvas) {
     DialogFrame frame =
         BuildDialogFrame(world, canvas, "LoseDialog", "ribbon_grey", "DEFEATED", panel, HudKit::kCream);
     GameObject& content = *frame.content;
-    HudKit::Picture(world, content, "Skull", "skull", {0.0f, -296.0f}, {100.0f, 100.0f});
     auto& dialog = frame.root->Add<LoseDialog>();
     dialog.coinText = CoinRow(world, content, -70.0f);
     dialog.moreCoinButton = DoubleButton(world, content, "moreCoinButton", {0.0f, 52.0f});

@@ -13,7 +13,7 @@
 #include "game/menu/HomeScripts.h"
 #include "game/menu/LoadingOverlay.h"
 #include "game/menu/MainMenuUI.h"
-#include "game/menu/MenuSkyline.h"
+#include "game/scenes/Backdrop.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/HudKit.h"
 #include "game/ui/HudSprites.h"
@@ -37,9 +37,7 @@ void BuildStreet(World& world) {
     view.halfHeight = 10.0f;
     view.background = Color::Rgb8(34, 26, 74);
 
-    auto& skyline = world.Create("Skyline").Add<MenuSkyline>();
-    skyline.streetY = kStreetY;
-    skyline.sortingLayer = -10;
+    BuildBackdrop(world, &world.Create("Street"));
 
     GameObject& shadow = world.Create("FighterShadow");
     shadow.transform().localPosition = {kFighterX, kStreetY};

@@ -1,5 +1,7 @@
 #include "game/ui/HudKit.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "game/core/SoundClickButton.h"
 
@@ -80,13 +82,21 @@ engine::Button& HudKit::CaptionButton(engine::World& world, engine::GameObject& 
         Label(world, button.gameObject(), name + "Caption", caption, {0.0f, lift}, {size.x - 20.0f, size.y}, fontSize);
         return button;
     }
+    // Icon and caption are centred together as one group.
     const float iconSize = size.y * 0.58f;
-    Picture(world, button.gameObject(), name + "Icon", icon, {-size.x * 0.5f + 18.0f + iconSize * 0.5f, lift},
-            {iconSize, iconSize});
-    const float textLeft = 18.0f + iconSize;
-    Label(world, button.gameObject(), name + "Caption", caption, {textLeft * 0.5f, lift},
-          {size.x - textLeft - 16.0f, size.y}, fontSize);
+    const float gap = size.y * 0.14f;
+    const float textWidth = std::min(CaptionWidth(caption, fontSize), size.x - iconSize - gap - 36.0f);
+    const float left = -(iconSize + gap + textWidth) * 0.5f;
+    Picture(world, button.gameObject(), name + "Icon", icon, {left + iconSize * 0.5f, lift}, {iconSize, iconSize});
+    Label(world, button.gameObject(), name + "Caption", caption, {left + iconSize + gap + textWidth * 0.5f, lift},
+          {textWidth, size.y}, fontSize);
     return button;
+}
+
+float HudKit::CaptionWidth(const std::string& caption, float fontSize) {
+    // The bold face's capitals run about 0.72 of the size wide; the layout is fixed
+    // when the screen is built, before any text has been measured.
+    return float(caption.size()) * fontSize * 0.72f;
 }
 
 } // namespace brawler

@@ -54,6 +54,8 @@ public:
     static engine::Button& CaptionButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                                          const std::string& face, const std::string& caption, engine::Vec2 position,
                                          engine::Vec2 size, const std::string& icon = "");
+    // The width a caption of capitals takes at a font size, near enough for layout.
+    static float CaptionWidth(const std::string& caption, float fontSize);
 };
 
 } // namespace brawler

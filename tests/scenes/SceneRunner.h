@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameStepper.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudio.h"
@@ -53,8 +54,7 @@ public:
         brawler::WeaponManager::ResetForTests();
         brawler::RunTimeLoader::ResetForTests();
         brawler::AutoPlayer::SetMode("off");
-        world_ = std::make_unique<engine::World>();
-        world_->SetAfterRoutinesHook([](float s, float u) { engine::TweenManager::Step(s, u); });
+        world_ = brawler::FrameStepper::CreateWorld();
         brawler::GameSetup::RegisterAll();
     }
     ~SceneRunner() {
@@ -83,15 +83,7 @@ public:
     }
 
     // One frame; `input` feeds this frame's taps before the interface sees them.
-    void Step(const std::function<void()>& input = {}) {
-        engine::Input::BeginFrame();
-        if (input) input();
-        brawler::GameSetup::BeforeFrame();
-        engine::EventSystem::Process();
-        engine::Time::BeginFrame(kDt);
-        world_->Step(kDt);
-        engine::SceneManager::Process(*world_);
-    }
+    void Step(const std::function<void()>& input = {}) { brawler::FrameStepper::Step(*world_, kDt, input); }
     // Steps until pred holds or the seconds run out; true when it held.
     bool StepUntil(const std::function<bool()>& pred, float seconds) {
         for (int i = 0; i < int(seconds / kDt); ++i) {

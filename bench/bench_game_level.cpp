@@ -1,0 +1,127 @@
+// Whole-game benchmarks. BM_CrowdLevelHeadless plays a full crowd level with the
+// built-in player, without drawing, and reports how many times faster than real time
+// it simulates (counter x_realtime). BM_ThirtyEnemiesRendered draws the fight with 30
+// enemies on screen at 1280x720 on the offscreen software renderer; the median frame
+// (update and draw) is the time per iteration.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/FrameStepper.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderServer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/services/AdsService.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/SceneRenderer.h"
+#include "game/combat/EnemyBase.h"
+#include "game/combat/EnemyManager.h"
+#include "game/combat/GameManager.h"
+#include "game/core/Dispatcher.h"
+#include "game/core/GameInfo.h"
+#include "game/core/LevelManager.h"
+#include "game/core/Logic.h"
+#include "game/core/RunTimeLoader.h"
+#include "game/scenes/AutoPlayer.h"
+#include "game/scenes/GameSetup.h"
+#include "game/shop/WeaponManager.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// A fresh game on level `level`, started at once.
+std::unique_ptr<engine::World> StartLevel(int level) {
+    engine::Log::SetStderr(false);
+    engine::Resources::SetRoot(BRAWLER_SOURCE_ASSETS);
+    engine::Time::Reset();
+    engine::TweenManager::Clear();
+    engine::Random::Seed(7);
+    engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
+    engine::AudioBackend::Install(std::make_unique<engine::NullAudio>());
+    engine::ClipLibrary::Shared().Clear();
+    engine::AdsService::SetOutcome(engine::AdsOutcome::Finish);
+    // Each run is a fresh start of the program as far as the game's statics go.
+    brawler::Dispatcher::Reset();
+    brawler::WeaponManager::ResetForTests();
+    brawler::RunTimeLoader::ResetForTests();
+    auto world = brawler::FrameStepper::CreateWorld();
+    brawler::GameSetup::RegisterAll();
+    brawler::LevelManager::ChoiceLevel(level);
+    brawler::GameInfo::IsNew().Value(false);
+    brawler::Logic::IsEndLess = false;
+    engine::SceneManager::LoadNow(*world, "GamePlay");
+    brawler::RunTimeLoader::LoadManagers();
+    return world;
+}
+
+void BM_CrowdLevelHeadless(benchmark::State& state) {
+    double simulated = 0, wall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = StartLevel(int(state.range(0)));
+        brawler::AutoPlayer::SetMode("good");
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (!brawler::GameSetup::ResultSettled() && frames < 60 * 600) {
+            brawler::FrameStepper::Step(*world, kDt);
+            ++frames;
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += frames * double(kDt);
+        state.PauseTiming();
+        world->Clear();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["x_realtime"] = simulated / wall;
+    state.counters["game_seconds"] = simulated / double(state.iterations());
+}
+BENCHMARK(BM_CrowdLevelHeadless)->Arg(5)->Arg(25)->Arg(45)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ThirtyEnemiesRendered(benchmark::State& state) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen();
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    engine::RenderServer::Install(std::move(renderer));
+    auto world = StartLevel(45);
+    for (int i = 0; i < 600 && !(brawler::GameManager::Instance && brawler::GameManager::Instance->IsGameStarted); ++i)
+        brawler::FrameStepper::Step(*world, kDt);
+    // Thirty figures standing on both sides within the screen, running on the spot.
+    auto& enemies = *brawler::EnemyManager::Instance;
+    for (int i = 0; i < 30; ++i) {
+        const int side = i % 2 == 0 ? -1 : 1;
+        const char kind = char('0' + i % 3);
+        if (brawler::EnemyBase* e = enemies.CreateEnemy(kind, side, 4.0f + float(i / 2) * 0.95f)) e->moveSpeed(0.0f);
+    }
+    engine::DrawList list;
+    for (auto _ : state) {
+        brawler::FrameStepper::Step(*world, kDt);
+        list.Clear();
+        engine::Color clear;
+        engine::SceneRenderer::Build(list, clear);
+        engine::RenderServer::Current().Render(list, clear);
+    }
+    world->Clear();
+    world.reset();
+    engine::RenderServer::Install(nullptr);
+}
+BENCHMARK(BM_ThirtyEnemiesRendered)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();
