@@ -44,6 +44,18 @@ void SkeletonDrawable::Draw(DrawList& list, const Affine& view) const {
 void SkeletonDrawable::Step(float dt) {
     if (!HasState()) return;
     state.Update(dt);
+    const TrackEntry* entry = state.Current();
+    if (entry) {
+        const float time = entry->AnimationTime();
+        if (entry == appliedEntry_ && &entry->animation() == appliedAnimation_ && time == appliedTime_) return;
+        appliedEntry_ = entry;
+        appliedAnimation_ = &entry->animation();
+        appliedTime_ = time;
+    } else {
+        appliedEntry_ = nullptr;
+        appliedAnimation_ = nullptr;
+        appliedTime_ = -1.0f;
+    }
     state.Apply(skeleton);
 }
 

@@ -40,6 +40,13 @@ protected:
     virtual Affine SkeletonToLocal() const = 0;
     // Advances the state by dt (0 holds it) and poses the skeleton.
     void Step(float dt);
+
+private:
+    // The pose last applied: a figure whose animation time stands still (an ended
+    // death, a paused game) keeps its pose without being posed again.
+    const void* appliedEntry_ = nullptr;
+    const void* appliedAnimation_ = nullptr;
+    float appliedTime_ = -1.0f;
 };
 
 } // namespace engine

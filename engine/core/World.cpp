@@ -158,18 +158,18 @@ void World::Step(float unscaledDt) {
     inFrame_ = true;
     const float dt = unscaledDt * Time::TimeScale();
     FlushAwake();
-    // Each phase walks the objects present when it begins; later ones wait a frame.
+    // The components live when the frame begins take part in it; ones created or
+    // switched on during the frame join the next. Each phase re-checks its component,
+    // since an earlier call may have switched it off.
+    live_.clear();
+    for (const auto& o : objects_) {
+        if (o->destroyPending_ || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->components_)
+            if (c->awoken_ && c->IsActiveAndEnabled()) live_.push_back(c.get());
+    }
     auto forEach = [this](auto&& fn) {
-        const std::size_t n = objects_.size();
-        for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
-            GameObject& o = *objects_[i];
-            if (o.destroyPending_ || !o.activeInHierarchy()) continue;
-            const std::size_t m = o.components_.size();
-            for (std::size_t j = 0; j < m && j < o.components_.size(); ++j) {
-                Component& c = *o.components_[j];
-                if (c.awoken_ && c.IsActiveAndEnabled()) fn(c);
-            }
-        }
+        for (Component* c : live_)
+            if (c->IsActiveAndEnabled()) fn(*c);
     };
     forEach([](Component& c) {
         if (!c.started_) {

@@ -75,6 +75,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> pendingAwake_;
+    std::vector<Component*> live_;      // this frame's components; valid until FlushDestroy
     std::vector<Component*> pendingComponentDestroy_;
     std::function<void(float, float)> afterRoutines_;
     std::uint64_t nextSerial_ = 1;
