@@ -1,10 +1,13 @@
 #include "game/combat/PlayerAnimation.h"
 
+#include "game/combat/Player.h"
+
 #include <exception>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/combat/Player.h"
 #include "game/core/RandomUtil.h"
 #include "game/core/SoundManager.h"
 #include "game/shop/WeaponInfo.h"
@@ -128,6 +131,10 @@ void PlayerAnimation::LookAtSide(int side) {
 
 void PlayerAnimation::State_Event(const std::string& eventName) {
     if (eventName != AttackEventName) return;
+    // In a duel the duel fighter drives this skeleton and sounds its own blows; the
+    // crowd fighter is switched off then and must not sound each blow a second time.
+    const Player* crowdFighter = gameObject().Get<Player>();
+    if (crowdFighter && !crowdFighter->enabled()) return;
     OnAttackComplete.Invoke();
     const WeaponManager* weapons = WeaponManager::Instance();
     if (!weapons) return;
