@@ -1,7 +1,5 @@
 #include "game/combat/PlayerAnimation.h"
 
-#include "game/combat/Player.h"
-
 #include <exception>
 
 #include "engine/audio/AudioSource.h"

@@ -24,6 +24,7 @@ constexpr float kColumn = 1.35f;
 } // namespace
 
 void BuildingLayer::Draw(engine::DrawList& list, const engine::Affine& view) const {
+    if (!WorldPen::OnScreen(transform().position().x, tileWidth * 0.5f)) return;
     list.SetTransform(view * transform().WorldMatrix());
     const WorldPen pen(list);
     const float half = tileWidth * 0.5f;

@@ -12,6 +12,7 @@
 namespace brawler {
 
 void SkylineLayer::Draw(engine::DrawList& list, const engine::Affine& view) const {
+    if (!WorldPen::OnScreen(transform().position().x, tileWidth * 0.5f)) return;
     list.SetTransform(view * transform().WorldMatrix());
     const WorldPen pen(list);
     const float half = tileWidth * 0.5f;

@@ -22,6 +22,7 @@ constexpr float kNearKerb = -9.55f;  // the top edge of the pavement on our side
 } // namespace
 
 void StreetLayer::Draw(engine::DrawList& list, const engine::Affine& view) const {
+    if (!WorldPen::OnScreen(transform().position().x, tileWidth * 0.5f)) return;
     list.SetTransform(view * transform().WorldMatrix());
     const WorldPen pen(list);
     const float half = tileWidth * 0.5f;

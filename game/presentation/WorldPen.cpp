@@ -3,9 +3,19 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 
 namespace brawler {
+
+bool WorldPen::OnScreen(float x, float halfWidth) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return true;
+    // A little slack for shakes and for things that reach over the tile's edge.
+    constexpr float kSlack = 3.0f;
+    return std::fabs(x - camera->transform().position().x) < halfWidth + camera->HalfWidth() + kSlack;
+}
 
 void WorldPen::Box(float left, float bottom, float width, float height, engine::Color colour) const {
     list_->FillRect({left, bottom, width, height}, colour);

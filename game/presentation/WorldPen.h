@@ -18,6 +18,10 @@ class WorldPen {
 public:
     explicit WorldPen(engine::DrawList& list) : list_(&list) {}
 
+    // Whether a tile centred at x, halfWidth either side, can be seen by the main
+    // camera (true without a camera): tiles off screen skip their drawing.
+    static bool OnScreen(float x, float halfWidth);
+
     engine::DrawList& List() const { return *list_; }
     void Box(float left, float bottom, float width, float height, engine::Color colour) const;
     void Gradient(float left, float bottom, float width, float height, engine::Color bottomColour,

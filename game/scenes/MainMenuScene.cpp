@@ -14,6 +14,7 @@
 #include "game/menu/LoadingOverlay.h"
 #include "game/menu/MainMenuUI.h"
 #include "game/scenes/Backdrop.h"
+#include "game/services/AdsController.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/HudKit.h"
 #include "game/ui/HudSprites.h"
@@ -145,6 +146,8 @@ void BuildMenuInterface(World& world) {
 void BuildMainMenu(World& world) {
     BuildStreet(world);
     BuildMenuInterface(world);
+    // The banner is shown from HomeScripts' start; the front must exist by then.
+    world.Create("AdsController").Add<AdsController>();
 }
 
 } // namespace
