@@ -11,6 +11,8 @@ constexpr int kAsyncFrames = 12;
 
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
+void SceneManager::Unregister(const std::string& name) { builders_.erase(name); }
+
 bool SceneManager::Has(const std::string& name) { return builders_.count(name) > 0; }
 
 std::vector<std::string> SceneManager::Names() {

@@ -19,6 +19,8 @@ public:
     using Builder = std::function<void(World&)>;
 
     static void Register(const std::string& name, Builder builder);
+    // Forgets a scene (tests that stand in for one).
+    static void Unregister(const std::string& name);
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();
 

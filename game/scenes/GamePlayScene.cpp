@@ -15,6 +15,9 @@
 #include "game/scenes/GamePlayHud.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/services/AdsController.h"
+#include "game/ui/GameplayUI.h"
+#include "game/ui/LoseDialog.h"
+#include "game/ui/WinDialog.h"
 
 namespace brawler {
 namespace {
@@ -29,7 +32,12 @@ void BuildGamePlay(engine::World& world) {
     BuildCombat(world, parts);
     BuildHud(world, parts);
     BuildBoss(world, parts);
-    world.Create("AdsController").Add<AdsController>();
+    auto& ads = world.Create("AdsController").Add<AdsController>();
+    // The doubling buttons wait for a rewarded advertisement to be ready.
+    if (const auto& ui = parts.gameplayUI) {
+        if (ui->winDialog) ads.m_RewardedAds = ui->winDialog->x2CoinButton;
+        if (ui->loseDialog) ads.m_RewardedAds1 = ui->loseDialog->moreCoinButton;
+    }
 
     // The level flow's scene references.
     GameManager& flow = *parts.gameManager;
