@@ -23,11 +23,9 @@ GameObject* Templates::Instantiate(const std::string& path, GameObject* parent) 
 }
 
 GameObject* Templates::Instantiate(const std::string& path, Vec2 position, GameObject* parent) {
+    // Placed before it wakes, so that its creation sees where it stands.
     const auto it = builders_.find(path);
-    if (it == builders_.end()) {
-        Log::Error("No template at " + path);
-        return nullptr;
-    }
+    if (it == builders_.end()) return Instantiate(path, parent);
     World& world = World::Current();
     GameObject& o = it->second(world, parent);
     o.transform().SetPosition(position);

@@ -107,19 +107,10 @@ protected:
 
     static void Tap(int side) { engine::Input::FeedTap({side < 0 ? 200.0f : 1080.0f, 360.0f}); }
     void Step(float dt = kDt) { test_->Step(dt); }
-    void Frames(int n, float dt = kDt) {
-        for (int i = 0; i < n; ++i) Step(dt);
-    }
+    void Frames(int n, float dt = kDt) { test_->Frames(n, dt); }
     void Seconds(float s) { test_->StepSeconds(s); }
-    // Steps until done() holds or the time runs out; false on time-out.
     template <class F>
-    bool StepUntil(F done, float maxSeconds) {
-        for (float t = 0.0f; t < maxSeconds; t += kDt) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
+    bool StepUntil(F done, float maxSeconds) { return test_->StepUntil(done, maxSeconds); }
 
     brawler::GamePlayParts parts;
 

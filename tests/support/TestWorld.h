@@ -34,6 +34,18 @@ public:
         const int frames = int(seconds / dt + 0.5f);
         for (int i = 0; i < frames; ++i) Step(dt);
     }
+    void Frames(int n, float dt = kDt) {
+        for (int i = 0; i < n; ++i) Step(dt);
+    }
+    // Steps until done() holds or the time runs out; false on time-out.
+    template <class F>
+    bool StepUntil(F done, float maxSeconds) {
+        for (float t = 0.0f; t < maxSeconds; t += kDt) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
 
 private:
     std::unique_ptr<engine::World> world_;
