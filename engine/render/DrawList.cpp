@@ -234,6 +234,8 @@ void DrawList::Clear() {
     layer_ = 0;
     order_ = 0;
     alpha_ = 1.0f;
+    backgroundLayer_ = 0;
+    backgroundKey_ = 0;
 }
 
 void DrawList::SetSort(int layer, int order) {

@@ -84,6 +84,17 @@ public:
     void PushClip(const Rect& r);
     void PopClip();
 
+    // Marks the commands below layer `belowLayer` as the frame's background, which
+    // looks the same for every frame with the same key: a renderer may keep its
+    // pixels and draw them again without drawing those commands. Key 0: no such
+    // background (the default; Clear resets it).
+    void SetBackground(int belowLayer, std::uint64_t key) {
+        backgroundLayer_ = belowLayer;
+        backgroundKey_ = key;
+    }
+    int BackgroundLayer() const { return backgroundLayer_; }
+    std::uint64_t BackgroundKey() const { return backgroundKey_; }
+
     const std::vector<Command>& Commands() const { return commands_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
@@ -112,6 +123,8 @@ private:
     int layer_ = 0;
     int order_ = 0;
     float alpha_ = 1.0f;
+    int backgroundLayer_ = 0;
+    std::uint64_t backgroundKey_ = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 
@@ -155,7 +157,6 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
         // SDL clears with streaming stores that push the canvas out of the caches;
         // the triangles that follow would then miss on every row.
         SDL_RenderFlush(r);
-        TriangleRasterizer::Clear(*surface_, bg);
     } else {
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderClear(r);
@@ -163,10 +164,44 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
 
     ConvertColors(list);
     list.SortedCommands(order_);
-    const auto& commands = list.Commands();
     batch_.clear();
-    for (const std::uint32_t i : order_) {
-        const DrawList::Command& c = commands[i];
+    std::size_t first = 0;
+    if (directTriangles_ && !letterbox) first = DrawBackground(list, bg);
+    DrawCommands(list, first, order_.size());
+    FlushTriangles(list);
+    SetClip({});
+}
+
+std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
+    const std::uint64_t key = list.BackgroundKey();
+    const auto& commands = list.Commands();
+    std::size_t end = 0;
+    if (key != 0)
+        while (end < order_.size() && commands[order_[end]].layer < list.BackgroundLayer()) ++end;
+    const std::size_t bytes = std::size_t(surface_->pitch) * std::size_t(surface_->h);
+    if (key != 0 && key == backgroundKey_ && backgroundPixels_.size() == bytes) {
+        // The same background as last time: its pixels stand in for its commands.
+        std::memcpy(surface_->pixels, backgroundPixels_.data(), bytes);
+        return end;
+    }
+    TriangleRasterizer::Clear(*surface_, clear);
+    if (key == 0 || end == 0) {
+        backgroundKey_ = 0;
+        return 0;
+    }
+    DrawCommands(list, 0, end);
+    FlushTriangles(list);
+    SetClip({});
+    const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
+    backgroundPixels_.assign(pixels, pixels + bytes);
+    backgroundKey_ = key;
+    return end;
+}
+
+void SdlRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::size_t end) {
+    const auto& commands = list.Commands();
+    for (std::size_t k = begin; k < end; ++k) {
+        const DrawList::Command& c = commands[order_[k]];
         switch (c.kind) {
         case DrawList::Kind::Triangles:
             AddTriangles(list, c);
@@ -181,8 +216,6 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
             break;
         }
     }
-    FlushTriangles(list);
-    SetClip({});
 }
 
 void SdlRenderer::ConvertColors(const DrawList& list) {

@@ -77,6 +77,10 @@ private:
     bool CreateCanvas();
     void Present();
     void DrawFrame(const DrawList& list, Color clear, bool letterbox);
+    // Clears the canvas and draws the background, or copies it back when it is
+    // unchanged; returns the index in order_ of the first command left to draw.
+    std::size_t DrawBackground(const DrawList& list, SDL_Color clear);
+    void DrawCommands(const DrawList& list, std::size_t begin, std::size_t end);
     void ConvertColors(const DrawList& list);
     void AddTriangles(const DrawList& list, const DrawList::Command& command);
     void FlushTriangles(const DrawList& list);
@@ -103,6 +107,9 @@ private:
     bool software_ = false;
     bool splitOpaque_ = false;
     bool directTriangles_ = false;
+    // The last background drawn (see DrawList::SetBackground) and its key.
+    std::vector<unsigned char> backgroundPixels_;
+    std::uint64_t backgroundKey_ = 0;
     SDL_Rect clip_{};
     int batchTriangles_ = 0;
     int geometryCalls_ = 0;

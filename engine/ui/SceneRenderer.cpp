@@ -1,9 +1,13 @@
 #include "engine/ui/SceneRenderer.h"
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Drawable.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -43,9 +47,23 @@ Color SceneRenderer::ClearColor() {
     return Color::Rgb8(28, 30, 44);
 }
 
+void SceneRenderer::MarkBackground(DrawList& list, const Affine& view) {
+    if (backgroundHz_ <= 0.0f) return;
+    // Quarter pixels of camera travel, zoom, the scene and the refresh tick.
+    auto mix = [](std::uint64_t h, std::int64_t v) { return (h ^ std::uint64_t(v)) * 1099511628211ull; };
+    std::uint64_t key = 14695981039346656037ull;
+    key = mix(key, std::llround(view.tx * 4.0f));
+    key = mix(key, std::llround(view.ty * 4.0f));
+    key = mix(key, std::llround(view.a * 4096.0f));
+    key = mix(key, SceneManager::LoadCount());
+    key = mix(key, std::int64_t(std::floor(Time::Now() * double(backgroundHz_))));
+    list.SetBackground(backgroundLayer_, key | 1u);
+}
+
 void SceneRenderer::DrawWorld(DrawList& list) {
     const Camera* camera = Camera::Main();
     const Affine view = camera ? camera->ViewTransform() : Affine{};
+    MarkBackground(list, view);
     for (const Drawable* drawable : World::Current().FindObjectsOfType<Drawable>()) {
         if (!drawable->IsActiveAndEnabled() || Canvas::IsUnderCanvas(drawable->gameObject())) continue;
         Prepare(list, drawable->sortingLayer, drawable->orderInLayer);

@@ -22,9 +22,20 @@ public:
     static void Build(DrawList& list, Color& clear);
     // The main camera's background, or a dark default without a camera.
     static Color ClearColor();
+    // World drawables below `belowLayer` form a background that changes only when the
+    // camera moves, the scene changes or `refreshHz` ticks of game time pass; the
+    // renderer may keep its pixels in between. refreshHz 0 turns that off.
+    static void SetBackgroundCache(int belowLayer, float refreshHz) {
+        backgroundLayer_ = belowLayer;
+        backgroundHz_ = refreshHz;
+    }
 
 private:
     static void DrawWorld(DrawList& list);
+    static void MarkBackground(DrawList& list, const Affine& view);
+
+    static inline int backgroundLayer_ = 0;
+    static inline float backgroundHz_ = 0.0f;
     static void DrawCanvasTree(DrawList& list, const GameObject& object, const Affine& view, int layer, int& order);
 };
 

@@ -61,12 +61,17 @@ void WorldPen::Glow(engine::Vec2 centre, float radius, engine::Color colour, int
     }
 }
 
-void WorldPen::Haze(float left, float width, float centreY, float halfHeight, engine::Color colour, int steps) const {
-    const float step = colour.a / float(steps);
-    for (int i = 0; i < steps; ++i) {
-        const float h = halfHeight * (1.0f - float(i) / float(steps));
-        Box(left, centreY - h, width, 2.0f * h, colour.WithAlpha(step));
-    }
+void WorldPen::Haze(float left, float width, float centreY, float halfHeight, engine::Color colour, int) const {
+    // A band fading out both ways from its middle: one blend per pixel, and rows of
+    // one colour that the rasterizer fills as such.
+    const engine::Color clear = colour.WithAlpha(0.0f);
+    const float right = left + width;
+    const engine::DrawList::Vertex v[6] = {
+        {{left, centreY + halfHeight}, clear}, {{right, centreY + halfHeight}, clear},
+        {{left, centreY}, colour},             {{right, centreY}, colour},
+        {{left, centreY - halfHeight}, clear}, {{right, centreY - halfHeight}, clear}};
+    const std::uint32_t indices[12] = {0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
+    list_->Triangles(v, indices);
 }
 
 } // namespace brawler

@@ -1,5 +1,7 @@
 #include "game/scenes/Backdrop.h"
 
+#include "engine/ui/SceneRenderer.h"
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ constexpr int kSkylineLayer = -90;
 constexpr int kBuildingLayer = -80;
 constexpr int kStreetLayer = -70;
 constexpr int kWeatherLayer = -5;
+constexpr float kBackdropRefreshHz = 12.0f;
 
 struct Look {
     const char* name;
@@ -107,6 +110,9 @@ void BuildBackdrop(engine::World& world, engine::GameObject* parent) {
     auto& controller = root.Add<BackgroundController>();
     controller.backgrounds = std::move(backgrounds);
     controller.weather = weather;
+    // The street only animates slowly (clouds, lights), so its frame is kept and
+    // redrawn a dozen times a second or when the camera moves; weather stays live.
+    engine::SceneRenderer::SetBackgroundCache(kWeatherLayer - 1, kBackdropRefreshHz);
 }
 
 } // namespace brawler
