@@ -21,7 +21,7 @@ void FogLayer::Draw(engine::DrawList& list, const engine::Affine& view) const {
     const engine::Vec2 cam = camera ? camera->transform().position() : transform().position();
     list.SetTransform(view * engine::Affine::Translate({cam.x, 0.0f}));
     const WorldPen pen(list);
-    pen.Haze(-kSpan * 0.5f, kSpan, groundY + 0.3f, 1.6f, colour.WithAlpha(colour.a * 0.9f), 5);
+    pen.Haze(-kSpan * 0.5f, kSpan, groundY + 0.3f, 1.6f, colour.WithAlpha(colour.a * 0.9f));
     const float t = float(engine::Time::Now());
     for (int i = 0; i < banks; ++i) {
         const auto k = std::uint32_t(i);

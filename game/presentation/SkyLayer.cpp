@@ -56,7 +56,7 @@ void SkyLayer::DrawSun(const WorldPen& pen) const {
     if (!theme.moon) {
         // Low sun: long soft bands of light along the horizon.
         if (c.y < 3.0f) {
-            pen.Haze(-kHalfWidth, 2.0f * kHalfWidth, c.y - 0.2f, 1.6f, theme.sunGlow.WithAlpha(0.35f), 5);
+            pen.Haze(-kHalfWidth, 2.0f * kHalfWidth, c.y - 0.2f, 1.6f, theme.sunGlow.WithAlpha(0.35f));
         }
         pen.Circle(c, r * 1.12f, theme.sun.WithAlpha(0.35f));
         pen.Circle(c, r, theme.sun);

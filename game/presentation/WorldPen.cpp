@@ -61,7 +61,7 @@ void WorldPen::Glow(engine::Vec2 centre, float radius, engine::Color colour, int
     }
 }
 
-void WorldPen::Haze(float left, float width, float centreY, float halfHeight, engine::Color colour, int) const {
+void WorldPen::Haze(float left, float width, float centreY, float halfHeight, engine::Color colour) const {
     // A band fading out both ways from its middle: one blend per pixel, and rows of
     // one colour that the rasterizer fills as such.
     const engine::Color clear = colour.WithAlpha(0.0f);

@@ -32,8 +32,8 @@ public:
     void Polygon(std::span<const engine::Vec2> points, engine::Color colour) const;
     // A soft round glow: rings of falling alpha, brightest at the centre.
     void Glow(engine::Vec2 centre, float radius, engine::Color colour, int rings = 7) const;
-    // A soft band: several boxes of falling alpha above and below a centre line.
-    void Haze(float left, float width, float centreY, float halfHeight, engine::Color colour, int steps = 6) const;
+    // A soft band: alpha falling from a centre line to nothing above and below it.
+    void Haze(float left, float width, float centreY, float halfHeight, engine::Color colour) const;
 
 private:
     engine::DrawList* list_; // the pen lives for one Draw call only
