@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -21,9 +22,12 @@ public:
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // Size in canvas pixels that Text() will occupy.
     virtual Vec2 MeasureText(const std::string& text, const TextStyle& style) = 0;
-    // Converts a window pixel position to canvas pixels (inverse of the letterbox).
+    // Converts a position from the window's input events to canvas pixels.
     virtual Vec2 WindowToCanvas(Vec2 windowPixels) const { return windowPixels; }
     virtual void ToggleFullscreen() {}
+    // Whether the background of that key (DrawList::SetBackground) is kept and will be
+    // drawn again without its commands, so that they need not be built at all.
+    virtual bool HoldsBackground(std::uint64_t /*key*/) const { return false; }
     // True when nothing is actually drawn (the null renderer).
     virtual bool IsNull() const { return false; }
 };

@@ -46,6 +46,9 @@ public:
     // A true window pixel position to canvas pixels (inverse of the letterbox).
     Vec2 RawWindowToCanvas(Vec2 windowPixels) const;
     void ToggleFullscreen() override;
+    bool HoldsBackground(std::uint64_t key) const override {
+        return key != 0 && key == backgroundKey_ && directTriangles_ && !backgroundPixels_.empty();
+    }
 
     bool Windowed() const { return window_ != nullptr; }
     bool Software() const { return software_; }

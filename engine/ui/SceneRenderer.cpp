@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderServer.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -64,7 +65,10 @@ void SceneRenderer::DrawWorld(DrawList& list) {
     const Camera* camera = Camera::Main();
     const Affine view = camera ? camera->ViewTransform() : Affine{};
     MarkBackground(list, view);
+    // A background the renderer keeps is not built again.
+    const bool kept = RenderServer::Current().HoldsBackground(list.BackgroundKey());
     for (const Drawable* drawable : World::Current().FindObjectsOfType<Drawable>()) {
+        if (kept && drawable->sortingLayer < list.BackgroundLayer()) continue;
         if (!drawable->IsActiveAndEnabled() || Canvas::IsUnderCanvas(drawable->gameObject())) continue;
         Prepare(list, drawable->sortingLayer, drawable->orderInLayer);
         drawable->Draw(list, view);
