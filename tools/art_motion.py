@@ -119,20 +119,20 @@ def animate_weapons(rig, hum, parts, weapons):
     from art_fighter import WEAPON_BACK, WEAPON_LEN, weapon_slot_keys
     info = {}
     for kind, make in weapons.items():
-        spec = make()
-        g = spec["guard"]
+        plan = make()
+        g = plan["guard"]
         slots = weapon_slot_keys(kind, parts)
         wl = WEAPON_LEN[kind]
-        extra = spec.get("extra_tracks")
+        extra = plan.get("extra_tracks")
 
         def put(name, keys, events=(), loop=False):
             anim = hum.key_animation(keys, events, slot_keys=slots, weapon_len=wl,
                                      extra_tracks=extra)
             rig.add_animation(name, strip_private(anim))
 
-        put(kind + "_idle", idle_keys(g, spec["breathe"]), loop=True)
+        put(kind + "_idle", idle_keys(g, plan["breathe"]), loop=True)
         attacks = []
-        for a in spec["attacks"]:
+        for a in plan["attacks"]:
             fit_reach(hum, a, wl)
             keys, t_hit = blow_keys(g, a["windup"], a["impact"], a["follow"],
                                     a.get("t", (0.08, 0.12, 0.2, 0.42)))
@@ -144,10 +144,10 @@ def animate_weapons(rig, hum, parts, weapons):
         hum.weapon_back = WEAPON_BACK[kind]
         hum.hand_scale = 1.3 if kind == "fist" else 1.0
         lie = kind != "fist"
-        put(kind + "_dead_1", death_back_keys(g, spec["hold"], lie))
-        put(kind + "_dead_2", death_flip_keys(g, spec["hold"], lie))
+        put(kind + "_dead_1", death_back_keys(g, plan["hold"], lie))
+        put(kind + "_dead_2", death_flip_keys(g, plan["hold"], lie))
         put(kind + "_duel_hit", flinch_keys(g))
-        combos = duel_combos(g, spec)
+        combos = duel_combos(g, plan)
         for i, (keys, hits) in enumerate(combos, 1):
             put("%s_duel_%d" % (kind, i), keys, [(t, "hit") for t in hits])
         info[kind] = dict(attacks=attacks, idle=kind + "_idle",
@@ -157,8 +157,8 @@ def animate_weapons(rig, hum, parts, weapons):
     return info
 
 
-def duel_combos(g, spec):
-    atk = spec["attacks"]
+def duel_combos(g, plan):
+    atk = plan["attacks"]
     by_role = {a.get("role"): a for a in atk}
     plain = [a for a in atk if not a.get("role")]
     a1, a2, a3 = plain[0], plain[1], plain[2]

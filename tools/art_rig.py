@@ -187,7 +187,7 @@ def P(*bases, **kw):
 
 
 def add(base, **deltas):
-    """A pose: `base` with numbers added to its fields (limb specs add to their numbers)."""
+    """A pose: `base` with numbers added to its fields (limb plans add to their numbers)."""
     p = dict(base)
     for key, dv in deltas.items():
         cur = p.get(key, DEFAULTS.get(key))
@@ -417,14 +417,14 @@ class Humanoid:
 
         # legs
         for side in ("f", "b"):
-            spec = p["l" + side]
+            plan = p["l" + side]
             t, s = "thigh_" + side, "shin_" + side
-            if spec[0] == "a":
-                th[t] = limb(spec[1])
-                th[s] = limb(spec[2])
+            if plan[0] == "a":
+                th[t] = limb(plan[1])
+                th[s] = limb(plan[2])
             else:
-                fx = spec[1] * k
-                fy = spec[2] * k if len(spec) > 2 and spec[2] is not None else b.ankle_h
+                fx = plan[1] * k
+                fy = plan[2] * k if len(plan) > 2 and plan[2] is not None else b.ankle_h
                 th[t], th[s] = _ik(pos["body"][0], pos["body"][1], fx, fy, b.thigh, b.shin, -1)
             place(t)
             place(s)
@@ -466,21 +466,21 @@ class Humanoid:
     def _arm(self, p, side, th, pos, limb, place):
         b = self.b
         k = b.k
-        spec = p["a" + side]
+        plan = p["a" + side]
         u, lo, h = "upper_arm_" + side, "lower_arm_" + side, "hand_" + side
         place(u)
-        if spec[0] == "a":
-            th[u] = limb(spec[1])
-            th[lo] = limb(spec[2])
+        if plan[0] == "a":
+            th[u] = limb(plan[1])
+            th[lo] = limb(plan[2])
         else:
-            if spec[0] == "ik":
-                tx, ty = spec[1] * k, spec[2] * k
-            elif spec[0] == "ik_s":
+            if plan[0] == "ik":
+                tx, ty = plan[1] * k, plan[2] * k
+            elif plan[0] == "ik_s":
                 # relative to the shoulder
-                tx, ty = pos[u][0] + spec[1] * k, pos[u][1] + spec[2] * k
+                tx, ty = pos[u][0] + plan[1] * k, pos[u][1] + plan[2] * k
             else:
-                tx, ty = spec[1], spec[2]
-            bend = spec[3] if len(spec) > 3 else 1
+                tx, ty = plan[1], plan[2]
+            bend = plan[3] if len(plan) > 3 else 1
             sx, sy = pos[u]
             th[u], th[lo] = _ik(sx, sy, tx, ty, b.upper_arm, b.forearm, bend)
         place(lo)

@@ -355,7 +355,7 @@ def boss_attack(rng, boss, variant):
     return fade(out, 0.001, 0.1)
 
 
-def boss_attack_special(rng, boss):
+def boss_attack_finisher(rng, boss):
     """A charged strike: a rising hum and wind-up, a beat of silence, a crushing blow."""
     out = []
     charge = 0.75

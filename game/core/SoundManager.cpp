@@ -110,8 +110,8 @@ void SoundManager::LoadDefaultClips() {
     loseGame = lib.Get("lose_game");
     boss01AttackClips = lib.GetAll({"boss01_attack_1", "boss01_attack_2"});
     boss02AttackClips = lib.GetAll({"boss02_attack_1", "boss02_attack_2"});
-    boss01AttackSpecialClip = lib.Get("boss01_attack_special");
-    boss02AttackSpecialClip = lib.Get("boss02_attack_special");
+    boss01AttackSpecialClip = lib.Get("boss01_attack_finisher");
+    boss02AttackSpecialClip = lib.Get("boss02_attack_finisher");
     readyGoClip = lib.Get("ready_go");
     boss01Appear = lib.Get("boss01_appear");
     boss02Appear = lib.Get("boss02_appear");

@@ -33,8 +33,8 @@ TEST_F(AudioAssetsTest, EveryClipTheGameNamesIsListed) {
     for (const char* name :
          {"enemy_dead_1", "enemy_dead_2", "enemy_dead_3", "player_dead_1", "player_dead_2", "boss_dead_1",
           "boss_dead_2", "click", "spin_tach", "lucky_again", "win_spin", "win_game", "lose_game",
-          "boss01_attack_1", "boss01_attack_2", "boss02_attack_1", "boss02_attack_2", "boss01_attack_special",
-          "boss02_attack_special", "boss01_appear", "boss02_appear", "wave_tap_correct", "wave_tap_fail",
+          "boss01_attack_1", "boss01_attack_2", "boss02_attack_1", "boss02_attack_2", "boss01_attack_finisher",
+          "boss02_attack_finisher", "boss01_appear", "boss02_appear", "wave_tap_correct", "wave_tap_fail",
           "wave_quickly", "hit_fist_1", "hit_fist_2", "hit_fist_3", "hit_blade_1", "hit_blade_2", "hit_blade_3",
           "hit_blunt_1", "hit_blunt_2", "hit_blunt_3", "hit_spear_1", "hit_spear_2", "hit_axe_1", "hit_axe_2",
           "hit_chain_1", "hit_chain_2", "ready_go", "wave1_good", "wave2_nice", "wave3_impressive",

@@ -96,7 +96,7 @@ TEST_F(BossControllerTest, TheFinishingAttackKillsTheFighterWithoutTakingAHeart)
     audio().ClearHistory();
     b.Attack(true);
     EXPECT_EQ(Playing(b), "finish");
-    EXPECT_EQ(audio().PlayCount("boss01_attack_special"), 1);
+    EXPECT_EQ(audio().PlayCount("boss01_attack_finisher"), 1);
     Seconds(2.5f);
     BossPlayer::OnBossPlayerDead.RemoveAll(this);
     EXPECT_EQ(fighterDead, 1);
