@@ -105,10 +105,10 @@ PLATE_MODES = [1.0, 1.593, 2.136, 2.296, 2.653, 2.918, 3.6, 4.06]
 def metal(base, rng, tau=0.4, modes=PLATE_MODES, bright=0.7, n_dur=None):
     dur = n_dur if n_dur else tau * 5
     n = n_of(dur)
-    specs = []
+    partial_list = []
     for i, m in enumerate(modes):
-        specs.append((base * m * (1.0 + rng.uniform(-0.01, 0.01)), bright ** i, tau * (1.0 - 0.08 * i)))
-    return tail(normalize(partials(specs, n, rng=rng), 0.0))
+        partial_list.append((base * m * (1.0 + rng.uniform(-0.01, 0.01)), bright ** i, tau * (1.0 - 0.08 * i)))
+    return tail(normalize(partials(partial_list, n, rng=rng), 0.0))
 
 
 def rattle(dur, rng, count=14, lo=2500, hi=6500, tau=0.012, spread=1.0):

@@ -316,10 +316,10 @@ def brown(n, rng, leak=0.995):
     return normalize(out, 0.0) if n else out
 
 
-def partials(specs, n, sr=SR, rng=None):
-    """Sum of decaying sines: specs = [(freq, amp, tau), ...] (metal, bells, glass)."""
+def partials(partial_list, n, sr=SR, rng=None):
+    """Sum of decaying sines: partial_list = [(freq, amp, tau), ...] (metal, bells, glass)."""
     out = [0.0] * n
-    for f, a, tau in specs:
+    for f, a, tau in partial_list:
         ph = rng.uniform(0, TAU) if rng else 0.0
         s = sine(f, n, sr, ph)
         e = env_exp(n, tau, sr)
@@ -447,10 +447,10 @@ def svf(x, cutoff, q=0.707, mode="lp", sr=SR):
     return out
 
 
-def formants(x, specs, sr=SR):
+def formants(x, partial_list, sr=SR):
     """Parallel resonators [(freq, bandwidth, gain), ...]: vowel colour for grunts."""
     out = [0.0] * len(x)
-    for f, bw, g in specs:
+    for f, bw, g in partial_list:
         y = biquad(x, "bp", f, q=max(0.5, f / bw), sr=sr)
         for i, v in enumerate(y):
             out[i] += v * g
