@@ -50,11 +50,12 @@ Color SceneRenderer::ClearColor() {
 
 void SceneRenderer::MarkBackground(DrawList& list, const Affine& view) {
     if (backgroundHz_ <= 0.0f) return;
-    // Quarter pixels of camera travel, zoom, the scene and the refresh tick.
+    // Whole pixels of camera travel (a settling camera's last fractions of a pixel do
+    // not show in a backdrop), zoom, the scene and the refresh tick.
     auto mix = [](std::uint64_t h, std::int64_t v) { return (h ^ std::uint64_t(v)) * 1099511628211ull; };
     std::uint64_t key = 14695981039346656037ull;
-    key = mix(key, std::llround(view.tx * 4.0f));
-    key = mix(key, std::llround(view.ty * 4.0f));
+    key = mix(key, std::llround(view.tx));
+    key = mix(key, std::llround(view.ty));
     key = mix(key, std::llround(view.a * 4096.0f));
     key = mix(key, SceneManager::LoadCount());
     key = mix(key, std::int64_t(std::floor(Time::Now() * double(backgroundHz_))));
