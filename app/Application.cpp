@@ -72,7 +72,6 @@ public:
         report_.currentLevel = LevelManager::CurrentLevel();
         report_.endlessWave = GameInfo::EndlessWave().Value();
         report_.wallSeconds = MillisecondsSince(start) / 1000.0;
-        if (options_.screenshot && !screenshotTaken_) TakeScreenshot();
         Shutdown();
         if (options_.report && !report_.Write(*options_.report)) return 1;
         return 0;
@@ -198,7 +197,8 @@ private:
         report_.result = GameSetup::Result();
         report_.kills = GameSetup::Kills();
         report_.level = GameSetup::Level();
-        if (options_.screenshot && !screenshotTaken_ && world_) TakeScreenshot();
+        // A screenshot without --at shows the last frame, before the scene goes.
+        if (options_.screenshot && !screenshotTaken_) TakeScreenshot();
     }
 
     void Shutdown() {
