@@ -28,9 +28,8 @@ void PaintPanel(const SpritePen& pen, Color body, Color rim, Color line, Color s
     pen.RoundedRectOutline(inner.Inset(edge), radius - 2.0f * edge, 2.0f, line);
 }
 
-void PaintRibbon(const SpritePen& pen) {
+void PaintRibbon(const SpritePen& pen, Color base) {
     const Rect r = pen.Frame();
-    const Color base = P::kRed;
     const float tail = std::min(r.w * 0.12f, r.h * 0.9f);
     const float drop = r.h * 0.22f;
     // The folded tails sit behind the band, lower and darker.
@@ -141,8 +140,9 @@ std::vector<Sprite> PanelSprites::Make() {
         const Color c = base;
         out.emplace_back(std::string("button_") + name, [c](const SpritePen& pen) { PaintButton(pen, c); }, 0.0f);
         out.emplace_back(std::string("circle_") + name, [c](const SpritePen& pen) { PaintCircleButton(pen, c); });
+        out.emplace_back(std::string("ribbon_") + name, [c](const SpritePen& pen) { PaintRibbon(pen, c); }, 0.0f);
     }
-    out.emplace_back("ribbon", PaintRibbon, 0.0f);
+    out.emplace_back("ribbon", [](const SpritePen& pen) { PaintRibbon(pen, P::kRed); }, 0.0f);
     out.emplace_back("slot", PaintSlot, 0.0f);
     out.emplace_back("badge", PaintBadge);
     out.emplace_back("bar", PaintBar, 0.0f);

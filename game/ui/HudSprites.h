@@ -4,7 +4,7 @@ namespace brawler {
 
 // The interface's own sprites on top of the engine's set: the dim of a dialog's
 // backdrop (black, so that a dialog's fade-in, which tints every image white, keeps
-// it black), ribbons in more colours, a locked boss node and a soft glow. Registered
+// it black), a locked boss node and a soft glow. Registered
 // once; safe to call again.
 class HudSprites {
 public:
