@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FreshServices.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/ClipLibrary.h"
@@ -43,11 +44,7 @@ protected:
     static constexpr float kDt = testing_support::TestWorld::kDt;
 
     void SetUp() override {
-        engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
-        auto audio = std::make_unique<engine::NullAudio>();
-        audio_ = audio.get();
-        engine::AudioBackend::Install(std::move(audio));
-        engine::ClipLibrary::Shared().Clear();
+        audio_ = &testing_support::InstallFreshServices();
         ResetStatics();
         test_ = std::make_unique<testing_support::TestWorld>();
         world().SetAfterRoutinesHook(&engine::TweenManager::Step);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FreshServices.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/ClipLibrary.h"
@@ -42,11 +43,7 @@ protected:
     static constexpr float kStreetY = -5.15f;
 
     void SetUp() override {
-        engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
-        auto audio = std::make_unique<engine::NullAudio>();
-        audio_ = audio.get();
-        engine::AudioBackend::Install(std::move(audio));
-        engine::ClipLibrary::Shared().Clear();
+        audio_ = &testing_support::InstallFreshServices();
         ResetStatics();
         test_ = std::make_unique<testing_support::TestWorld>();
         world().SetAfterRoutinesHook(&engine::TweenManager::Step);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/FreshServices.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Resources.h"
@@ -19,11 +20,7 @@ class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::SetRoot(BRAWLER_SOURCE_ASSETS);
-        engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
-        auto audio = std::make_unique<engine::NullAudio>();
-        audio_ = audio.get();
-        engine::AudioBackend::Install(std::move(audio));
-        engine::ClipLibrary::Shared().Clear();
+        audio_ = &testing_support::InstallFreshServices();
         RegisterManagerTemplates();
     }
     void TearDown() override {

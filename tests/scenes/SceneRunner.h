@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "support/FreshServices.h"
 #include "app/FrameStepper.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/ClipLibrary.h"
@@ -43,11 +44,7 @@ public:
         engine::SceneManager::Reset();
         engine::TweenManager::Clear();
         engine::Random::Seed(7);
-        engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
-        auto audio = std::make_unique<engine::NullAudio>();
-        audio_ = audio.get();
-        engine::AudioBackend::Install(std::move(audio));
-        engine::ClipLibrary::Shared().Clear();
+        audio_ = &testing_support::InstallFreshServices();
         engine::AdsService::Reset();
         engine::AdsService::SetOutcome(engine::AdsOutcome::Finish);
         brawler::Dispatcher::Reset();
