@@ -12,6 +12,7 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ManagerTemplates.h"
+#include "game/ui/DialogAppearEffect.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/StackAddGoldController.h"
@@ -58,6 +59,11 @@ int GameSetup::Level() { return LevelManager::ChoiceLevel(); }
 
 bool GameSetup::ResultSettled() {
     if (Result() == "none" || engine::AdsService::AnyAdShowing()) return false;
+    // The dialog has finished coming into view.
+    const auto& ui = *GameplayUI::Instance;
+    const engine::GameObject& dialog =
+        IsOpen(ui.winDialog) ? ui.winDialog->gameObject() : ui.loseDialog->gameObject();
+    if (const auto* appear = dialog.Get<DialogAppearEffect>(); appear && !appear->Shown()) return false;
     const auto& counter = StackAddGoldController::Instance;
     return !counter || counter->IsIdle();
 }

@@ -35,20 +35,26 @@ void DialogAppearEffect::CollectImages() {
 }
 
 void DialogAppearEffect::OnEnable() {
+    shown_ = false;
     for (const auto& image : images)
         if (image) FadeAlpha(*image, 1.0f, scaleDuaration);
     // Started after the images' fades, so it decides the backdrop's alpha when the
     // backdrop is one of them.
     if (blackScreen) FadeAlpha(*blackScreen, BLACK_SCREEN_ALPHA, scaleDuaration);
     if (!content) {
-        OnShowComplete.Invoke();
+        ShowComplete();
         return;
     }
     engine::Tweens::Scale(*content, 1.0f, scaleDuaration)
         .SetEase(engine::kDefaultEase)
         .SetUnscaled()
         .SetTarget(*this)
-        .OnComplete([this] { OnShowComplete.Invoke(); });
+        .OnComplete([this] { ShowComplete(); });
+}
+
+void DialogAppearEffect::ShowComplete() {
+    shown_ = true;
+    OnShowComplete.Invoke();
 }
 
 } // namespace brawler

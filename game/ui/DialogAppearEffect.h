@@ -28,9 +28,14 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // The appear animation of the latest showing has run its course.
+    bool Shown() const { return shown_; }
 
 private:
     void CollectImages();
+    void ShowComplete();
+
+    bool shown_ = false;
 };
 
 } // namespace brawler
