@@ -1,12 +1,14 @@
 // Whole-game benchmarks. BM_CrowdLevelHeadless plays a full crowd level with the
 // built-in player, without drawing, and reports how many times faster than real time
 // it simulates (counter x_realtime). BM_ThirtyEnemiesRendered draws the fight with 30
-// enemies on screen at 1280x720 on the offscreen software renderer; the median frame
-// (update and draw) is the time per iteration.
+// enemies on screen at 1280x720 on the offscreen software renderer, and reports the
+// median frame (update and draw) as median_ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "app/FrameStepper.h"
 #include "engine/audio/AudioBackend.h"
@@ -91,36 +93,72 @@ void BM_CrowdLevelHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdLevelHeadless)->Arg(5)->Arg(25)->Arg(45)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ThirtyEnemiesRendered(benchmark::State& state) {
+// The level-45 fight on the offscreen renderer, with thirty figures standing on both
+// sides within the screen, running on the spot. Null when there is no renderer.
+std::unique_ptr<engine::World> StartThirtyEnemies() {
     auto renderer = engine::SdlRenderer::CreateOffscreen();
-    if (!renderer) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
+    if (!renderer) return nullptr;
     engine::RenderServer::Install(std::move(renderer));
     auto world = StartLevel(45);
     for (int i = 0; i < 600 && !(brawler::GameManager::Instance && brawler::GameManager::Instance->IsGameStarted); ++i)
         brawler::FrameStepper::Step(*world, kDt);
-    // Thirty figures standing on both sides within the screen, running on the spot.
     auto& enemies = *brawler::EnemyManager::Instance;
     for (int i = 0; i < 30; ++i) {
         const int side = i % 2 == 0 ? -1 : 1;
         const char kind = char('0' + i % 3);
         if (brawler::EnemyBase* e = enemies.CreateEnemy(kind, side, 4.0f + float(i / 2) * 0.95f)) e->moveSpeed(0.0f);
     }
+    return world;
+}
+
+void StopRendered(std::unique_ptr<engine::World>& world) {
+    world->Clear();
+    world.reset();
+    engine::RenderServer::Install(nullptr);
+}
+
+void BM_ThirtyEnemiesRendered(benchmark::State& state) {
+    auto world = StartThirtyEnemies();
+    if (!world) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
     engine::DrawList list;
+    std::vector<double> frameMs;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         brawler::FrameStepper::Step(*world, kDt);
         list.Clear();
         engine::Color clear;
         engine::SceneRenderer::Build(list, clear);
         engine::RenderServer::Current().Render(list, clear);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    world->Clear();
-    world.reset();
-    engine::RenderServer::Install(nullptr);
+    // The time per iteration is the mean frame; the goal is on the median one, and
+    // the street's slow redraws (a frame in five) show in the tail.
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
+    StopRendered(world);
 }
 BENCHMARK(BM_ThirtyEnemiesRendered)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Drawing alone: one frame of that fight drawn again and again (its street kept),
+// without updating the game or building the frame.
+void BM_ThirtyEnemiesDrawOnly(benchmark::State& state) {
+    auto world = StartThirtyEnemies();
+    if (!world) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) brawler::FrameStepper::Step(*world, kDt);
+    engine::DrawList list;
+    engine::Color clear;
+    engine::SceneRenderer::Build(list, clear);
+    for (auto _ : state) engine::RenderServer::Current().Render(list, clear);
+    StopRendered(world);
+}
+BENCHMARK(BM_ThirtyEnemiesDrawOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -377,6 +377,42 @@ void DrawList::Ring(Vec2 center, float radius, float width, Color color) {
     CloseTriangles(first);
 }
 
+void DrawList::ConcentricBands(Vec2 center, std::span<const float> radii, std::span<const Color> colors) {
+    const std::size_t n = std::min(radii.size(), colors.size());
+    if (n == 0 || !(radii[0] > 0.0f)) return;
+    const float scale = transform_.Scale();
+    const Vec2 mid = transform_.Apply(center);
+    // One segment count for all the bands, so each edge is the same points for the
+    // band outside it and the band inside it.
+    const int segments = CircleSegments(radii[0] * scale);
+    const auto& unit = UnitCircle(segments);
+    const auto edge = [&](std::size_t b, int k, Color c) {
+        return Vertex{mid + unit[std::size_t(k % segments)] * (radii[b] * scale), c};
+    };
+    const std::size_t first = indices_.size();
+    for (std::size_t b = 0; b < n; ++b) {
+        const Color c = Tint(colors[b]);
+        const bool last = b + 1 == n || !(radii[b + 1] > 0.0f);
+        if (c.a > 0.0f && last) {
+            const Index base = NextIndex(vertices_);
+            for (int k = 0; k < segments; ++k) vertices_.push_back(edge(b, k, c));
+            Fan(indices_, base, Index(segments));
+        } else if (c.a > 0.0f) {
+            const Index base = NextIndex(vertices_);
+            for (int k = 0; k < segments; ++k) {
+                vertices_.push_back(edge(b, k, c));
+                vertices_.push_back(edge(b + 1, k, c));
+            }
+            for (int k = 0; k < segments; ++k) {
+                const Index o0 = base + Index(2 * k), o1 = base + Index(2 * ((k + 1) % segments));
+                Quad(indices_, o0, o1, o1 + 1, o0 + 1);
+            }
+        }
+        if (last) break;
+    }
+    CloseTriangles(first);
+}
+
 void DrawList::Sector(Vec2 center, float radius, float startDeg, float sweepDeg, Color color) {
     const Color c = Tint(color);
     if (!(radius > 0.0f) || sweepDeg == 0.0f || c.a <= 0.0f) return;

@@ -72,6 +72,11 @@ public:
     // The band of the given width is centred on radius (as it is on the edge for
     // RoundedRectOutline).
     void Ring(Vec2 center, float radius, float width, Color color);
+    // Concentric bands from the outside in, every pixel covered once: colors[i] fills
+    // from radii[i] in to radii[i + 1], the last colour the disc inside radii.back().
+    // Radii must fall. Neighbouring bands share their edge exactly, so stacked
+    // translucent light (a glow) costs one blend a pixel and shows no seams.
+    void ConcentricBands(Vec2 center, std::span<const float> radii, std::span<const Color> colors);
     // A pie slice from startDeg sweeping sweepDeg counter-clockwise in local space.
     void Sector(Vec2 center, float radius, float startDeg, float sweepDeg, Color color);
     void FillRect(const Rect& r, Color color);

@@ -53,12 +53,22 @@ void WorldPen::Polygon(std::span<const engine::Vec2> points, engine::Color colou
 }
 
 void WorldPen::Glow(engine::Vec2 centre, float radius, engine::Color colour, int rings) const {
-    // Equal thin layers, the inner ones smaller: the stack builds a smooth falloff.
+    // Equal thin layers, the inner ones smaller, build a smooth falloff. A pixel under
+    // k layers of alpha s looks as under one of 1 - (1 - s)^k, so each band between
+    // two layer edges is drawn once with that alpha instead of blending the stack.
+    if (rings <= 0) return;
     const float step = colour.a / float(rings);
-    for (int i = 0; i < rings; ++i) {
+    std::array<float, kMaxGlowRings> radii{};
+    std::array<engine::Color, kMaxGlowRings> colours{};
+    const int n = std::min(rings, kMaxGlowRings);
+    float clear = 1.0f;
+    for (int i = 0; i < n; ++i) {
         const float t = 1.0f - float(i) / float(rings);
-        list_->Circle(centre, radius * t * t, colour.WithAlpha(step));
+        radii[std::size_t(i)] = radius * t * t;
+        clear *= 1.0f - step;
+        colours[std::size_t(i)] = colour.WithAlpha(1.0f - clear);
     }
+    list_->ConcentricBands(centre, std::span(radii).first(std::size_t(n)), std::span(colours).first(std::size_t(n)));
 }
 
 void WorldPen::Haze(float left, float width, float centreY, float halfHeight, engine::Color colour) const {

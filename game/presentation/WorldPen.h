@@ -32,6 +32,8 @@ public:
     void Polygon(std::span<const engine::Vec2> points, engine::Color colour) const;
     // A soft round glow: rings of falling alpha, brightest at the centre.
     void Glow(engine::Vec2 centre, float radius, engine::Color colour, int rings = 7) const;
+    // More layers than this make no finer falloff (the outermost ones count).
+    static constexpr int kMaxGlowRings = 32;
     // A soft band: alpha falling from a centre line to nothing above and below it.
     void Haze(float left, float width, float centreY, float halfHeight, engine::Color colour) const;
 

@@ -33,6 +33,7 @@ constexpr int kCloudLayer = -95;
 constexpr int kSkylineLayer = -90;
 constexpr int kBuildingLayer = -80;
 constexpr int kStreetLayer = -70;
+constexpr int kMistLayer = -10;
 constexpr int kWeatherLayer = -5;
 constexpr float kBackdropRefreshHz = 12.0f;
 
@@ -83,7 +84,7 @@ engine::GameObject& BuildWeather(engine::World& world, engine::GameObject& root)
     engine::GameObject& mist = world.Create("Weather_Mist", &weather);
     auto& fog = mist.Add<FogLayer>();
     fog.colour = engine::Color(1.0f, 1.0f, 1.0f, 0.07f);
-    fog.sortingLayer = kWeatherLayer;
+    fog.sortingLayer = kMistLayer;
     mist.SetActive(false);
 
     engine::GameObject& rain = world.Create("Weather_Rain", &weather);
@@ -91,7 +92,7 @@ engine::GameObject& BuildWeather(engine::World& world, engine::GameObject& root)
     auto& rainMist = rain.Add<FogLayer>();
     rainMist.colour = engine::Color(0.55f, 0.62f, 0.9f, 0.06f);
     rainMist.banks = 6;
-    rainMist.sortingLayer = kWeatherLayer - 1;
+    rainMist.sortingLayer = kMistLayer;
     rain.SetActive(false);
     return weather;
 }
@@ -110,9 +111,10 @@ void BuildBackdrop(engine::World& world, engine::GameObject* parent) {
     auto& controller = root.Add<BackgroundController>();
     controller.backgrounds = std::move(backgrounds);
     controller.weather = weather;
-    // The street only animates slowly (clouds, lights), so its frame is kept and
-    // redrawn a dozen times a second or when the camera moves; weather stays live.
-    engine::SceneRenderer::SetBackgroundCache(kWeatherLayer - 1, kBackdropRefreshHz);
+    // The street only animates slowly (clouds, lights, drifting mist), so its frame is
+    // kept and redrawn a dozen times a second or when the camera moves; falling rain
+    // and leaves stay live.
+    engine::SceneRenderer::SetBackgroundCache(kWeatherLayer, kBackdropRefreshHz);
 }
 
 } // namespace brawler

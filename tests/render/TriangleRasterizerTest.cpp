@@ -92,6 +92,22 @@ TEST(TriangleRasterizer, TranslucentDiscShowsNoSeams) {
     EXPECT_EQ(Histogram(*s).size(), 3u);
 }
 
+TEST(TriangleRasterizer, ConcentricBandsBlendEachPixelOnce) {
+    auto s = Canvas();
+    DrawList list;
+    const std::array<float, 3> radii{50.0f, 31.3f, 12.7f};
+    const std::array<Color, 3> colors{Color{1, 0, 0, 0.25f}, Color{1, 0, 0, 0.5f}, Color{1, 0, 0, 0.75f}};
+    list.ConcentricBands({80.4f, 60.2f}, radii, colors);
+    Draw(*s, list);
+    // Background and one red per band: no pixel of an edge blended twice or left out.
+    const auto h = Histogram(*s);
+    EXPECT_EQ(h.size(), 4u);
+    EXPECT_EQ(Pixel(*s, 80, 60).r, 191);       // the disc
+    EXPECT_EQ(Pixel(*s, 80 + 20, 60).r, 128);  // the middle band
+    EXPECT_EQ(Pixel(*s, 80 + 40, 60).r, 64);   // the outer band
+    EXPECT_EQ(Pixel(*s, 80 + 52, 60).r, 0);
+}
+
 TEST(TriangleRasterizer, ConvexFanCoversTheSamePixelsAsItsTriangles) {
     DrawList list;
     list.Line({20.4f, 30.2f}, {130.7f, 85.9f}, 23, Color{1, 1, 1, 1});
