@@ -154,6 +154,11 @@ void BM_ThirtyEnemiesDrawOnly(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) brawler::FrameStepper::Step(*world, kDt);
     engine::DrawList list;
     engine::Color clear;
+    // Drawn once so the renderer keeps the street; built again without it, as a frame
+    // between two redraws of the street is.
+    engine::SceneRenderer::Build(list, clear);
+    engine::RenderServer::Current().Render(list, clear);
+    list.Clear();
     engine::SceneRenderer::Build(list, clear);
     for (auto _ : state) engine::RenderServer::Current().Render(list, clear);
     StopRendered(world);

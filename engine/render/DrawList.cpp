@@ -252,13 +252,15 @@ DrawList::Command& DrawList::NewCommand(Kind kind) {
     return c;
 }
 
-void DrawList::CloseTriangles(std::size_t firstIndex) {
+void DrawList::CloseTriangles(std::size_t firstIndex, bool convexFans) {
     const auto count = std::uint32_t(indices_.size() - firstIndex);
     if (count == 0) return;
     if (!commands_.empty()) {
         Command& last = commands_.back();
+        // Shapes made here and shapes taken on trust go in separate commands, so one
+        // of the latter does not leave a whole figure to be checked.
         if (last.kind == Kind::Triangles && last.layer == layer_ && last.order == order_ &&
-            last.firstIndex + last.indexCount == firstIndex) {
+            last.firstIndex + last.indexCount == firstIndex && last.convexFans == convexFans) {
             last.indexCount += count;
             return;
         }
@@ -266,12 +268,14 @@ void DrawList::CloseTriangles(std::size_t firstIndex) {
     Command& c = NewCommand(Kind::Triangles);
     c.firstIndex = std::uint32_t(firstIndex);
     c.indexCount = count;
+    c.convexFans = convexFans;
 }
 
 void DrawList::AppendTriangles(std::uint32_t baseVertex, std::span<const std::uint32_t> localIndices) {
     const std::size_t first = indices_.size();
     for (const std::uint32_t i : localIndices) indices_.push_back(baseVertex + i);
-    CloseTriangles(first);
+    // Triangles from outside (or from ear clipping) may happen to run like a fan.
+    CloseTriangles(first, false);
 }
 
 void DrawList::Triangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
@@ -290,7 +294,8 @@ void DrawList::ConvexPolygon(std::span<const Vec2> points, Color color) {
     const Index base = NextIndex(vertices_);
     for (const Vec2 p : points) vertices_.push_back({transform_.Apply(p), c});
     Fan(indices_, base, Index(points.size()));
-    CloseTriangles(first);
+    // Taken on trust from the caller, so left for the renderer to check.
+    CloseTriangles(first, false);
 }
 
 void DrawList::Polygon(std::span<const Vec2> points, Color color) {
@@ -429,7 +434,7 @@ void DrawList::Sector(Vec2 center, float radius, float startDeg, float sweepDeg,
         vertices_.push_back({centre + dir * screenRadius, c});
     }
     for (int k = 0; k < steps; ++k) Tri(indices_, mid, mid + 1 + Index(k), mid + 2 + Index(k));
-    CloseTriangles(first);
+    CloseTriangles(first, std::fabs(sweepDeg) <= 180.0f);
 }
 
 void DrawList::FillRect(const Rect& r, Color color) { GradientRect(r, color, color); }

@@ -45,6 +45,9 @@ public:
         // Triangles: a range of the shared vertex/index arrays.
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        // Every run of one-colour triangles in it that runs like a fan is a convex
+        // outline made here (a stroke, disc, panel...), so a renderer need not check.
+        bool convexFans = false;
         // Text: the string, the box it is aligned in, and its style.
         std::string text;
         Rect box;
@@ -115,8 +118,9 @@ private:
     Command& NewCommand(Kind kind);
     void AppendTriangles(std::uint32_t baseVertex, std::span<const std::uint32_t> localIndices);
     // Files the indices added since firstIndex under the current sort key, extending
-    // the last command when it is a Triangles command of the same key.
-    void CloseTriangles(std::size_t firstIndex);
+    // the last command when it is a Triangles command of the same key. convexFans:
+    // every fan among them is a convex outline (see Command).
+    void CloseTriangles(std::size_t firstIndex, bool convexFans = true);
     Color Tint(Color c) const { return c.WithAlpha(c.a * alpha_); }
 
     std::vector<Command> commands_;

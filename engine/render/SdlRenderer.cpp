@@ -239,7 +239,8 @@ void SdlRenderer::AddTriangles(const DrawList& list, const DrawList::Command& co
     if (directTriangles_) {
         // Whatever SDL still has queued (the clear, text) lies underneath.
         SDL_RenderFlush(Canvas());
-        TriangleRasterizer::Fill(*surface_, clip_, list.Vertices(), colors_, {idx, command.indexCount});
+        TriangleRasterizer::Fill(*surface_, clip_, list.Vertices(), colors_, {idx, command.indexCount},
+                                 command.convexFans);
         ++geometryCalls_;
         return;
     }

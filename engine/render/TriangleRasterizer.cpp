@@ -231,13 +231,22 @@ void ScanConvex(const Canvas& canvas, const Vec2* v, int n, float area, const Sp
     }
 }
 
+// Twice the signed area of the fan outline v[0..n).
+float FanArea(const Vec2* v, int n) {
+    float area = 0.0f;
+    for (int i = 1; i + 1 < n; ++i) area += Cross(v[i] - v[0], v[i + 1] - v[0]);
+    return area;
+}
+
+// A fan worth filling: some area, and no NaN or overflow in its corners.
+bool IsFilledArea(float area) { return std::isfinite(area) && area != 0.0f; }
+
 // Whether the fan outline v[0..n) is convex: every triangle of the fan and every
 // corner turns the same way, and the fan sweeps less than a half turn (so it cannot
 // wind round twice). Sets area to twice the signed area.
 bool IsConvexFan(const Vec2* v, int n, float& area) {
-    area = 0.0f;
-    for (int i = 1; i + 1 < n; ++i) area += Cross(v[i] - v[0], v[i + 1] - v[0]);
-    if (!std::isfinite(area) || area == 0.0f) return false;
+    area = FanArea(v, n);
+    if (!IsFilledArea(area)) return false;
     const float sign = area > 0.0f ? 1.0f : -1.0f;
     // Corners: the turn at v[i + 1] for every i, wrapping round.
     for (int i = 0; i < n; ++i) {
@@ -310,7 +319,8 @@ void TriangleRasterizer::Clear(SDL_Surface& target, SDL_Color color) {
 }
 
 void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::span<const DrawList::Vertex> vertices,
-                              std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices) {
+                              std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices,
+                              bool convexFans) {
     if (target.format->BytesPerPixel != 4 || clip.w <= 0 || clip.h <= 0) return;
     const Canvas canvas = CanvasOf(target, clip);
     std::array<Vec2, kMaxPolygon> polygon;
@@ -333,7 +343,9 @@ void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::sp
             }
         }
         float area = 0.0f;
-        if (n > 3 && IsConvexFan(polygon.data(), n, area)) {
+        const bool convex = n > 3 && (convexFans ? IsFilledArea(area = FanArea(polygon.data(), n))
+                                                 : IsConvexFan(polygon.data(), n, area));
+        if (convex) {
             if (color.a == 255) {
                 const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, 255);
                 ScanConvex(canvas, polygon.data(), n, area,

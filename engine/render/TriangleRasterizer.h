@@ -19,8 +19,11 @@ class TriangleRasterizer {
 public:
     // Draws the triangles of indices (into vertices/colors) clipped to clip, which
     // must lie inside the surface. The surface must be a 32-bit format, unlocked.
+    // convexFans: the caller vouches that every one-colour fan among them is convex
+    // (DrawList::Command::convexFans), which spares checking each.
     static void Fill(SDL_Surface& target, const SDL_Rect& clip, std::span<const DrawList::Vertex> vertices,
-                     std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices);
+                     std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices,
+                     bool convexFans = false);
     // Fills the whole surface with one colour, keeping it in the caches.
     static void Clear(SDL_Surface& target, SDL_Color color);
 };
