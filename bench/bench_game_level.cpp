@@ -94,7 +94,8 @@ void BM_CrowdLevelHeadless(benchmark::State& state) {
 BENCHMARK(BM_CrowdLevelHeadless)->Arg(5)->Arg(25)->Arg(45)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The level-45 fight on the offscreen renderer, with thirty figures standing on both
-// sides within the screen, running on the spot. Null when there is no renderer.
+// sides within the screen (out of their own reach), running on the spot. Null when
+// there is no renderer.
 std::unique_ptr<engine::World> StartThirtyEnemies() {
     auto renderer = engine::SdlRenderer::CreateOffscreen();
     if (!renderer) return nullptr;
@@ -103,6 +104,12 @@ std::unique_ptr<engine::World> StartThirtyEnemies() {
     for (int i = 0; i < 600 && !(brawler::GameManager::Instance && brawler::GameManager::Instance->IsGameStarted); ++i)
         brawler::FrameStepper::Step(*world, kDt);
     auto& enemies = *brawler::EnemyManager::Instance;
+    // The level's first wave is still running in from far off: it is put away, so it
+    // neither joins the thirty nor beats the idle fighter (a lost level would put the
+    // result dialog over the fight).
+    for (const auto* side : {&enemies.leftEnemies, &enemies.rightEnemies})
+        for (const auto& e : *side)
+            if (e) e->gameObject().SetActive(false);
     for (int i = 0; i < 30; ++i) {
         const int side = i % 2 == 0 ? -1 : 1;
         const char kind = char('0' + i % 3);
