@@ -151,7 +151,7 @@ void AnimationState::Apply(Skeleton& skeleton) const {
     skeleton.SetBonesToSetupPose();
     skeleton.SetSlotsToSetupPose();
     current_->animation().Apply(skeleton, current_->AnimationTime());
-    skeleton.UpdateWorldTransform();
+    skeleton.InvalidateWorldTransform();
 }
 
 } // namespace engine

@@ -8,9 +8,8 @@
 namespace engine {
 
 // One bone of a posed skeleton: its local transform relative to the parent (x, y,
-// rotation in degrees counter-clockwise, scale), and the world transform cached by
-// Skeleton::UpdateWorldTransform. That world transform is in pose space: skeleton
-// space before the skeleton's horizontal mirroring (Skeleton::BonePosition applies it).
+// rotation in degrees counter-clockwise, scale). The skeleton works out and keeps
+// the world transforms (Skeleton::BonePosition, BoneMatrix).
 class Bone {
 public:
     Bone(const SkeletonData::BoneData& setup, int index) : setup_(setup), index_(index) { SetToSetupPose(); }
@@ -29,18 +28,12 @@ public:
         scaleY = setup_.scaleY;
     }
     Affine LocalMatrix() const { return Affine::TRS({x, y}, rotation, {scaleX, scaleY}); }
-    const Affine& World() const { return world_; }
-    // Origin and tip of the bone in pose space.
-    Vec2 WorldOrigin() const { return {world_.tx, world_.ty}; }
-    Vec2 WorldTip() const { return world_.Apply({setup_.length, 0.0f}); }
 
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
 
 private:
-    friend class Skeleton;
     SkeletonData::BoneData setup_;
     int index_;
-    Affine world_;
 };
 
 } // namespace engine

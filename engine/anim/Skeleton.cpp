@@ -12,6 +12,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     const auto& bones = data_->Bones();
     bones_.reserve(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) bones_.emplace_back(bones[i], int(i));
+    world_.resize(bones_.size());
+    worldPose_.assign(bones_.size(), 0);
     slots_.resize(data_->Slots().size());
     for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].setup = data_->Slots()[i].attachment;
     SetToSetupPose();
@@ -19,7 +21,9 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
 
 Bone* Skeleton::FindBone(const std::string& name) {
     const int i = FindBoneIndex(name);
-    return i < 0 ? nullptr : &bones_[std::size_t(i)];
+    if (i < 0) return nullptr;
+    InvalidateWorldTransform();
+    return &bones_[std::size_t(i)];
 }
 
 const Bone* Skeleton::FindBone(const std::string& name) const {
@@ -32,14 +36,25 @@ int Skeleton::FindBoneIndex(const std::string& name) const {
 }
 
 Vec2 Skeleton::BonePosition(const Bone& bone) const {
-    const Vec2 p = bone.WorldOrigin();
-    return flipX ? Vec2{-p.x, p.y} : p;
+    const Affine& world = World(bone.Index());
+    return {flipX ? -world.tx : world.tx, world.ty};
+}
+
+const Affine& Skeleton::World(int bone) const {
+    const auto i = std::size_t(bone);
+    if (worldPose_[i] != pose_) {
+        const int parent = bones_[i].Parent();
+        const Affine local = bones_[i].LocalMatrix();
+        world_[i] = parent < 0 ? local : World(parent) * local;
+        worldPose_[i] = pose_;
+    }
+    return world_[i];
 }
 
 void Skeleton::SetToSetupPose() {
     SetBonesToSetupPose();
     SetSlotsToSetupPose();
-    UpdateWorldTransform();
+    InvalidateWorldTransform();
 }
 
 void Skeleton::SetBonesToSetupPose() {
@@ -50,13 +65,9 @@ void Skeleton::SetSlotsToSetupPose() {
     for (std::size_t i = 0; i < slots_.size(); ++i) ShowAttachment(int(i), slots_[i].setup);
 }
 
-void Skeleton::UpdateWorldTransform() {
-    for (Bone& bone : bones_) {
-        const Affine local = bone.LocalMatrix();
-        const int parent = bone.Parent();
-        // Bones are stored parents first, so the parent's world is already current.
-        bone.world_ = parent < 0 ? local : bones_[std::size_t(parent)].world_ * local;
-    }
+void Skeleton::UpdateWorldTransform() const {
+    // Bones are stored parents first, so each parent is current before its children.
+    for (std::size_t i = 0; i < bones_.size(); ++i) World(int(i));
 }
 
 void Skeleton::SetSkin(const std::string& name) {
@@ -130,10 +141,10 @@ void Skeleton::Draw(DrawList& list, const Affine& toCanvas) const {
     const auto& slotData = data_->Slots();
     for (std::size_t i = 0; i < slots_.size(); ++i)
         if (const Attachment* a = slots_[i].attachment; a && a->HasOutline())
-            a->DrawOutline(list, base * bones_[std::size_t(slotData[i].bone)].world_, color, scratch_);
+            a->DrawOutline(list, base * World(slotData[i].bone), color, scratch_);
     for (std::size_t i = 0; i < slots_.size(); ++i)
         if (const Attachment* a = slots_[i].attachment)
-            a->DrawFill(list, base * bones_[std::size_t(slotData[i].bone)].world_, color, scratch_);
+            a->DrawFill(list, base * World(slotData[i].bone), color, scratch_);
     list.SetTransform(saved);
 }
 

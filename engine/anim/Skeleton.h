@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ namespace engine {
 class DrawList;
 
 // A posed instance of shared skeleton data: bone local transforms, world transforms
-// cached parents first by UpdateWorldTransform, the attachment each slot shows, the
+// worked out parents first (when first read after a pose: a figure nobody draws or
+// asks about costs no trigonometry), the attachment each slot shows, the
 // active skin, an overall tint and a horizontal mirror. Skeleton space is the
 // figure's own (world units, y up, facing left unmirrored); flipX mirrors it about
 // x = 0 and is applied when bone positions are read and when drawing, so flipping
@@ -33,7 +35,11 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
     float Alpha() const { return color.a; }
 
-    std::vector<Bone>& Bones() { return bones_; }
+    // Handing out bones to change marks the world transforms for recomputing.
+    std::vector<Bone>& Bones() {
+        InvalidateWorldTransform();
+        return bones_;
+    }
     const std::vector<Bone>& Bones() const { return bones_; }
     // Null (or -1) when there is no bone of that name.
     Bone* FindBone(const std::string& name);
@@ -45,14 +51,16 @@ public:
     Vec2 BonePosition(int index) const { return BonePosition(bones_[std::size_t(index)]); }
     Vec2 BoneWorldPosition(const Bone& bone, const Affine& owner) const { return owner.Apply(BonePosition(bone)); }
     // The bone's full transform in skeleton space, mirror included.
-    Affine BoneMatrix(const Bone& bone) const { return Mirror() * bone.World(); }
+    Affine BoneMatrix(const Bone& bone) const { return Mirror() * World(bone.Index()); }
 
     // Bones and slots back to the set-up pose (slot attachment overrides kept), world updated.
     void SetToSetupPose();
     void SetBonesToSetupPose();
     void SetSlotsToSetupPose();
     // Recomputes every bone's world transform from the local ones, parents first.
-    void UpdateWorldTransform();
+    void UpdateWorldTransform() const;
+    // The local transforms changed: world transforms are recomputed when next read.
+    void InvalidateWorldTransform() { ++pose_; }
 
     // Shows a skin; "" returns to the default skin alone. Throws std::invalid_argument
     // naming the skin when the data has none of that name.
@@ -84,10 +92,18 @@ private:
         const Attachment* attachment = nullptr; // resolved for shown under the active skin
     };
     Affine Mirror() const { return flipX ? Affine::ScaleBy({-1.0f, 1.0f}) : Affine{}; }
+    // A bone's world transform in pose space (before the mirror), brought up to date.
+    const Affine& World(int bone) const;
     void Resolve(std::size_t slot);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
+    // A cache of what the local transforms give, worked out on demand from const
+    // reads: bone i's entry is current while worldPose_[i] == pose_, so reading one
+    // bone (a hip for the shadow) works out only its chain of parents.
+    mutable std::vector<Affine> world_;
+    mutable std::vector<std::uint32_t> worldPose_;
+    std::uint32_t pose_ = 1;
     std::vector<SlotState> slots_;
     int skin_ = -1;
     mutable std::vector<Vec2> scratch_; // transformed points while drawing

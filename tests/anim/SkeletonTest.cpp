@@ -41,7 +41,7 @@ TEST(Skeleton, BoneWorldPositionsThroughParents) {
     ExpectNear(s.BonePosition(*s.FindBone("body")), {0, 2});
     ExpectNear(s.BonePosition(*s.FindBone("arm")), {0, 3}, "one unit up the upright body");
     ExpectNear(s.BonePosition(*s.FindBone("hand")), {0.5f, 3}, "half a unit along the arm, which points +x");
-    ExpectNear(s.FindBone("body")->WorldTip(), {0, 3.6f});
+    ExpectNear(s.BoneMatrix(*s.FindBone("body")).Apply({s.FindBone("body")->Length(), 0}), {0, 3.6f});
     const Affine owner = Affine::TRS({10, -5}, 0, {2, 2});
     ExpectNear(s.BoneWorldPosition(*s.FindBone("hand"), owner), {11, 1});
     EXPECT_EQ(s.FindBone("nope"), nullptr);
@@ -57,6 +57,11 @@ TEST(Skeleton, ParentMotionMovesChildren) {
     ExpectNear(s.BonePosition(*s.FindBone("hand")), {-1, 2.5f});
     s.SetToSetupPose();
     ExpectNear(s.BonePosition(*s.FindBone("hand")), {0.5f, 3});
+    // Bones changed through Bones() are read in their new place without an update;
+    // the arm was read first, and its parent's change still reaches the hand.
+    ExpectNear(s.BonePosition(*s.FindBone("arm")), {0, 3});
+    s.Bones()[std::size_t(s.FindBoneIndex("body"))].rotation += 90;
+    ExpectNear(s.BonePosition(*s.FindBone("hand")), {-1, 2.5f});
 }
 
 TEST(Skeleton, FlipXMirrorsBonePositions) {
