@@ -382,14 +382,16 @@ void DrawList::Ring(Vec2 center, float radius, float width, Color color) {
     CloseTriangles(first);
 }
 
-void DrawList::ConcentricBands(Vec2 center, std::span<const float> radii, std::span<const Color> colors) {
+void DrawList::ConcentricBands(Vec2 center, std::span<const float> radii, std::span<const Color> colors,
+                               int segments) {
     const std::size_t n = std::min(radii.size(), colors.size());
     if (n == 0 || !(radii[0] > 0.0f)) return;
     const float scale = transform_.Scale();
     const Vec2 mid = transform_.Apply(center);
     // One segment count for all the bands, so each edge is the same points for the
     // band outside it and the band inside it.
-    const int segments = CircleSegments(radii[0] * scale);
+    segments = segments > 0 ? std::clamp(segments + segments % 2, kMinSegments, kMaxSegments)
+                            : CircleSegments(radii[0] * scale);
     const auto& unit = UnitCircle(segments);
     const auto edge = [&](std::size_t b, int k, Color c) {
         return Vertex{mid + unit[std::size_t(k % segments)] * (radii[b] * scale), c};

@@ -79,7 +79,9 @@ public:
     // from radii[i] in to radii[i + 1], the last colour the disc inside radii.back().
     // Radii must fall. Neighbouring bands share their edge exactly, so stacked
     // translucent light (a glow) costs one blend a pixel and shows no seams.
-    void ConcentricBands(Vec2 center, std::span<const float> radii, std::span<const Color> colors);
+    // segments: the sides of every band (0: as many as a disc of radii[0] has).
+    void ConcentricBands(Vec2 center, std::span<const float> radii, std::span<const Color> colors,
+                         int segments = 0);
     // A pie slice from startDeg sweeping sweepDeg counter-clockwise in local space.
     void Sector(Vec2 center, float radius, float startDeg, float sweepDeg, Color color);
     void FillRect(const Rect& r, Color color);

@@ -58,17 +58,28 @@ void WorldPen::Glow(engine::Vec2 centre, float radius, engine::Color colour, int
     // two layer edges is drawn once with that alpha instead of blending the stack.
     if (rings <= 0) return;
     const float step = colour.a / float(rings);
+    const float pixels = list_->Transform().Scale();
     std::array<float, kMaxGlowRings> radii{};
     std::array<engine::Color, kMaxGlowRings> colours{};
-    const int n = std::min(rings, kMaxGlowRings);
+    std::size_t kept = 0;
     float clear = 1.0f;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < std::min(rings, kMaxGlowRings); ++i) {
         const float t = 1.0f - float(i) / float(rings);
-        radii[std::size_t(i)] = radius * t * t;
         clear *= 1.0f - step;
-        colours[std::size_t(i)] = colour.WithAlpha(1.0f - clear);
+        const engine::Color shade = colour.WithAlpha(1.0f - clear);
+        // Towards the middle the layers crowd closer than a pixel: such a band joins
+        // the one outside it, which takes on the brighter shade.
+        if (kept > 0 && (radii[kept - 1] - radius * t * t) * pixels < kMinBandPixels) {
+            colours[kept - 1] = shade;
+            continue;
+        }
+        radii[kept] = radius * t * t;
+        colours[kept++] = shade;
     }
-    list_->ConcentricBands(centre, std::span(radii).first(std::size_t(n)), std::span(colours).first(std::size_t(n)));
+    // Light this faint needs no round edge: a quarter of a disc's sides (tolerance of
+    // about a pixel and a half) is enough.
+    const int sides = std::max(12, engine::DrawList::CircleSegments(radius * pixels * kSoftSides));
+    list_->ConcentricBands(centre, std::span(radii).first(kept), std::span(colours).first(kept), sides);
 }
 
 void WorldPen::Haze(float left, float width, float centreY, float halfHeight, engine::Color colour) const {

@@ -34,6 +34,10 @@ public:
     void Glow(engine::Vec2 centre, float radius, engine::Color colour, int rings = 7) const;
     // More layers than this make no finer falloff (the outermost ones count).
     static constexpr int kMaxGlowRings = 32;
+    // A glow's bands are at least this wide on screen.
+    static constexpr float kMinBandPixels = 1.5f;
+    // A glow is cut with the sides of a disc this much smaller.
+    static constexpr float kSoftSides = 0.2f;
     // A soft band: alpha falling from a centre line to nothing above and below it.
     void Haze(float left, float width, float centreY, float halfHeight, engine::Color colour) const;
 
