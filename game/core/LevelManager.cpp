@@ -17,7 +17,9 @@ void LevelManager::CurrentLevel(int v) {
 int LevelManager::ChoiceLevel() { return engine::SettingsStore::Current().GetInt(kChoiceKey, 1); }
 
 void LevelManager::ChoiceLevel(int v) {
-    engine::SettingsStore::Current().SetInt(kChoiceKey, v <= MaxLevel ? v : MaxLevel);
+    const int stored = v <= MaxLevel ? v : MaxLevel;
+    engine::SettingsStore::Current().SetInt(kChoiceKey, stored);
+    ChoiceLevelChanged.Invoke(stored);
 }
 
 } // namespace brawler

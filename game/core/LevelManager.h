@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 
 namespace brawler {
 
@@ -13,6 +14,9 @@ public:
     static int ChoiceLevel();
     // Values above MaxLevel store MaxLevel.
     static void ChoiceLevel(int v);
+    // Raised with the stored value after every ChoiceLevel(v), so a display follows
+    // the level without asking the store each frame.
+    static inline engine::Event<int> ChoiceLevelChanged;
 };
 
 } // namespace brawler

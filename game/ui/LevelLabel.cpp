@@ -9,8 +9,15 @@ void LevelLabel::Awake() {
     if (!label) label = gameObject().Get<engine::Text>();
 }
 
-void LevelLabel::Update() {
-    if (label) label->SetText(TextFor(LevelManager::ChoiceLevel()));
+void LevelLabel::OnEnable() {
+    Show(LevelManager::ChoiceLevel());
+    LevelManager::ChoiceLevelChanged.Add(this, &LevelLabel::Show);
+}
+
+void LevelLabel::OnDisable() { LevelManager::ChoiceLevelChanged.Remove(this, &LevelLabel::Show); }
+
+void LevelLabel::Show(int level) {
+    if (label) label->SetText(TextFor(level));
 }
 
 std::string LevelLabel::TextFor(int level) {

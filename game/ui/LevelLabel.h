@@ -15,9 +15,13 @@ public:
     engine::Ref<engine::Text> label;
 
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     static std::string TextFor(int level);
+
+private:
+    void Show(int level);
 };
 
 } // namespace brawler

@@ -6,7 +6,9 @@
 #include "engine/input/Input.h"
 #include "game/combat/GameManager.h"
 #include "game/core/SoundClickButton.h"
+#include "game/core/LevelManager.h"
 #include "game/ui/CoinText.h"
+#include "game/ui/LevelLabel.h"
 #include "game/ui/SoulText.h"
 #include "game/ui/TopUIDrop.h"
 #include "ui_game/HudSceneFixture.h"
@@ -87,6 +89,23 @@ TEST_F(HudDisplayTest, TheBalanceLabelFollowsEveryChangeWhileEnabled) {
     EXPECT_EQ(text.text, "100000000");
     coins.SetEnabled(true);
     EXPECT_EQ(text.text, "3");
+}
+
+TEST_F(HudDisplayTest, TheLevelLabelFollowsTheChosenLevelWhileEnabled) {
+    brawler::LevelManager::ChoiceLevel(12);
+    engine::GameObject& canvas = MakeCanvas();
+    engine::GameObject& o = world().Create("Level", &canvas);
+    auto& text = o.Add<engine::Text>("?");
+    auto& label = o.Add<brawler::LevelLabel>();
+    world().FlushAwake();
+    EXPECT_EQ(text.text, "LEVEL 12");
+    brawler::LevelManager::ChoiceLevel(20);
+    EXPECT_EQ(text.text, "BOSS 2");
+    label.SetEnabled(false);
+    brawler::LevelManager::ChoiceLevel(99); // stored as the last level
+    EXPECT_EQ(text.text, "BOSS 2");
+    label.SetEnabled(true);
+    EXPECT_EQ(text.text, "BOSS 5");
 }
 
 TEST_F(HudDisplayTest, TheKillLabelFollowsTheLevelFlow) {
