@@ -98,6 +98,16 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
+// A dialog's dimming veil over the whole canvas: one translucent blend a pixel.
+void BM_TranslucentVeil(benchmark::State& state) {
+    auto renderer = Offscreen(state);
+    if (!renderer) return;
+    DrawList list;
+    list.FillRect({0, 0, 1280, 720}, Color{0, 0, 0, 0.55f});
+    for (auto _ : state) renderer->Render(list, Color::Rgb8(40, 44, 60));
+}
+BENCHMARK(BM_TranslucentVeil)->Unit(benchmark::kMillisecond);
+
 void BM_TessellateSixtyFigures(benchmark::State& state) {
     DrawList list;
     int frame = 0;

@@ -234,8 +234,12 @@ void DrawList::Clear() {
     layer_ = 0;
     order_ = 0;
     alpha_ = 1.0f;
-    backgroundLayer_ = 0;
-    backgroundKey_ = 0;
+    backgroundLevels_.clear();
+}
+
+void DrawList::AddBackgroundLevel(int belowLayer, std::uint64_t key) {
+    if (key == 0 || (!backgroundLevels_.empty() && backgroundLevels_.back().belowLayer >= belowLayer)) return;
+    backgroundLevels_.push_back({belowLayer, key});
 }
 
 void DrawList::SetSort(int layer, int order) {

@@ -94,16 +94,17 @@ public:
     void PushClip(const Rect& r);
     void PopClip();
 
-    // Marks the commands below layer `belowLayer` as the frame's background, which
-    // looks the same for every frame with the same key: a renderer may keep its
-    // pixels and draw them again without drawing those commands. Key 0: no such
-    // background (the default; Clear resets it).
-    void SetBackground(int belowLayer, std::uint64_t key) {
-        backgroundLayer_ = belowLayer;
-        backgroundKey_ = key;
-    }
-    int BackgroundLayer() const { return backgroundLayer_; }
-    std::uint64_t BackgroundKey() const { return backgroundKey_; }
+    // A level of the frame's background: the commands below belowLayer look the same
+    // in every frame whose levels up to this one have the same keys, so a renderer
+    // may keep their pixels and draw them again without drawing those commands.
+    struct BackgroundLevel {
+        int belowLayer = 0;
+        std::uint64_t key = 0;
+    };
+    // Adds a level above those added so far (a higher belowLayer; others, and key 0,
+    // are ignored). Clear drops them: a frame has none unless it says so.
+    void AddBackgroundLevel(int belowLayer, std::uint64_t key);
+    std::span<const BackgroundLevel> BackgroundLevels() const { return backgroundLevels_; }
 
     const std::vector<Command>& Commands() const { return commands_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
@@ -134,8 +135,7 @@ private:
     int layer_ = 0;
     int order_ = 0;
     float alpha_ = 1.0f;
-    int backgroundLayer_ = 0;
-    std::uint64_t backgroundKey_ = 0;
+    std::vector<BackgroundLevel> backgroundLevels_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -25,9 +26,10 @@ public:
     // Converts a position from the window's input events to canvas pixels.
     virtual Vec2 WindowToCanvas(Vec2 windowPixels) const { return windowPixels; }
     virtual void ToggleFullscreen() {}
-    // Whether the background of that key (DrawList::SetBackground) is kept and will be
-    // drawn again without its commands, so that they need not be built at all.
-    virtual bool HoldsBackground(std::uint64_t /*key*/) const { return false; }
+    // The layer below which the list's background (DrawList::AddBackgroundLevel) is
+    // kept and will be drawn again without its commands, so they need not be built
+    // at all; the lowest int when none is.
+    virtual int KeptBackgroundLayer(const DrawList& /*list*/) const { return std::numeric_limits<int>::min(); }
     // True when nothing is actually drawn (the null renderer).
     virtual bool IsNull() const { return false; }
 };

@@ -172,30 +172,57 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
     SetClip({});
 }
 
-std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
-    const std::uint64_t key = list.BackgroundKey();
-    const auto& commands = list.Commands();
-    std::size_t end = 0;
-    if (key != 0)
-        while (end < order_.size() && commands[order_[end]].layer < list.BackgroundLayer()) ++end;
+std::size_t SdlRenderer::HeldLevels(const DrawList& list) const {
+    const auto levels = list.BackgroundLevels();
     const std::size_t bytes = std::size_t(surface_->pitch) * std::size_t(surface_->h);
-    if (key != 0 && key == backgroundKey_ && backgroundPixels_.size() == bytes) {
-        // The same background as last time: its pixels stand in for its commands.
-        std::memcpy(surface_->pixels, backgroundPixels_.data(), bytes);
-        return end;
+    std::size_t held = 0;
+    while (held < levels.size() && held < kept_.size() && kept_[held].valid &&
+           kept_[held].level.belowLayer == levels[held].belowLayer && kept_[held].level.key == levels[held].key &&
+           kept_[held].pixels.size() == bytes)
+        ++held;
+    return held;
+}
+
+int SdlRenderer::KeptBackgroundLayer(const DrawList& list) const {
+    const std::size_t held = directTriangles_ ? HeldLevels(list) : 0;
+    return held == 0 ? std::numeric_limits<int>::min() : list.BackgroundLevels()[held - 1].belowLayer;
+}
+
+std::size_t SdlRenderer::FirstAtLayer(const DrawList& list, std::size_t from, int layer) const {
+    const auto& commands = list.Commands();
+    while (from < order_.size() && commands[order_[from]].layer < layer) ++from;
+    return from;
+}
+
+std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
+    const auto levels = list.BackgroundLevels();
+    const std::size_t held = HeldLevels(list);
+    std::size_t next = 0;
+    if (held > 0) {
+        // Unchanged levels: their pixels stand in for their commands.
+        const std::vector<unsigned char>& pixels = kept_[held - 1].pixels;
+        std::memcpy(surface_->pixels, pixels.data(), pixels.size());
+        next = FirstAtLayer(list, 0, levels[held - 1].belowLayer);
+    } else {
+        TriangleRasterizer::Clear(*surface_, clear);
     }
-    TriangleRasterizer::Clear(*surface_, clear);
-    if (key == 0 || end == 0) {
-        backgroundKey_ = 0;
-        return 0;
+    // Levels above a redrawn one were drawn over its old pixels: they go too (their
+    // buffers stay for reuse, a frame's worth each).
+    for (std::size_t i = held; i < kept_.size(); ++i) kept_[i].valid = false;
+    if (kept_.size() < levels.size()) kept_.resize(levels.size());
+    for (std::size_t i = held; i < levels.size(); ++i) {
+        const std::size_t end = FirstAtLayer(list, next, levels[i].belowLayer);
+        DrawCommands(list, next, end);
+        FlushTriangles(list);
+        SetClip({});
+        const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
+        const std::size_t bytes = std::size_t(surface_->pitch) * std::size_t(surface_->h);
+        kept_[i].pixels.assign(pixels, pixels + bytes);
+        kept_[i].level = levels[i];
+        kept_[i].valid = true;
+        next = end;
     }
-    DrawCommands(list, 0, end);
-    FlushTriangles(list);
-    SetClip({});
-    const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
-    backgroundPixels_.assign(pixels, pixels + bytes);
-    backgroundKey_ = key;
-    return end;
+    return next;
 }
 
 void SdlRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::size_t end) {

@@ -46,9 +46,7 @@ public:
     // A true window pixel position to canvas pixels (inverse of the letterbox).
     Vec2 RawWindowToCanvas(Vec2 windowPixels) const;
     void ToggleFullscreen() override;
-    bool HoldsBackground(std::uint64_t key) const override {
-        return key != 0 && key == backgroundKey_ && directTriangles_ && !backgroundPixels_.empty();
-    }
+    int KeptBackgroundLayer(const DrawList& list) const override;
 
     bool Windowed() const { return window_ != nullptr; }
     bool Software() const { return software_; }
@@ -80,9 +78,14 @@ private:
     bool CreateCanvas();
     void Present();
     void DrawFrame(const DrawList& list, Color clear, bool letterbox);
-    // Clears the canvas and draws the background, or copies it back when it is
-    // unchanged; returns the index in order_ of the first command left to draw.
+    // Copies back the deepest background levels that are unchanged (else clears the
+    // canvas), draws and keeps the levels above them; returns the index in order_ of
+    // the first command left to draw.
     std::size_t DrawBackground(const DrawList& list, SDL_Color clear);
+    // How many of the list's background levels, from the deepest, are kept as they are.
+    std::size_t HeldLevels(const DrawList& list) const;
+    // The index in order_ of the first command at or above layer, from `from` on.
+    std::size_t FirstAtLayer(const DrawList& list, std::size_t from, int layer) const;
     void DrawCommands(const DrawList& list, std::size_t begin, std::size_t end);
     void ConvertColors(const DrawList& list);
     void AddTriangles(const DrawList& list, const DrawList::Command& command);
@@ -110,9 +113,14 @@ private:
     bool software_ = false;
     bool splitOpaque_ = false;
     bool directTriangles_ = false;
-    // The last background drawn (see DrawList::SetBackground) and its key.
-    std::vector<unsigned char> backgroundPixels_;
-    std::uint64_t backgroundKey_ = 0;
+    // The pixels of each background level last drawn (see DrawList::AddBackgroundLevel):
+    // level i as it looked with levels 0..i of those keys.
+    struct KeptLevel {
+        DrawList::BackgroundLevel level;
+        std::vector<unsigned char> pixels;
+        bool valid = false;
+    };
+    std::vector<KeptLevel> kept_;
     SDL_Rect clip_{};
     int batchTriangles_ = 0;
     int geometryCalls_ = 0;

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -36,9 +40,11 @@ bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 // (src*a + dst*(1-a)) and for alpha (a + dst*(1-a)) alike, in any byte order.
 struct Blend {
     std::uint32_t srcRb, srcAg, inv;
+    std::uint32_t src, alpha;
 
     Blend(std::uint32_t opaqueSrc, std::uint32_t a)
-        : srcRb((opaqueSrc & 0x00FF00FFu) * a), srcAg(((opaqueSrc >> 8) & 0x00FF00FFu) * a), inv(255u - a) {}
+        : srcRb((opaqueSrc & 0x00FF00FFu) * a), srcAg(((opaqueSrc >> 8) & 0x00FF00FFu) * a), inv(255u - a),
+          src(opaqueSrc), alpha(a) {}
 
     std::uint32_t Over(std::uint32_t dst) const {
         std::uint32_t rb = srcRb + (dst & 0x00FF00FFu) * inv + 0x00800080u;
@@ -62,6 +68,31 @@ void FillPixels(std::uint32_t* p, int n, std::uint32_t value) {
         p[n / 2] = value;
         p[n - 1] = value;
     }
+}
+
+// Blends a span of n pixels, four at a time in 16-bit lanes where the machine has
+// SSE2 (every x86-64 does), with the same arithmetic as Blend::Over.
+void BlendPixels(std::uint32_t* p, int n, const Blend& blend) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const auto byte = [&](int k) { return short(((blend.src >> (8 * k)) & 0xFFu) * blend.alpha); };
+        const __m128i src = _mm_setr_epi16(byte(0), byte(1), byte(2), byte(3), byte(0), byte(1), byte(2), byte(3));
+        const __m128i inv = _mm_set1_epi16(short(blend.inv));
+        const __m128i half = _mm_set1_epi16(128);
+        const __m128i zero = _mm_setzero_si128();
+        const auto mix = [&](__m128i dst) {
+            __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(dst, inv), src), half);
+            return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+        };
+        for (; x + 4 <= n; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+            const __m128i out = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), out);
+        }
+    }
+#endif
+    for (; x < n; ++x) p[x] = blend.Over(p[x]);
 }
 
 // Colour channels as planes over the triangle, for gradients.
@@ -100,7 +131,7 @@ void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x
             FillPixels(row + x0, x1 - x0, src);
         } else if (a > 0) {
             const Blend blend(src, std::uint32_t(a));
-            for (int x = x0; x < x1; ++x) row[x] = blend.Over(row[x]);
+            BlendPixels(row + x0, x1 - x0, blend);
         }
         return;
     }
@@ -279,7 +310,7 @@ void Triangle(const Canvas& canvas, Corner a, Corner b, Corner c) {
         } else {
             const Blend blend(canvas.Pack(color.r, color.g, color.b, 255), color.a);
             Scan(canvas, a, b, c, area2, [&blend](std::uint32_t* row, int, int x0, int x1) {
-                for (int x = x0; x < x1; ++x) row[x] = blend.Over(row[x]);
+                BlendPixels(row + x0, x1 - x0, blend);
             });
         }
         return;
@@ -353,7 +384,7 @@ void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::sp
             } else if (color.a > 0) {
                 const Blend blend(canvas.Pack(color.r, color.g, color.b, 255), color.a);
                 ScanConvex(canvas, polygon.data(), n, area, [&blend](std::uint32_t* row, int, int x0, int x1) {
-                    for (int x = x0; x < x1; ++x) row[x] = blend.Over(row[x]);
+                    BlendPixels(row + x0, x1 - x0, blend);
                 });
             }
             t = end;

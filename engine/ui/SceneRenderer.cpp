@@ -49,17 +49,18 @@ Color SceneRenderer::ClearColor() {
 }
 
 void SceneRenderer::MarkBackground(DrawList& list, const Affine& view) {
-    if (backgroundHz_ <= 0.0f) return;
-    // Whole pixels of camera travel (a settling camera's last fractions of a pixel do
-    // not show in a backdrop), zoom, the scene and the refresh tick.
     auto mix = [](std::uint64_t h, std::int64_t v) { return (h ^ std::uint64_t(v)) * 1099511628211ull; };
-    std::uint64_t key = 14695981039346656037ull;
-    key = mix(key, std::llround(view.tx));
-    key = mix(key, std::llround(view.ty));
-    key = mix(key, std::llround(view.a * 4096.0f));
-    key = mix(key, SceneManager::LoadCount());
-    key = mix(key, std::int64_t(std::floor(Time::Now() * double(backgroundHz_))));
-    list.SetBackground(backgroundLayer_, key | 1u);
+    for (const BackgroundLevel& level : backgroundLevels_) {
+        // Whole pixels of the level's own travel (a settling camera's last fractions
+        // of a pixel do not show in a backdrop), zoom, the scene and the refresh tick.
+        std::uint64_t key = 14695981039346656037ull;
+        key = mix(key, std::llround(view.tx * level.travel));
+        key = mix(key, std::llround(view.ty * level.travel));
+        key = mix(key, std::llround(view.a * 4096.0f));
+        key = mix(key, SceneManager::LoadCount());
+        key = mix(key, std::int64_t(std::floor(Time::Now() * double(level.refreshHz))));
+        list.AddBackgroundLevel(level.belowLayer, key | 1u);
+    }
 }
 
 void SceneRenderer::DrawWorld(DrawList& list) {
@@ -67,9 +68,9 @@ void SceneRenderer::DrawWorld(DrawList& list) {
     const Affine view = camera ? camera->ViewTransform() : Affine{};
     MarkBackground(list, view);
     // A background the renderer keeps is not built again.
-    const bool kept = RenderServer::Current().HoldsBackground(list.BackgroundKey());
+    const int kept = RenderServer::Current().KeptBackgroundLayer(list);
     for (const Drawable* drawable : World::Current().FindObjectsOfType<Drawable>()) {
-        if (kept && drawable->sortingLayer < list.BackgroundLayer()) continue;
+        if (drawable->sortingLayer < kept) continue;
         if (!drawable->IsActiveAndEnabled() || Canvas::IsUnderCanvas(drawable->gameObject())) continue;
         Prepare(list, drawable->sortingLayer, drawable->orderInLayer);
         drawable->Draw(list, view);

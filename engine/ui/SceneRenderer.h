@@ -2,6 +2,9 @@
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
 
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 class DrawList;
@@ -22,20 +25,25 @@ public:
     static void Build(DrawList& list, Color& clear);
     // The main camera's background, or a dark default without a camera.
     static Color ClearColor();
-    // World drawables below `belowLayer` form a background that changes only when the
-    // camera moves, the scene changes or `refreshHz` ticks of game time pass; the
-    // renderer may keep its pixels in between. refreshHz 0 turns that off.
-    static void SetBackgroundCache(int belowLayer, float refreshHz) {
-        backgroundLayer_ = belowLayer;
-        backgroundHz_ = refreshHz;
-    }
+    // A level of background the renderer may keep between frames: the world
+    // drawables below belowLayer (and above the level under it) change only when the
+    // scene changes, `refreshHz` ticks of game time pass, or the camera's view has
+    // moved them a whole pixel, `travel` being how far they move on screen for a
+    // pixel of camera travel (1 for a street in the world, 0 for a sky that goes with
+    // the camera, in between for parallax). refreshHz 0: time alone never changes it.
+    struct BackgroundLevel {
+        int belowLayer = 0;
+        float refreshHz = 0.0f;
+        float travel = 1.0f;
+    };
+    // Levels from the deepest up; none (the default) keeps nothing.
+    static void SetBackgroundLevels(std::vector<BackgroundLevel> levels) { backgroundLevels_ = std::move(levels); }
 
 private:
     static void DrawWorld(DrawList& list);
     static void MarkBackground(DrawList& list, const Affine& view);
 
-    static inline int backgroundLayer_ = 0;
-    static inline float backgroundHz_ = 0.0f;
+    static inline std::vector<BackgroundLevel> backgroundLevels_;
     static void DrawCanvasTree(DrawList& list, const GameObject& object, const Affine& view, int layer, int& order);
 };
 

@@ -36,6 +36,11 @@ constexpr int kStreetLayer = -70;
 constexpr int kMistLayer = -10;
 constexpr int kWeatherLayer = -5;
 constexpr float kBackdropRefreshHz = 12.0f;
+constexpr float kFarRefreshHz = 6.0f;
+// How far each strip follows the camera (1: not at all on screen).
+constexpr float kCloudSpeed = 0.95f;
+constexpr float kSkylineSpeed = 0.9f;
+constexpr float kBuildingSpeed = 0.6f;
 
 struct Look {
     const char* name;
@@ -65,9 +70,9 @@ engine::GameObject& BuildLook(engine::World& world, engine::GameObject& root, co
     auto& sky = world.Create("Sky", &backdrop).Add<SkyLayer>();
     sky.theme = look.theme;
     sky.sortingLayer = kSkyLayer;
-    BuildStrip<CloudLayer>(world, backdrop, "Clouds", 0.95f, kCloudLayer, look.theme, seed);
-    BuildStrip<SkylineLayer>(world, backdrop, "Skyline", 0.9f, kSkylineLayer, look.theme, seed);
-    BuildStrip<BuildingLayer>(world, backdrop, "Buildings", 0.6f, kBuildingLayer, look.theme, seed);
+    BuildStrip<CloudLayer>(world, backdrop, "Clouds", kCloudSpeed, kCloudLayer, look.theme, seed);
+    BuildStrip<SkylineLayer>(world, backdrop, "Skyline", kSkylineSpeed, kSkylineLayer, look.theme, seed);
+    BuildStrip<BuildingLayer>(world, backdrop, "Buildings", kBuildingSpeed, kBuildingLayer, look.theme, seed);
     BuildStrip<StreetLayer>(world, backdrop, "Street", 0.0f, kStreetLayer, look.theme, seed);
     return backdrop;
 }
@@ -111,10 +116,14 @@ void BuildBackdrop(engine::World& world, engine::GameObject* parent) {
     auto& controller = root.Add<BackgroundController>();
     controller.backgrounds = std::move(backgrounds);
     controller.weather = weather;
-    // The street only animates slowly (clouds, lights, drifting mist), so its frame is
-    // kept and redrawn a dozen times a second or when the camera moves; falling rain
-    // and leaves stay live.
-    engine::SceneRenderer::SetBackgroundCache(kWeatherLayer, kBackdropRefreshHz);
+    // The backdrop only animates slowly (twinkling stars, drifting clouds and mist,
+    // pulsing lights), so its frame is kept in three levels, each redrawn a few
+    // times a second or when the camera has moved it a whole pixel: the sky and far
+    // skyline (which barely move), the buildings, the street. Falling rain and leaves
+    // stay live.
+    engine::SceneRenderer::SetBackgroundLevels({{kBuildingLayer, kFarRefreshHz, 1.0f - kSkylineSpeed},
+                                                {kStreetLayer, kBackdropRefreshHz, 1.0f - kBuildingSpeed},
+                                                {kWeatherLayer, kBackdropRefreshHz, 1.0f}});
 }
 
 } // namespace brawler

@@ -14,6 +14,7 @@
 #include "engine/fx/TrailRibbon.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SceneRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/combat/GroundEllipse.h"
 #include "game/scenes/GalleryBackdrop.h"
@@ -174,6 +175,8 @@ void AddFigure(engine::World& world, engine::GameObject& canvas, const Row& row,
 }
 
 void BuildGallery(engine::World& world) {
+    // Every figure and the street here move all the time: nothing is kept.
+    engine::SceneRenderer::SetBackgroundLevels({});
     engine::GameObject& camera = world.Create("Main Camera");
     camera.Add<engine::Camera>().halfHeight = kHalfHeight;
 

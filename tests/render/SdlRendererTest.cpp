@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -121,6 +122,67 @@ TEST_P(OffscreenRender, EachFrameStartsFromTheClearColour) {
     ASSERT_TRUE(shot);
     ExpectColor(*shot, 640, 360, {0, 0, 0});
     std::filesystem::remove(path);
+}
+
+// Two background levels (the sky below layer -5, the street below layer 0) and a
+// figure on top; each part is drawn only when `with` asks for it.
+struct Frame {
+    std::uint64_t skyKey, streetKey;
+    Color street;
+    bool withSky, withStreet;
+};
+
+void BuildLevels(DrawList& list, const Frame& f) {
+    list.Clear();
+    list.AddBackgroundLevel(-5, f.skyKey);
+    list.AddBackgroundLevel(0, f.streetKey);
+    if (f.withSky) {
+        list.SetSort(-10, 0);
+        list.FillRect({0, 0, 1280, 720}, Color{1, 0, 0, 1});
+    }
+    if (f.withStreet) {
+        list.SetSort(-3, 0);
+        list.FillRect({0, 400, 1280, 320}, f.street);
+    }
+    list.SetSort(5, 0);
+    list.FillRect({600, 300, 80, 200}, Color{0, 0, 1, 1});
+}
+
+TEST(SdlRendererBackground, KeptLevelsStandInForTheirCommandsUntilAKeyChanges) {
+    auto renderer = SdlRenderer::CreateOffscreen();
+    ASSERT_TRUE(renderer);
+    DrawList list;
+    const Color green{0, 1, 0, 1}, yellow{1, 1, 0, 1};
+    BuildLevels(list, {1, 2, green, true, true});
+    EXPECT_EQ(renderer->KeptBackgroundLayer(list), std::numeric_limits<int>::min());
+    renderer->Render(list, kClear);
+    struct Case {
+        const char* what;
+        Frame frame;
+        int keptLayer;
+        Rgb street;
+    };
+    const Case cases[] = {
+        {"both kept: only the figure is drawn", {1, 2, green, false, false}, 0, {0, 255, 0}},
+        {"a new street key: the sky comes back, the street is drawn", {1, 3, yellow, false, true}, -5, {255, 255, 0}},
+        {"a new sky key: nothing is kept, not even the street", {4, 3, green, true, true}, std::numeric_limits<int>::min(),
+         {0, 255, 0}},
+        {"the street kept again with the new sky", {4, 3, yellow, false, false}, 0, {0, 255, 0}},
+    };
+    for (const Case& c : cases) {
+        BuildLevels(list, c.frame);
+        EXPECT_EQ(renderer->KeptBackgroundLayer(list), c.keptLayer) << c.what;
+        renderer->Render(list, kClear);
+        const std::string path = TempPng("levels");
+        ASSERT_TRUE(renderer->SaveScreenshot(path));
+        const SurfacePtr shot = LoadPng(path);
+        ASSERT_TRUE(shot);
+        SCOPED_TRACE(c.what);
+        ExpectColor(*shot, 100, 100, {255, 0, 0});
+        ExpectColor(*shot, 100, 600, c.street);
+        ExpectColor(*shot, 640, 450, {0, 0, 255});
+        std::filesystem::remove(path);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, OffscreenRender, testing::Bool(),
