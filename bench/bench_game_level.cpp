@@ -58,6 +58,8 @@ std::unique_ptr<engine::World> StartLevel(int level) {
     brawler::Dispatcher::Reset();
     brawler::WeaponManager::ResetForTests();
     brawler::RunTimeLoader::ResetForTests();
+    // Nobody plays unless a benchmark says so (the crowd level sets the built-in player).
+    brawler::AutoPlayer::SetMode("off");
     auto world = brawler::FrameStepper::CreateWorld();
     brawler::GameSetup::RegisterAll();
     brawler::LevelManager::ChoiceLevel(level);
