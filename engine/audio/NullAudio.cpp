@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/audio/ClipFile.h"
 #include "engine/core/Log.h"
@@ -28,10 +29,16 @@ ClipRef NullAudio::Load(const std::string& name) {
     return clip;
 }
 
+void NullAudio::Remember(Play play) {
+    // A long session forgets its oldest half rather than growing without end.
+    if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
+    history_.push_back(std::move(play));
+}
+
 void NullAudio::PlayOneShot(const ClipRef& clip, float volume) {
     if (!clip) return;
     const ChannelState& fx = State(Channel::Effects);
-    history_.push_back({clip->name, Channel::Effects, Clamp01(volume) * fx.volume, fx.muted, false});
+    Remember({clip->name, Channel::Effects, Clamp01(volume) * fx.volume, fx.muted, false});
 }
 
 void NullAudio::PlayMusic(const ClipRef& clip, bool loop) {
@@ -42,7 +49,7 @@ void NullAudio::PlayMusic(const ClipRef& clip, bool loop) {
     const ChannelState& music = State(Channel::Music);
     music_ = clip->name;
     musicLoop_ = loop;
-    history_.push_back({clip->name, Channel::Music, music.volume, music.muted, loop});
+    Remember({clip->name, Channel::Music, music.volume, music.muted, loop});
 }
 
 void NullAudio::StopMusic() {

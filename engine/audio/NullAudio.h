@@ -22,8 +22,10 @@ public:
     void SetMuted(Channel channel, bool muted) override;
     bool Muted(Channel channel) const override;
     float Volume(Channel channel) const override;
+    // The plays so far, the oldest first; past kHistoryLimit the oldest half is dropped.
     const std::vector<Play>& History() const override { return history_; }
     void ClearHistory() override { history_.clear(); }
+    static constexpr std::size_t kHistoryLimit = 4096;
 
     // Name of the music clip now playing (muted or not); empty when none.
     const std::string& Music() const { return music_; }
@@ -41,6 +43,8 @@ private:
     };
     ChannelState& State(Channel channel) { return channels_[static_cast<std::size_t>(channel)]; }
     const ChannelState& State(Channel channel) const { return channels_[static_cast<std::size_t>(channel)]; }
+
+    void Remember(Play play);
 
     std::array<ChannelState, 2> channels_{};
     std::vector<Play> history_;

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/core/Affine.h"
-#include "engine/core/Color.h"
-
 #include <utility>
 #include <vector>
+
+#include "engine/core/Affine.h"
+#include "engine/core/Color.h"
 
 namespace engine {
 

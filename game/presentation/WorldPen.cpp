@@ -76,8 +76,8 @@ void WorldPen::Glow(engine::Vec2 centre, float radius, engine::Color colour, int
         radii[kept] = radius * t * t;
         colours[kept++] = shade;
     }
-    // Light this faint needs no round edge: a quarter of a disc's sides (tolerance of
-    // about a pixel and a half) is enough.
+    // Light this faint needs no round edge: the sides of a disc a fifth its size
+    // (edges within about a pixel and a half of the circle) are enough.
     const int sides = std::max(12, engine::DrawList::CircleSegments(radius * pixels * kSoftSides));
     list_->ConcentricBands(centre, std::span(radii).first(kept), std::span(colours).first(kept), sides);
 }

@@ -56,6 +56,18 @@ TEST_F(AudioNullTest, OneShotsStackInOrder) {
     EXPECT_TRUE(audio.History().empty());
 }
 
+TEST_F(AudioNullTest, ALongSessionKeepsOnlyItsLatestPlays) {
+    AudioBackend& audio = AudioBackend::Current();
+    const engine::ClipRef hit = Clip("enemy_dead_1"), click = Clip("click");
+    const std::size_t limit = engine::NullAudio::kHistoryLimit;
+    for (std::size_t i = 0; i < limit; ++i) audio.PlayOneShot(hit, 1.0f);
+    ASSERT_EQ(audio.History().size(), limit);
+    audio.PlayOneShot(click, 1.0f);
+    // The oldest half went; the newest play is still the last one.
+    EXPECT_EQ(audio.History().size(), limit / 2 + 1);
+    EXPECT_EQ(audio.History().back().clip, "click");
+}
+
 TEST_F(AudioNullTest, NullClipPlaysNothing) {
     AudioBackend& audio = AudioBackend::Current();
     audio.PlayOneShot(nullptr, 1.0f);
