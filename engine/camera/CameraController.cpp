@@ -71,7 +71,8 @@ CameraController::FollowTarget* CameraController::Find(const GameObject& object)
     return nullptr;
 }
 
-Camera* CameraController::TheCamera() const { return gameObject().Get<Camera>(); }
+// The camera may sit on a child of the rig (framed above the point it follows).
+Camera* CameraController::TheCamera() const { return gameObject().GetInChildren<Camera>(true); }
 
 float CameraController::FovFactor() const { return zoomSynced_ ? HalfTan(currentFov_) / HalfTan(fov) : 1.0f; }
 

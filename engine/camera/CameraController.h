@@ -14,7 +14,8 @@ namespace engine {
 class Camera;
 class GameObject;
 
-// The 2D camera rig, on the object of an engine::Camera. While following is on it
+// The 2D camera rig, on the object of an engine::Camera or on a parent of it (whose
+// zoom it then drives). While following is on it
 // moves the camera, after every frame's updates, towards the weighted centre of its
 // targets (eased by `smoothness`) and adds the offset of any running shakes on top.
 // While following is off it changes nothing: no follow, and shakes asked for then

@@ -208,6 +208,19 @@ TEST_F(CameraRig, ScreenSizeChangeReachesItsHalfHeight) {
     EXPECT_FLOAT_EQ(controller_->ScreenSizeInWorldUnits(), 19.6f);
 }
 
+TEST_F(CameraRig, ARigZoomsTheCameraOnItsChild) {
+    engine::GameObject& rig = world().Create("CameraRig");
+    auto& controller = rig.Add<CameraController>();
+    engine::GameObject& view = world().Create("View", &rig);
+    auto& camera = view.Add<engine::Camera>();
+    camera.halfHeight = 10.0f;
+    world().FlushAwake();
+    EXPECT_FLOAT_EQ(controller.ScreenSizeInWorldUnits(), 20.0f);
+    controller.UpdateScreenSize(9.8f, 0.5f, Ease::Linear);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(camera.halfHeight, 9.8f);
+}
+
 TEST_F(CameraRig, DollyZoomScalesWithTheTangentOfHalfTheFov) {
     controller_->DollyZoom(30.0f, 2.0f, Ease::Linear);
     RunSeconds(2.1f);

@@ -57,6 +57,8 @@ TEST_F(CameraTest, SecondZoomInDoesNothing) {
     Seconds(1.2f);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(parts.cameraFollow->isZoomed);
+    // The scene's camera (on a child of the rig) came closer.
+    EXPECT_LT(parts.camera->Get<engine::Camera>()->halfHeight, 10.0f - 0.2f);
     Seconds(3.0f);
     EXPECT_EQ(completed, 1);
     CameraFollow::OnCompleteZoomIn.RemoveAll(this);
