@@ -54,8 +54,8 @@ void SceneRenderer::MarkBackground(DrawList& list, const Affine& view) {
         // Whole pixels of the level's own travel (a settling camera's last fractions
         // of a pixel do not show in a backdrop), zoom, the scene and the refresh tick.
         std::uint64_t key = 14695981039346656037ull;
-        key = mix(key, std::llround(view.tx * level.travel));
-        key = mix(key, std::llround(view.ty * level.travel));
+        key = mix(key, std::llround(view.tx * level.travel.x));
+        key = mix(key, std::llround(view.ty * level.travel.y));
         key = mix(key, std::llround(view.a * 4096.0f));
         key = mix(key, SceneManager::LoadCount());
         key = mix(key, std::int64_t(std::floor(Time::Now() * double(level.refreshHz))));

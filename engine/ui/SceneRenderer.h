@@ -4,6 +4,7 @@
 
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 
@@ -28,13 +29,14 @@ public:
     // A level of background the renderer may keep between frames: the world
     // drawables below belowLayer (and above the level under it) change only when the
     // scene changes, `refreshHz` ticks of game time pass, or the camera's view has
-    // moved them a whole pixel, `travel` being how far they move on screen for a
-    // pixel of camera travel (1 for a street in the world, 0 for a sky that goes with
-    // the camera, in between for parallax). refreshHz 0: time alone never changes it.
+    // moved them a whole pixel, `travel` being how far they move on screen, across
+    // and up, for a pixel of camera travel (1 for a street in the world, 0 for a sky
+    // that goes with the camera, in between for parallax); the most any drawable of
+    // the level moves. refreshHz 0: time alone never changes it.
     struct BackgroundLevel {
         int belowLayer = 0;
         float refreshHz = 0.0f;
-        float travel = 1.0f;
+        Vec2 travel{1.0f, 1.0f};
     };
     // Levels from the deepest up; none (the default) keeps nothing.
     static void SetBackgroundLevels(std::vector<BackgroundLevel> levels) { backgroundLevels_ = std::move(levels); }

@@ -121,9 +121,10 @@ void BuildBackdrop(engine::World& world, engine::GameObject* parent) {
     // times a second or when the camera has moved it a whole pixel: the sky and far
     // skyline (which barely move), the buildings, the street. Falling rain and leaves
     // stay live.
-    engine::SceneRenderer::SetBackgroundLevels({{kBuildingLayer, kFarRefreshHz, 1.0f - kSkylineSpeed},
-                                                {kStreetLayer, kBackdropRefreshHz, 1.0f - kBuildingSpeed},
-                                                {kWeatherLayer, kBackdropRefreshHz, 1.0f}});
+    // The strips follow the camera across only: up and down they move as the street.
+    engine::SceneRenderer::SetBackgroundLevels({{kBuildingLayer, kFarRefreshHz, {1.0f - kSkylineSpeed, 1.0f}},
+                                                {kStreetLayer, kBackdropRefreshHz, {1.0f - kBuildingSpeed, 1.0f}},
+                                                {kWeatherLayer, kBackdropRefreshHz, {1.0f, 1.0f}}});
 }
 
 } // namespace brawler
