@@ -398,7 +398,7 @@ void DrawList::ConcentricBands(Vec2 center, std::span<const float> radii, std::s
                             : CircleSegments(radii[0] * scale);
     const auto& unit = UnitCircle(segments);
     const auto edge = [&](std::size_t b, int k, Color c) {
-        return Vertex{mid + unit[std::size_t(k % segments)] * (radii[b] * scale), c};
+        return Vertex{mid + unit[std::size_t(k)] * (radii[b] * scale), c};
     };
     const std::size_t first = indices_.size();
     for (std::size_t b = 0; b < n; ++b) {

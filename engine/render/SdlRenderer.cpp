@@ -172,9 +172,11 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
     SetClip({});
 }
 
+std::size_t SdlRenderer::CanvasBytes() const { return std::size_t(surface_->pitch) * std::size_t(surface_->h); }
+
 std::size_t SdlRenderer::HeldLevels(const DrawList& list) const {
     const auto levels = list.BackgroundLevels();
-    const std::size_t bytes = std::size_t(surface_->pitch) * std::size_t(surface_->h);
+    const std::size_t bytes = CanvasBytes();
     std::size_t held = 0;
     while (held < levels.size() && held < kept_.size() && kept_[held].valid &&
            kept_[held].level.belowLayer == levels[held].belowLayer && kept_[held].level.key == levels[held].key &&
@@ -216,8 +218,7 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
         FlushTriangles(list);
         SetClip({});
         const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
-        const std::size_t bytes = std::size_t(surface_->pitch) * std::size_t(surface_->h);
-        kept_[i].pixels.assign(pixels, pixels + bytes);
+        kept_[i].pixels.assign(pixels, pixels + CanvasBytes());
         kept_[i].level = levels[i];
         kept_[i].valid = true;
         next = end;

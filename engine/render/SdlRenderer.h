@@ -82,6 +82,8 @@ private:
     // canvas), draws and keeps the levels above them; returns the index in order_ of
     // the first command left to draw.
     std::size_t DrawBackground(const DrawList& list, SDL_Color clear);
+    // The size of the canvas's pixels, as a kept background level holds them.
+    std::size_t CanvasBytes() const;
     // How many of the list's background levels, from the deepest, are kept as they are.
     std::size_t HeldLevels(const DrawList& list) const;
     // The index in order_ of the first command at or above layer, from `from` on.

@@ -40,11 +40,9 @@ bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 // (src*a + dst*(1-a)) and for alpha (a + dst*(1-a)) alike, in any byte order.
 struct Blend {
     std::uint32_t srcRb, srcAg, inv;
-    std::uint32_t src, alpha;
 
     Blend(std::uint32_t opaqueSrc, std::uint32_t a)
-        : srcRb((opaqueSrc & 0x00FF00FFu) * a), srcAg(((opaqueSrc >> 8) & 0x00FF00FFu) * a), inv(255u - a),
-          src(opaqueSrc), alpha(a) {}
+        : srcRb((opaqueSrc & 0x00FF00FFu) * a), srcAg(((opaqueSrc >> 8) & 0x00FF00FFu) * a), inv(255u - a) {}
 
     std::uint32_t Over(std::uint32_t dst) const {
         std::uint32_t rb = srcRb + (dst & 0x00FF00FFu) * inv + 0x00800080u;
@@ -76,8 +74,11 @@ void BlendPixels(std::uint32_t* p, int n, const Blend& blend) {
     int x = 0;
 #if defined(__SSE2__)
     if (n >= 4) {
-        const auto byte = [&](int k) { return short(((blend.src >> (8 * k)) & 0xFFu) * blend.alpha); };
-        const __m128i src = _mm_setr_epi16(byte(0), byte(1), byte(2), byte(3), byte(0), byte(1), byte(2), byte(3));
+        // Byte k of the source times alpha: the 16-bit halves of srcRb (bytes 0, 2)
+        // and srcAg (bytes 1, 3).
+        const short b0 = short(blend.srcRb & 0xFFFFu), b2 = short(blend.srcRb >> 16);
+        const short b1 = short(blend.srcAg & 0xFFFFu), b3 = short(blend.srcAg >> 16);
+        const __m128i src = _mm_setr_epi16(b0, b1, b2, b3, b0, b1, b2, b3);
         const __m128i inv = _mm_set1_epi16(short(blend.inv));
         const __m128i half = _mm_set1_epi16(128);
         const __m128i zero = _mm_setzero_si128();
@@ -373,9 +374,15 @@ void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::sp
                 end += 3;
             }
         }
+        // Fans the draw list vouches for need only an area; others are checked.
         float area = 0.0f;
-        const bool convex = n > 3 && (convexFans ? IsFilledArea(area = FanArea(polygon.data(), n))
-                                                 : IsConvexFan(polygon.data(), n, area));
+        bool convex = false;
+        if (n > 3 && convexFans) {
+            area = FanArea(polygon.data(), n);
+            convex = IsFilledArea(area);
+        } else if (n > 3) {
+            convex = IsConvexFan(polygon.data(), n, area);
+        }
         if (convex) {
             if (color.a == 255) {
                 const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, 255);

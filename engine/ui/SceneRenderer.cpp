@@ -50,14 +50,14 @@ Color SceneRenderer::ClearColor() {
 
 void SceneRenderer::MarkBackground(DrawList& list, const Affine& view) {
     auto mix = [](std::uint64_t h, std::int64_t v) { return (h ^ std::uint64_t(v)) * 1099511628211ull; };
+    // The zoom and the scene, for every level; then whole pixels of the level's own
+    // travel (a settling camera's last fractions of a pixel do not show in a
+    // backdrop) and its refresh tick.
+    const std::uint64_t shared =
+        mix(mix(14695981039346656037ull, std::llround(view.a * 4096.0f)), SceneManager::LoadCount());
     for (const BackgroundLevel& level : backgroundLevels_) {
-        // Whole pixels of the level's own travel (a settling camera's last fractions
-        // of a pixel do not show in a backdrop), zoom, the scene and the refresh tick.
-        std::uint64_t key = 14695981039346656037ull;
-        key = mix(key, std::llround(view.tx * level.travel.x));
+        std::uint64_t key = mix(shared, std::llround(view.tx * level.travel.x));
         key = mix(key, std::llround(view.ty * level.travel.y));
-        key = mix(key, std::llround(view.a * 4096.0f));
-        key = mix(key, SceneManager::LoadCount());
         key = mix(key, std::int64_t(std::floor(Time::Now() * double(level.refreshHz))));
         list.AddBackgroundLevel(level.belowLayer, key | 1u);
     }

@@ -65,15 +65,16 @@ void WorldPen::Glow(engine::Vec2 centre, float radius, engine::Color colour, int
     float clear = 1.0f;
     for (int i = 0; i < std::min(rings, kMaxGlowRings); ++i) {
         const float t = 1.0f - float(i) / float(rings);
+        const float r = radius * t * t;
         clear *= 1.0f - step;
         const engine::Color shade = colour.WithAlpha(1.0f - clear);
         // Towards the middle the layers crowd closer than a pixel: such a band joins
         // the one outside it, which takes on the brighter shade.
-        if (kept > 0 && (radii[kept - 1] - radius * t * t) * pixels < kMinBandPixels) {
+        if (kept > 0 && (radii[kept - 1] - r) * pixels < kMinBandPixels) {
             colours[kept - 1] = shade;
             continue;
         }
-        radii[kept] = radius * t * t;
+        radii[kept] = r;
         colours[kept++] = shade;
     }
     // Light this faint needs no round edge: the sides of a disc a fifth its size
