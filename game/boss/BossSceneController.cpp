@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPlayer.h"
 #include "game/boss/WaveUI.h"
+#include "game/combat/InputManager.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SoundManager.h"
@@ -17,7 +19,15 @@ namespace brawler {
 
 void BossSceneController::Update() { ReadTaps(); }
 
+// The duel reads the strike keys, so the arrows do not move a menu's focus meanwhile.
+void BossSceneController::OnEnable() { engine::FocusNavigator::HoldArrows(); }
+
+void BossSceneController::OnDisable() { engine::FocusNavigator::ReleaseArrows(); }
+
 void BossSceneController::ReadTaps() const {
+    // The strike keys enter the row as the halves of the screen do.
+    if (waveUI && InputManager::LeftKeyDown()) waveUI->PlayerInput(-1);
+    if (waveUI && InputManager::RightKeyDown()) waveUI->PlayerInput(1);
     if (engine::Input::TouchCount() > 0) {
         const engine::Touch& touch = engine::Input::GetTouch(0);
         if (touch.phase == engine::TouchPhase::Began && engine::Input::IsOverUI(touch.position)) {

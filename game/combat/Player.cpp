@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/combat/CameraFollow.h"
 #include "game/combat/EnemyBase.h"
 #include "game/combat/EnemyManager.h"
@@ -51,6 +52,11 @@ void Player::Start() {
     if (playerAni) playerAni->PlayIdle();
 }
 
+// While the fighter is on, the arrow keys strike rather than move a menu's focus.
+void Player::OnEnable() { engine::FocusNavigator::HoldArrows(); }
+
+void Player::OnDisable() { engine::FocusNavigator::ReleaseArrows(); }
+
 void Player::OnDestroy() {
     InputManager::OnTapClicked.Remove(this, &Player::InputManager_OnTapClicked);
     PlayerAnimation::OnAttackComplete.Remove(this, &Player::PlayerAnimation_OnAttackComplete);
@@ -85,8 +91,8 @@ void Player::LateUpdate() {
 }
 
 void Player::QueueArrowKeys() {
-    if (engine::Input::KeyDown(engine::Key::Left)) inputQueue.push_back(-1);
-    if (engine::Input::KeyDown(engine::Key::Right)) inputQueue.push_back(1);
+    if (InputManager::LeftKeyDown()) inputQueue.push_back(-1);
+    if (InputManager::RightKeyDown()) inputQueue.push_back(1);
 }
 
 void Player::FollowShadow() {

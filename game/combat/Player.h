@@ -63,6 +63,8 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -331,6 +331,14 @@ PauseDialog& BuildPauseDialog(World& world, GameObject& canvas) {
     dialog.resetButton = HudKit::CaptionButton(world, content, "resetButton", "button_red", "QUIT",
                                                {0.0f, 104.0f}, {310.0f, 96.0f}, "home");
     frame.root->SetActive(false);
+    // The 3-2-1 after resume, big over the street and out of the way of the taps.
+    GameObject& count = world.Create("ResumeCountdown", &canvas);
+    count.transform().localPosition = {640.0f, 300.0f};
+    dialog.resumeCountdown = count.Add<ResumeCountdown>();
+    dialog.resumeCountdown->label =
+        HudKit::Label(world, count, "resumeCountdownLabel", "3", {0.0f, 0.0f}, {240.0f, 200.0f}, 150.0f,
+                      HudKit::kGold, engine::TextAlign::Center, 6.0f);
+    count.SetActive(false);
     return dialog;
 }
 
@@ -353,6 +361,8 @@ void BuildHud(World& world, GamePlayParts& parts) {
 
     ui.selectMapDialog = BuildMap(world, canvas);
     engine::Button& back = HudKit::IconButton(world, canvas, "backButton", "circle_red", "home", {70.0f, 66.0f}, 92.0f);
+    // Escape pauses a fight; it does not leave it.
+    back.backsOut = false;
     ui.backButtonGo = back.gameObject();
 
     ui.winDialog = BuildWinDialog(world, canvas);
