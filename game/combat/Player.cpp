@@ -114,6 +114,7 @@ void Player::UpdateAttacking() {
     self.SetPosition(engine::Vec2::MoveTowards(self.position(), stop, MoveSpeed * engine::Time::DeltaTime()));
     if (EnemyManager::DistanceToPlayer(*target) < currentAttackAnimationRange) {
         target->TakeDamage();
+        OnHit.Invoke();
         state = PlayerState::Idle;
     }
 }
@@ -146,6 +147,7 @@ void Player::ProcessingInput() {
         return;
     }
     if (CameraFollow* camera = CameraFollow::Instance.Get()) camera->ShakeDead();
+    OnMiss.Invoke(side);
     state = PlayerState::Recovery;
     if (playerAni) playerAni->PlayAttack(side);
     recoveryTime = 0.0f;
