@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/Log.h"
 
@@ -29,15 +30,19 @@ bool SameFamily(const FcChar8* a, const char* b) {
 // The file fontconfig has for the family and weight; empty when the family is not
 // installed (fontconfig would otherwise answer with some other family).
 std::string FontconfigFile(const char* family, bool bold) {
+    // A configuration of our own, let go after the one question: fontconfig's shared
+    // one would live on to the end of the process.
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
+    if (!config) return {};
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return {};
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config.get(), pattern, &result);
     FcPatternDestroy(pattern);
     std::string file;
     FcChar8* found = nullptr;
