@@ -26,6 +26,9 @@ void AutoPlayer::SetMode(const std::string& mode) {
     else if (mode == "idle") mode_ = Mode::Idle;
     else if (mode == "mash") mode_ = Mode::Mash;
     else mode_ = Mode::Off;
+    // Paces are measured on the game clock of the run now starting.
+    nextDuelTap_ = 0.0;
+    nextMash_ = 0.0;
 }
 
 void AutoPlayer::Tap(int side) {
