@@ -34,6 +34,7 @@ void EndlessDialog::Awake() {
 void EndlessDialog::OnDestroy() {
     Bind(false);
     payout_.Settle();
+    if (Shown == this) Shown.Reset();
 }
 
 void EndlessDialog::Bind(bool on) {
@@ -64,6 +65,7 @@ void EndlessDialog::Show() {
     DecidePayout();
     if (shown_) return;
     shown_ = true;
+    Shown = this;
     gameObject().SetActive(true);
     engine::Time::SetTimeScale(1.0f);
     if (coinText) coinText->SetText(std::to_string(Coin));

@@ -29,6 +29,8 @@ public:
     int Coin = 0;
     // 1 while a rewarded advertisement asked for by this dialog is running.
     static inline int isX2Coins = 0;
+    // The dialog on show in the loaded scene, if any.
+    static inline engine::Ref<EndlessDialog> Shown;
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/services/AdsService.h"
 #include "game/combat/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -31,9 +30,8 @@ bool IsOpen(const engine::Ref<Dialog>& dialog) {
 
 // The endless result dialog of the loaded scene, when it is up.
 const EndlessDialog* OpenEndlessDialog() {
-    if (!engine::World::HasCurrent()) return nullptr;
-    const EndlessDialog* dialog = engine::World::Current().FindObjectOfType<EndlessDialog>();
-    return dialog && dialog->IsShown() ? dialog : nullptr;
+    const EndlessDialog* dialog = EndlessDialog::Shown.Get();
+    return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
 }
 
 // The result dialog on show, if any.
