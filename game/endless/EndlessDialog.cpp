@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Logic.h"
+#include "game/core/Wallet.h"
 #include "game/ui/AdsFront.h"
 #include "game/ui/SceneGate.h"
 #include "game/ui/StackAddGoldController.h"

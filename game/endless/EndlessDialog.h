@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Wallet.h"
+#include "game/core/PendingPayout.h"
 
 namespace brawler {
 

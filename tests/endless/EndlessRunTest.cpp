@@ -11,6 +11,7 @@
 #include "game/boss/WaveUI.h"
 #include "game/combat/EnemyManager.h"
 #include "game/combat/Player.h"
+#include "game/core/Wallet.h"
 #include "game/endless/EndlessBossSceneController.h"
 #include "game/endless/EndlessDialog.h"
 #include "game/endless/EndlessSceneController.h"
@@ -23,7 +24,7 @@ using testing_support::SceneRunner;
 namespace {
 
 int Wave() { return GameInfo::EndlessWave().Value(); }
-int Coins() { return GameInfo::COIN().Value(); }
+Wallet::Coins Coins() { return Wallet::Balance(); }
 const std::string& Scene() { return engine::SceneManager::ActiveScene(); }
 
 template <class T>
