@@ -269,6 +269,8 @@ TEST_F(EndlessRunTest, LeavingBeforeTheDialogShowsStillPaysTheRun) {
     Enter("Endless", 2);
     ASSERT_TRUE(WaitForWave(3, 5));
     KillFighter();
+    // Owed in the store from the moment of death: even a crash now loses none of it.
+    EXPECT_EQ(Wallet::Owed(), 45);
     run.StepSeconds(0.5f);
     // The pause and quit are refused once the run is over; the menu is not.
     Find<EndlessUI>()->OnPauseButtonClicked();
@@ -277,6 +279,7 @@ TEST_F(EndlessRunTest, LeavingBeforeTheDialogShowsStillPaysTheRun) {
     run.StepSeconds(2.5f);
     EXPECT_EQ(Scene(), "MainMenu");
     EXPECT_EQ(Coins(), 45);
+    EXPECT_EQ(Wallet::Owed(), 0);
 }
 
 TEST_F(EndlessRunTest, TheMenusEndlessEntryStartsARunAtWaveOne) {
