@@ -1,13 +1,14 @@
 // Endless-mode benchmarks. BM_EndlessHeadlessToWave40 plays a run from wave 1 to wave
 // 40 with the built-in player (the chains of waves 15 and 30 included), without
 // drawing, and reports how many times faster than real time it simulates (counter
-// x_realtime). BM_EndlessCrowdWave40Rendered plays the crowd of wave 40 on the
-// offscreen software renderer at 1280x720 and reports the median frame (update and
-// draw) as median_ms.
+// x_realtime; x_realtime_cpu on the processor time the run got).
+// BM_EndlessCrowdWave40Rendered plays the crowd of wave 40 on the offscreen software
+// renderer at 1280x720 and reports the median frame (update and draw) as median_ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -70,13 +71,14 @@ void Stop(std::unique_ptr<engine::World>& world) {
 }
 
 void BM_EndlessHeadlessToWave40(benchmark::State& state) {
-    double simulated = 0, wall = 0;
+    double simulated = 0, wall = 0, cpu = 0;
     int reached = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = StartRun(0);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         int frames = 0;
         // A run that ends early (the result dialog) stops the clock too.
         while (brawler::GameInfo::EndlessWave().Value() < 40 && !brawler::GameSetup::ResultSettled() &&
@@ -85,6 +87,7 @@ void BM_EndlessHeadlessToWave40(benchmark::State& state) {
             ++frames;
         }
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         simulated += frames * double(kDt);
         reached = brawler::GameInfo::EndlessWave().Value();
         state.PauseTiming();
@@ -92,6 +95,8 @@ void BM_EndlessHeadlessToWave40(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["x_realtime"] = simulated / wall;
+    // The same on the processor time the run got, for a machine shared with others.
+    state.counters["x_realtime_cpu"] = simulated / cpu;
     state.counters["game_seconds"] = simulated / double(state.iterations());
     state.counters["wave"] = reached;
 }
