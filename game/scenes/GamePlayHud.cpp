@@ -190,7 +190,8 @@ SelectMapDialog& BuildMap(World& world, GameObject& canvas) {
 
 WinDialog& BuildWinDialog(World& world, GameObject& canvas) {
     const Vec2 panel{600.0f, 440.0f};
-    HudPieces::DialogFrame frame = HudPieces::BuildDialogFrame(world, canvas, "WinDialog", "ribbon", "VICTORY!", panel, HudKit::kGold);
+    HudPieces::DialogFrame frame =
+        HudPieces::BuildDialogFrame(world, canvas, "WinDialog", "ribbon", "VICTORY!", panel, HudKit::kGold);
     GameObject& content = *frame.content;
     engine::Image& light =
         HudKit::Picture(world, *frame.behind, "Light", "glow", {0.0f, -220.0f}, {520.0f, 520.0f});
@@ -221,7 +222,8 @@ LoseDialog& BuildLoseDialog(World& world, GameObject& canvas) {
     auto& dialog = frame.root->Add<LoseDialog>();
     dialog.coinText = HudPieces::CoinRow(world, content, -70.0f);
     dialog.moreCoinButton = HudPieces::DoubleButton(world, content, "moreCoinButton", {0.0f, 52.0f});
-    const HudPieces::ResultButtons row = HudPieces::ResultRow(world, content, 160.0f, "refreshButton", "RETRY", "refresh");
+    const HudPieces::ResultButtons row =
+        HudPieces::ResultRow(world, content, 160.0f, "refreshButton", "RETRY", "refresh");
     dialog.homeButton = *row.home;
     dialog.refreshButton = *row.main;
     dialog.shopButton = *row.shop;

@@ -17,7 +17,7 @@ using engine::Vec2;
 using engine::World;
 
 engine::Text& HudPieces::TopPill(World& world, GameObject& parent, const std::string& name, const std::string& icon,
-                      Vec2 position, float width, GameObject*& pill) {
+                                 Vec2 position, float width, GameObject*& pill) {
     engine::Image& plate = HudKit::Picture(world, parent, name, "panel_dark", position, {width, 68.0f});
     pill = &plate.gameObject();
     HudKit::Picture(world, *pill, name + "Icon", icon, {-width * 0.5f + 36.0f, 0.0f}, {58.0f, 58.0f});
@@ -32,8 +32,9 @@ GameObject& HudPieces::CoinPill(World& world, GameObject& parent, const std::str
     return *pill;
 }
 
-HudPieces::DialogFrame HudPieces::BuildDialogFrame(World& world, GameObject& canvas, const std::string& name, const std::string& ribbon,
-                             const std::string& title, Vec2 panelSize, Color titleColour) {
+HudPieces::DialogFrame HudPieces::BuildDialogFrame(World& world, GameObject& canvas, const std::string& name,
+                                                  const std::string& ribbon, const std::string& title, Vec2 panelSize,
+                                                  Color titleColour) {
     DialogFrame frame;
     frame.root = &HudKit::Node(world, canvas, name, kScreenCentre);
     engine::Image& dim = HudKit::Picture(world, *frame.root, "BlackScreen", "screen_dim", {}, engine::Canvas::kSize);
@@ -73,7 +74,7 @@ engine::Button& HudPieces::DoubleButton(World& world, GameObject& content, const
 }
 
 HudPieces::ResultButtons HudPieces::ResultRow(World& world, GameObject& content, float y, const std::string& mainName,
-                        const std::string& mainCaption, const std::string& mainIcon) {
+                                              const std::string& mainCaption, const std::string& mainIcon) {
     ResultButtons row;
     row.home = &HudKit::IconButton(world, content, "homeButton", "circle_blue", "home", {-196.0f, y}, 96.0f);
     row.main = &HudKit::CaptionButton(world, content, mainName, "button_green", mainCaption, {0.0f, y},

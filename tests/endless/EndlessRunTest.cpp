@@ -227,6 +227,17 @@ TEST_P(EndlessSceneReplayTest, TheSceneActionReplayKeepsTheWavesBeaten) {
 INSTANTIATE_TEST_SUITE_P(Moments, EndlessSceneReplayTest,
                          ::testing::Values(ReplayCase{false, 7}, ReplayCase{true, 8}));
 
+TEST_F(EndlessRunTest, RestartingInTheChainFightsTheChainAgain) {
+    Enter("EndlessBoss", 30);
+    run.StepSeconds(1);
+    Find<EndlessUI>()->Replay();
+    run.Step();
+    EXPECT_EQ(Scene(), "Endless");
+    EXPECT_EQ(Wave(), 29);
+    ASSERT_TRUE(run.StepUntil([] { return Scene() == "EndlessBoss"; }, 5));
+    EXPECT_EQ(Wave(), 30);
+}
+
 TEST_F(EndlessRunTest, AFighterAttackEndingWhileTheNextBossEntersMakesNoRow) {
     Enter("EndlessBoss", 75);
     auto* chain = Find<EndlessBossSceneController>();
