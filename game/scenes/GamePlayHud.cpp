@@ -47,15 +47,26 @@ constexpr float kPathWidth = 16.0f;
 constexpr Color kPathReached = Color::Rgb8(255, 214, 64);
 constexpr Color kMapShade = Color::Rgb8(10, 12, 30, 200);
 
+// The display pieces the fight scenes share, by the names this file uses.
+using DialogFrame = HudPieces::DialogFrame;
+using ResultButtons = HudPieces::ResultButtons;
+constexpr auto* TopPill = &HudPieces::TopPill;
+constexpr auto* CoinPill = &HudPieces::CoinPill;
+constexpr auto* BuildDialogFrame = &HudPieces::BuildDialogFrame;
+constexpr auto* CoinRow = &HudPieces::CoinRow;
+constexpr auto* DoubleButton = &HudPieces::DoubleButton;
+constexpr auto* ResultRow = &HudPieces::ResultRow;
+constexpr auto* Rays = &HudPieces::Rays;
+
 TopUIDrop& BuildTopBar(World& world, GameObject& canvas, GameplayUI& ui) {
     GameObject& bar = world.Create("TopBar", &canvas);
     auto& drop = bar.Add<TopUIDrop>();
     drop.moveDistance = kTopBarHiddenRise;
 
-    GameObject& coins = HudPieces::CoinPill(world, bar, "CoinBar", {150.0f, kTopBarY}, 248.0f);
+    GameObject& coins = CoinPill(world, bar, "CoinBar", {150.0f, kTopBarY}, 248.0f);
 
     GameObject* kills = nullptr;
-    HudPieces::TopPill(world, bar, "KillBar", "skull", {392.0f, kTopBarY}, 196.0f, kills).gameObject().Add<SoulText>();
+    TopPill(world, bar, "KillBar", "skull", {392.0f, kTopBarY}, 196.0f, kills).gameObject().Add<SoulText>();
 
     engine::Image& levelBand = HudKit::Picture(world, bar, "LevelBar", "ribbon_blue", {640.0f, kTopBarY + 4.0f},
                                                {330.0f, 92.0f});
@@ -182,21 +193,22 @@ SelectMapDialog& BuildMap(World& world, GameObject& canvas) {
                   viewRef, -1);
     BindPageArrow(HudKit::IconButton(world, root, "mapNextButton", "circle_blue", "next", {588.0f, 40.0f}, 84.0f),
                   viewRef, 1);
-    HudPieces::CoinPill(world, root, "MapCoins", {490.0f, -304.0f}, 236.0f);
+    CoinPill(world, root, "MapCoins", {490.0f, -304.0f}, 236.0f);
     root.SetActive(false);
     return dialog;
 }
 
 
+// --- Dialogs -------------------------------------------------------------------------
+
 WinDialog& BuildWinDialog(World& world, GameObject& canvas) {
     const Vec2 panel{600.0f, 440.0f};
-    HudPieces::DialogFrame frame =
-        HudPieces::BuildDialogFrame(world, canvas, "WinDialog", "ribbon", "VICTORY!", panel, HudKit::kGold);
+    DialogFrame frame = BuildDialogFrame(world, canvas, "WinDialog", "ribbon", "VICTORY!", panel, HudKit::kGold);
     GameObject& content = *frame.content;
     engine::Image& light =
         HudKit::Picture(world, *frame.behind, "Light", "glow", {0.0f, -220.0f}, {520.0f, 520.0f});
     frame.effect->lightGo = light.gameObject();
-    HudPieces::Rays(world, *frame.behind, {0.0f, -214.0f}, 470.0f);
+    Rays(world, *frame.behind, {0.0f, -214.0f}, 470.0f);
     for (int i = 0; i < 3; ++i) {
         const float x = -118.0f + 118.0f * float(i);
         const float size = i == 1 ? 96.0f : 74.0f;
@@ -204,9 +216,9 @@ WinDialog& BuildWinDialog(World& world, GameObject& canvas) {
                         {size, size});
     }
     auto& dialog = frame.root->Add<WinDialog>();
-    dialog.coinText = HudPieces::CoinRow(world, content, -70.0f);
-    dialog.x2CoinButton = HudPieces::DoubleButton(world, content, "x2CoinButton", {0.0f, 52.0f});
-    const HudPieces::ResultButtons row = HudPieces::ResultRow(world, content, 160.0f, "nextButton", "NEXT", "play");
+    dialog.coinText = CoinRow(world, content, -70.0f);
+    dialog.x2CoinButton = DoubleButton(world, content, "x2CoinButton", {0.0f, 52.0f});
+    const ResultButtons row = ResultRow(world, content, 160.0f, "nextButton", "NEXT", "play");
     dialog.homeButton = *row.home;
     dialog.nextButton = *row.main;
     dialog.shopButton = *row.shop;
@@ -216,14 +228,13 @@ WinDialog& BuildWinDialog(World& world, GameObject& canvas) {
 
 LoseDialog& BuildLoseDialog(World& world, GameObject& canvas) {
     const Vec2 panel{600.0f, 440.0f};
-    HudPieces::DialogFrame frame =
-        HudPieces::BuildDialogFrame(world, canvas, "LoseDialog", "ribbon_grey", "DEFEATED", panel, HudKit::kCream);
+    DialogFrame frame =
+        BuildDialogFrame(world, canvas, "LoseDialog", "ribbon_grey", "DEFEATED", panel, HudKit::kCream);
     GameObject& content = *frame.content;
     auto& dialog = frame.root->Add<LoseDialog>();
-    dialog.coinText = HudPieces::CoinRow(world, content, -70.0f);
-    dialog.moreCoinButton = HudPieces::DoubleButton(world, content, "moreCoinButton", {0.0f, 52.0f});
-    const HudPieces::ResultButtons row =
-        HudPieces::ResultRow(world, content, 160.0f, "refreshButton", "RETRY", "refresh");
+    dialog.coinText = CoinRow(world, content, -70.0f);
+    dialog.moreCoinButton = DoubleButton(world, content, "moreCoinButton", {0.0f, 52.0f});
+    const ResultButtons row = ResultRow(world, content, 160.0f, "refreshButton", "RETRY", "refresh");
     dialog.homeButton = *row.home;
     dialog.refreshButton = *row.main;
     dialog.shopButton = *row.shop;
@@ -231,6 +242,20 @@ LoseDialog& BuildLoseDialog(World& world, GameObject& canvas) {
     return dialog;
 }
 
+
+PauseDialog& BuildPauseDialog(World& world, GameObject& canvas) {
+    DialogFrame frame =
+        BuildDialogFrame(world, canvas, "PauseDialog", "ribbon_blue", "PAUSED", {480.0f, 360.0f}, HudKit::kCream);
+    GameObject& content = *frame.content;
+    auto& dialog = frame.root->Add<PauseDialog>();
+    dialog.content = content;
+    dialog.resumeButton = HudKit::CaptionButton(world, content, "resumeButton", "button_green", "RESUME",
+                                                {0.0f, -14.0f}, {310.0f, 96.0f}, "play");
+    dialog.resetButton = HudKit::CaptionButton(world, content, "resetButton", "button_red", "QUIT",
+                                               {0.0f, 104.0f}, {310.0f, 96.0f}, "home");
+    frame.root->SetActive(false);
+    return dialog;
+}
 
 } // namespace
 
@@ -255,7 +280,7 @@ void BuildHud(World& world, GamePlayParts& parts) {
 
     ui.winDialog = BuildWinDialog(world, canvas);
     ui.loseDialog = BuildLoseDialog(world, canvas);
-    ui.pauseDialog = HudPieces::BuildPauseDialog(world, canvas);
+    ui.pauseDialog = BuildPauseDialog(world, canvas);
     parts.gameplayUI = ui;
 }
 

@@ -7,7 +7,6 @@
 #include "game/ui/DialogAppearEffect.h"
 #include "game/ui/HudKit.h"
 #include "game/ui/LightSpin.h"
-#include "game/ui/PauseDialog.h"
 
 namespace brawler {
 
@@ -86,20 +85,6 @@ HudPieces::ResultButtons HudPieces::ResultRow(World& world, GameObject& content,
 void HudPieces::Rays(World& world, GameObject& content, Vec2 position, float size) {
     engine::Image& rays = HudKit::Picture(world, content, "Rays", "sunburst", position, {size, size});
     rays.gameObject().Add<LightSpin>();
-}
-
-PauseDialog& HudPieces::BuildPauseDialog(World& world, GameObject& canvas) {
-    DialogFrame frame =
-        BuildDialogFrame(world, canvas, "PauseDialog", "ribbon_blue", "PAUSED", {480.0f, 360.0f}, HudKit::kCream);
-    GameObject& content = *frame.content;
-    auto& dialog = frame.root->Add<PauseDialog>();
-    dialog.content = content;
-    dialog.resumeButton = HudKit::CaptionButton(world, content, "resumeButton", "button_green", "RESUME",
-                                                {0.0f, -14.0f}, {310.0f, 96.0f}, "play");
-    dialog.resetButton = HudKit::CaptionButton(world, content, "resetButton", "button_red", "QUIT",
-                                               {0.0f, 104.0f}, {310.0f, 96.0f}, "home");
-    frame.root->SetActive(false);
-    return dialog;
 }
 
 } // namespace brawler

@@ -14,11 +14,10 @@ class World;
 namespace brawler {
 
 class DialogAppearEffect;
-class PauseDialog;
 
 // The pieces the fight scenes' displays share, so that level mode and endless mode
 // look alike: the top bar's pills, the dialog frame that scales in, the result rows
-// (payout, doubling video, home / main action / shop) and the pause dialog.
+// (payout, doubling video, home / main action / shop).
 // Positions are local to the parent; dialogs are centred on the 1280x720 canvas.
 class HudPieces {
 public:
@@ -63,8 +62,6 @@ public:
                                    const std::string& mainIcon);
     // Slowly turning light rays.
     static void Rays(engine::World& world, engine::GameObject& content, engine::Vec2 position, float size);
-    // The pause dialog (hidden) with resume and quit.
-    static PauseDialog& BuildPauseDialog(engine::World& world, engine::GameObject& canvas);
 };
 
 } // namespace brawler
