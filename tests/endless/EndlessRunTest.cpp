@@ -260,6 +260,25 @@ TEST_F(EndlessRunTest, AFighterAttackEndingWhileTheNextBossEntersMakesNoRow) {
     EXPECT_EQ(log.Count("BOSS APEAR DONE!"), 1);
 }
 
+TEST_F(EndlessRunTest, ADuelBlowWhileTheBeatenBossFadesStrikesTheNextOne) {
+    Enter("EndlessBoss", 75);
+    auto* chain = Find<EndlessBossSceneController>();
+    ASSERT_NE(chain, nullptr);
+    ASSERT_TRUE(run.StepUntil([chain] { return chain->waveUI->isRunning; }, 10));
+    BossController* first = chain->currentBoss.Get();
+    first->Health(1);
+    AutoPlayer::SetMode("good");
+    ASSERT_TRUE(run.StepUntil([first] { return first->isDead; }, 10));
+    AutoPlayer::SetMode("off");
+    BossController* second = chain->currentBoss.Get();
+    ASSERT_TRUE(run.StepUntil([second] { return second->isAppeared; }, 10));
+    // As on a slow machine, where the fade (counted in frames) outlasts the entrance.
+    first->gameObject().SetActive(true);
+    const int before = second->Health();
+    chain->bossPlayer->skeAni->state.OnEvent.Invoke(chain->bossPlayer->AttackEvent);
+    EXPECT_EQ(second->Health(), before - 1);
+}
+
 TEST_F(EndlessRunTest, ADeathWhileTheNextWaveIsWaitingEndsTheRunThere) {
     Enter("Endless", 0);
     AutoPlayer::SetMode("good");
