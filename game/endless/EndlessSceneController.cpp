@@ -80,7 +80,13 @@ void EndlessSceneController::CreateWave() {
     const bool bossWave = wave % BossWave == 0;
     if (player) player->SetEnabled(!bossWave);
     if (bossPlayer) bossPlayer->SetEnabled(bossWave);
-    if (waveText) waveText->SetText("WAVE " + std::to_string(wave));
+    if (waveText) {
+        waveText->SetText("WAVE " + std::to_string(wave));
+        // A new number pops so that it is seen without reading the bar.
+        engine::GameObject& label = waveText->gameObject();
+        label.transform().localScale = {WAVE_POP_SCALE, WAVE_POP_SCALE};
+        engine::Tweens::Scale(label, 1.0f, WAVE_POP_TIME).SetEase(engine::Ease::OutBack);
+    }
     if (bossWave) {
         SceneGate::Load("EndlessBoss");
         return;

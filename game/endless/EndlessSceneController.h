@@ -24,6 +24,8 @@ public:
     float WaitingEnemyTime = 0.8f;
     static constexpr int BossWave = 15;
     static constexpr float DROP_TIME = 0.5f;
+    static constexpr float WAVE_POP_SCALE = 1.35f;
+    static constexpr float WAVE_POP_TIME = 0.35f;
 
     engine::Ref<Player> player;
     engine::Ref<BossPlayer> bossPlayer;
