@@ -12,6 +12,7 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ManagerTemplates.h"
+#include "game/scenes/ShopScene.h"
 #include "game/ui/DialogAppearEffect.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
@@ -35,6 +36,7 @@ void GameSetup::RegisterAll() {
     RegisterGalleryScene();
     RegisterMainMenuScene();
     RegisterGamePlayScene();
+    RegisterShopScene();
 }
 
 void GameSetup::SetAutoplay(const std::string& mode) { AutoPlayer::SetMode(mode); }
