@@ -132,7 +132,7 @@ BuyYesNoDialog& BuildConfirmation(World& world, GameObject& canvas) {
     dialog.cancelButton =
         HudKit::CaptionButton(world, root, "cancelButton", "button_red", "CANCEL", {-136.0f, 78.0f}, {236.0f, 92.0f});
     dialog.buyButton =
-        HudKit::CaptionButton(world, root, "buyButton", "button_green", "0", {136.0f, 78.0f}, {236.0f, 92.0f}, "coin");
+        HudKit::CaptionButton(world, root, "buyButton", "button_green", "00000", {136.0f, 78.0f}, {236.0f, 92.0f}, "coin");
     root.SetActive(false);
     return dialog;
 }

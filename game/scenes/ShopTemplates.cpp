@@ -91,7 +91,7 @@ GameObject& BuildSkillEntry(World& world, GameObject* parent) {
     auto& item = o.Add<SkillUIItem>();
     item.skillIconImage = HudKit::Picture(world, o, "Icon", "", {-142.0f, -36.0f}, {112.0f, 112.0f});
     engine::Image& badge = HudKit::Picture(world, item.skillIconImage->gameObject(), "Count", "badge",
-                                           {46.0f, 44.0f}, {46.0f, 46.0f});
+                                           {-44.0f, -44.0f}, {46.0f, 46.0f});
     item.numberText = HudKit::Label(world, badge.gameObject(), "Number", "0", {0.0f, -1.0f}, {44.0f, 32.0f}, 24.0f);
     item.skillName = HudKit::Label(world, o, "SkillName", "", {58.0f, -72.0f}, {280.0f, 34.0f}, 27.0f,
                                    Color::White(), TextAlign::Left);
@@ -138,7 +138,7 @@ void BuildSkillIcons(World& world, GameObject& panel) {
 
 void BuildSlots(World& world, GameObject& panel) {
     for (int i = 0; i < SkillManager::SlotCount; ++i) {
-        GameObject& frame = HudKit::Node(world, panel, "DragSlot-" + std::to_string(i), {-220.0f + 220.0f * float(i), 120.0f});
+        GameObject& frame = HudKit::Node(world, panel, "DragSlot-" + std::to_string(i), {-260.0f + 220.0f * float(i), 130.0f});
         auto& face = frame.Add<engine::Image>("slot");
         face.size = {kSlotSize, kSlotSize};
         face.raycastTarget = true;
@@ -171,14 +171,14 @@ GameObject& BuildSelectSkillDialog(World& world, GameObject* parent) {
     number.numberTwo = HudKit::Picture(world, stage, "Units", "digit_1", {20.0f, 0.0f}, {40.0f, 54.0f});
     dialog.descriptionText = HudKit::Label(world, panel, "DescriptionText", "", {0.0f, -200.0f}, {600.0f, 30.0f},
                                            22.0f, kSubtle);
-    HudKit::Label(world, panel, "Hint", "DRAG A SKILL INTO A SLOT", {0.0f, 22.0f}, {600.0f, 30.0f}, 24.0f, HudKit::kGold);
+    HudKit::Label(world, panel, "Hint", "DRAG A SKILL INTO A SLOT", {0.0f, 10.0f}, {600.0f, 30.0f}, 24.0f, HudKit::kGold);
 
     BuildSkillIcons(world, panel);
     BuildSlots(world, panel);
     // The buttons sit directly under the dialog, so a script names them
     // "SelectSkillDialog/closeButton" apart from the slots' own.
     dialog.closeButton = HudKit::IconButton(world, root, "closeButton", "circle_red", "close", {470.0f, -240.0f}, 76.0f);
-    dialog.playButton = HudKit::CaptionButton(world, root, "playButton", "button_green", "PLAY", {360.0f, 260.0f},
+    dialog.playButton = HudKit::CaptionButton(world, root, "playButton", "button_green", "PLAY", {390.0f, 240.0f},
                                               {200.0f, 76.0f}, "play");
 
     // The ghost is drawn last, above everything it passes over, and lets the

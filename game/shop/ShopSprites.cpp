@@ -154,12 +154,14 @@ void PaintLightning(const SpritePen& pen, const Inks& ink) {
 void PaintWhirlwind(const SpritePen& pen, const Inks& ink) {
     PaintTile(pen, Color::Rgb8(40, 150, 140), ink);
     Glyph g;
-    // Arcs narrowing to the bottom: a funnel of wind.
-    g.Arc({0.5f, 0.26f}, 0.3f, 200.0f, 260.0f, 0.08f);
-    g.Arc({0.52f, 0.46f}, 0.22f, 30.0f, 260.0f, 0.08f);
-    g.Arc({0.5f, 0.64f}, 0.14f, 200.0f, 260.0f, 0.08f);
-    g.Arc({0.52f, 0.78f}, 0.07f, 30.0f, 260.0f, 0.07f);
+    // Bands narrowing to the ground and swaying: a funnel of wind.
+    const float bands[][3] = {{0.5f, 0.2f, 0.32f}, {0.54f, 0.34f, 0.26f}, {0.48f, 0.48f, 0.2f},
+                              {0.53f, 0.62f, 0.13f}, {0.47f, 0.75f, 0.07f}};
+    for (const auto& b : bands) g.Line({b[0] - b[2], b[1]}, {b[0] + b[2], b[1]}, 0.085f);
     g.Draw(pen, ink(P::kWhite), ink(P::kInk), kRim);
+    Glyph gust;
+    gust.Line({0.14f, 0.86f}, {0.4f, 0.86f}, 0.05f).Line({0.6f, 0.86f}, {0.86f, 0.86f}, 0.05f);
+    gust.Fill(pen, ink(Color(1.0f, 1.0f, 1.0f, 0.6f)));
 }
 
 void PaintRevive(const SpritePen& pen, const Inks& ink) {

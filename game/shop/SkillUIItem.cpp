@@ -24,7 +24,8 @@ const SkillInfo* SkillUIItem::Skill() const {
 
 void SkillUIItem::SetCaption(const engine::Ref<engine::Button>& button, const std::string& caption) {
     if (!button) return;
-    if (auto* label = button->gameObject().GetInChildren<engine::Text>(true)) label->SetText(caption);
+    if (auto* label = button->gameObject().GetInChildren<engine::Text>(true))
+        ShopSceneController::SetFittedText(*label, caption, kCaptionSize);
 }
 
 void SkillUIItem::Setup(const SkillInfo& info) {

@@ -19,6 +19,7 @@ class SkillUIItem : public engine::Component {
 public:
     static constexpr engine::Color kLockedRed{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr engine::Color kUnlockedGreen{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr float kCaptionSize = 26.0f;
 
     engine::Ref<engine::Image> skillIconImage;
     engine::Ref<engine::Text> skillName;

@@ -35,7 +35,7 @@ void SkinUIItem::SetUp(const SkinInfo& info) {
     // Named after its skin, so a script can tap it.
     gameObject().SetName("skin-" + info.ID);
     Refresh();
-    if (nameText) nameText->SetText(info.DisplayName);
+    if (nameText) ShopSceneController::SetFittedText(*nameText, info.DisplayName, nameText->style.size);
     if (descriptionText) ShopSceneController::SetFittedText(*descriptionText, info.Description, descriptionText->style.size);
     if (priceText) priceText->SetText(std::to_string(info.Price));
 }

@@ -39,7 +39,7 @@ void WeaponUIItem::SetUp(const WeaponInfo& info) {
     const bool locked = info.IsLock();
     engine::Log::Info(info.ID + " - LOCK - " + (locked ? "True" : "False"));
     SetLook(locked ? EntryLook::Locked : info.IsCurrent() ? EntryLook::Current : EntryLook::Normal);
-    if (nameText) nameText->SetText(info.DisplayName);
+    if (nameText) ShopSceneController::SetFittedText(*nameText, info.DisplayName, nameText->style.size);
     if (descriptionText) ShopSceneController::SetFittedText(*descriptionText, info.Description, descriptionText->style.size);
     if (rangeText) rangeText->SetText(RangeLabel(info.Range));
     if (priceText) priceText->SetText(std::to_string(info.Price));
