@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/InputScript.h"
@@ -19,6 +20,9 @@
 #include "game/shop/ShopSprites.h"
 #include "game/shop/SkillManager.h"
 #include "game/shop/SkinManager.h"
+#include "game/ui/GameplayUI.h"
+#include "game/ui/LoseDialog.h"
+#include "game/ui/WinDialog.h"
 #include "scenes/SceneRunner.h"
 
 using namespace brawler;
@@ -194,6 +198,33 @@ TEST_F(ShopSceneTest, TheBackButtonLoadsTheMenuOnce) {
     run.Step();
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "MainMenu");
     EXPECT_EQ(engine::SceneManager::LoadCount(), loads + 1);
+}
+
+TEST_F(ShopSceneTest, EveryShopEntryOpensTheShop) {
+    const auto reachesShop = [this] {
+        return run.StepUntil([] { return engine::SceneManager::ActiveScene() == "Shop"; }, 3.0f);
+    };
+    run.Load("MainMenu");
+    run.StepSeconds(0.2f);
+    engine::GameObject* menuShop = Find("shopButton");
+    ASSERT_TRUE(menuShop);
+    engine::EventSystem::Click(*menuShop);
+    EXPECT_TRUE(reachesShop()) << "menu";
+
+    const std::function<void()> entries[] = {
+        // What their shop buttons do while the dialog is up.
+        [] { GameplayUI::Instance->winDialog->OnShopClick(); },
+        [] { GameplayUI::Instance->loseDialog->OnShopClick(); },
+        [] { GameplayUI::Instance->GoShop(); },
+    };
+    int which = 0;
+    for (const auto& enter : entries) {
+        run.StartLevel(1);
+        run.Step();
+        ASSERT_TRUE(GameplayUI::Instance);
+        enter();
+        EXPECT_TRUE(reachesShop()) << which++;
+    }
 }
 
 // --- the skill-slot dialog ---------------------------------------------------------
