@@ -113,6 +113,19 @@ TEST_F(ShopSceneTest, TwoQuickTapsOnBuyPayOnce) {
     EXPECT_EQ(Wallet::Balance(), 5000 - 300 - 600);
 }
 
+TEST_F(ShopSceneTest, CoinsStillOwedByTheCounterBuyNothingUntilPaidIn) {
+    Open(0);
+    ASSERT_TRUE(Wallet::Owe(1000));
+    Play("0 click weapon-3\n0.1 click BuyYesNoDialog/buyButton\n");
+    EXPECT_EQ(Wallet::Balance(), 0);
+    EXPECT_TRUE(WeaponManager::Instance()->GetWeaponByID("3").IsLock());
+    Wallet::PayOwed(1000);
+    Play("0 click BuyYesNoDialog/buyButton\n");
+    EXPECT_EQ(Wallet::Balance(), 0);
+    EXPECT_EQ(Wallet::Owed(), 0);
+    EXPECT_FALSE(WeaponManager::Instance()->GetWeaponByID("3").IsLock());
+}
+
 TEST_F(ShopSceneTest, TappingTheCurrentWeaponAnnouncesItAgainTheCurrentSkinDoesNothing) {
     Open(0);
     int weaponChanges = 0, skinChanges = 0;
