@@ -28,12 +28,25 @@ void WeaponManager::Load() {
 }
 
 const WeaponInfo& WeaponManager::CurrentWeapon() const {
-    return GetWeaponByID(engine::SettingsStore::Current().GetString(CURRENT_WEAPON_KEY, DEFAULT_WEAPON));
+    const std::string stored = engine::SettingsStore::Current().GetString(CURRENT_WEAPON_KEY, DEFAULT_WEAPON);
+    try {
+        return GetWeaponByID(stored);
+    } catch (const std::out_of_range& e) {
+        if (stored == DEFAULT_WEAPON) throw;
+        // An old save names a weapon that is gone: the fighter takes the default
+        // rather than every fight and the shop failing to open.
+        if (reportedMissing_.insert(stored).second) engine::Log::Error(e.what());
+        return GetWeaponByID(DEFAULT_WEAPON);
+    }
 }
 
 void WeaponManager::CurrentWeapon(const WeaponInfo* value) {
-    engine::SettingsStore::Current().SetString(CURRENT_WEAPON_KEY, value ? value->ID : DEFAULT_WEAPON);
+    StoreCurrentWeapon(value);
     OnCurrentWeaponChanged.Invoke();
+}
+
+void WeaponManager::StoreCurrentWeapon(const WeaponInfo* value) const {
+    engine::SettingsStore::Current().SetString(CURRENT_WEAPON_KEY, value ? value->ID : DEFAULT_WEAPON);
 }
 
 const WeaponInfo& WeaponManager::GetWeaponByID(const std::string& iD) const {

@@ -31,6 +31,8 @@
 #include "game/scenes/GamePlayBoss.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/scenes/ManagerTemplates.h"
+#include "game/shop/SkillManager.h"
+#include "game/shop/SkinManager.h"
 #include "game/shop/WeaponManager.h"
 #include "support/TestWorld.h"
 
@@ -64,6 +66,8 @@ protected:
         engine::Input::SetUiHitTest(nullptr);
         brawler::Dispatcher::Reset();
         brawler::WeaponManager::ResetForTests();
+        brawler::SkinManager::ResetForTests();
+        brawler::SkillManager::ResetForTests();
     }
 
     // The duel pieces of the scene, for a level (ChoiceLevel).

@@ -28,6 +28,8 @@
 #include "game/scenes/GamePlayCombat.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/scenes/ManagerTemplates.h"
+#include "game/shop/SkillManager.h"
+#include "game/shop/SkinManager.h"
 #include "game/shop/WeaponManager.h"
 #include "support/TestWorld.h"
 
@@ -61,6 +63,8 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         brawler::Dispatcher::Reset();
         brawler::WeaponManager::ResetForTests();
+        brawler::SkinManager::ResetForTests();
+        brawler::SkillManager::ResetForTests();
         brawler::Logic::IsEndLess = false;
     }
 
