@@ -159,11 +159,23 @@ const BadFile kBadFiles[] = {
      }},
     {"another program's tables",
      [](const std::string& path) { ExecOn(path, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
-    {"an entry of unknown kind",
+    // Kept aside whole, and never run: the bytes kept aside are the bytes found.
+    {"a trigger",
      [](const std::string& path) {
-         ExecOn(path, "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER,"
-                      " string_value TEXT);"
-                      "INSERT INTO settings VALUES ('COIN_KEY', 7, 1, NULL)");
+         MakeValidStore(path, 1);
+         ExecOn(path, "CREATE TABLE spent (n INTEGER);"
+                      "CREATE TRIGGER drain AFTER INSERT ON settings BEGIN"
+                      " INSERT INTO spent VALUES (1); DELETE FROM settings; END");
+     }},
+    {"a view",
+     [](const std::string& path) {
+         MakeValidStore(path, 1);
+         ExecOn(path, "CREATE VIEW rich AS SELECT key, 99999 FROM settings");
+     }},
+    {"a view in place of the table",
+     [](const std::string& path) {
+         ExecOn(path, "CREATE VIEW settings AS SELECT 'COIN_KEY' AS key, 0 AS kind,"
+                      " 99999 AS int_value, NULL AS string_value");
      }},
     {"a damaged page",
      [](const std::string& path) {
