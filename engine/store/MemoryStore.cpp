@@ -48,6 +48,14 @@ std::vector<SettingsStore::Entry> MemoryStore::Entries() const {
     return all;
 }
 
+bool MemoryStore::Transact(const std::function<bool()>& body) {
+    const std::lock_guard lock(mutex_);
+    auto before = entries_;
+    if (body()) return true;
+    entries_ = std::move(before);
+    return false;
+}
+
 std::optional<SettingsStore::Entry> MemoryStore::Find(const std::string& key) const {
     // The copy leaves the lock before EntryReader logs, so a log sink may use the store.
     const std::lock_guard lock(mutex_);
