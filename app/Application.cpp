@@ -224,10 +224,9 @@ private:
     bool sdlStarted_ = false;
 };
 
-engine::SettingsStore& InstallStore(const Options& o) {
+void InstallStore(const Options& o) {
     const std::string path = o.store ? *o.store : engine::DefaultStorePath();
     engine::SettingsStore::Install(engine::SqliteStore::Open(path));
-    return engine::SettingsStore::Current();
 }
 
 } // namespace
@@ -256,8 +255,11 @@ int RunApplication(int argc, char** argv) {
         engine::Resources::SetRoot(*options->data);
     }
     if (options->seed) engine::Random::Seed(*options->seed);
-    engine::SettingsStore& store = InstallStore(*options);
-    if (!options->storeCommand.empty()) return RunStoreCommand(store, options->storeCommand, std::cout, std::cerr);
+    if (!options->storeCommand.empty()) {
+        const std::string path = options->store ? *options->store : engine::DefaultStorePath();
+        return RunStoreCommandAt(path, options->storeCommand, std::cout, std::cerr);
+    }
+    InstallStore(*options);
     // Coins decided by a run that ended before it could count them (a crash, a kill)
     // are paid before anything else looks at the balance.
     if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)
