@@ -16,6 +16,8 @@ int ReadCount(const engine::JsonReader& json, const char* field, int fallback) {
 void CheckBounds(const engine::JsonReader& json, const char* minField, int min, const char* maxField, int max) {
     if (min < 0) json.Fail(minField, "must not be negative");
     if (max < min) json.Fail(maxField, std::string("is below ") + minField);
+    if (max > WaveConfig::MAX_PER_KIND)
+        json.Fail(maxField, "is " + std::to_string(max) + ", above " + std::to_string(WaveConfig::MAX_PER_KIND));
 }
 
 } // namespace
@@ -46,6 +48,8 @@ WaveConfig WaveConfig::FromJson(const nlohmann::json& json, const std::string& f
     if (config.enemy01Min + config.enemy02Min + config.enemy03Min < 1)
         reader.Fail("enemy01Min", "with enemy02Min and enemy03Min allows an empty wave (they must add up to 1 or more)");
     if (config.Max < 1) reader.Fail("Max", "must be at least 1");
+    if (config.Max > MAX_WAVES)
+        reader.Fail("Max", "is " + std::to_string(config.Max) + ", above " + std::to_string(MAX_WAVES));
     const auto slash = file.find_last_of('/');
     config.name = slash == std::string::npos ? file : file.substr(slash + 1);
     return config;
