@@ -1,5 +1,7 @@
 #include "game/combat/WaveConfig.h"
 
+#include <filesystem>
+
 #include "engine/core/JsonReader.h"
 #include "engine/core/Resources.h"
 
@@ -27,7 +29,8 @@ std::string WaveConfig::PathOf(int level) {
 }
 
 WaveConfig WaveConfig::Load(const std::string& resourcePath) {
-    return FromJson(engine::Resources::LoadJson(resourcePath), resourcePath);
+    // Errors name the file itself, as a player or a modder finds it on disk.
+    return FromJson(engine::Resources::LoadJson(resourcePath), engine::Resources::PathOf(resourcePath).string());
 }
 
 WaveConfig WaveConfig::FromJson(const nlohmann::json& json, const std::string& file) {
@@ -50,8 +53,7 @@ WaveConfig WaveConfig::FromJson(const nlohmann::json& json, const std::string& f
     if (config.Max < 1) reader.Fail("Max", "must be at least 1");
     if (config.Max > MAX_WAVES)
         reader.Fail("Max", "is " + std::to_string(config.Max) + ", above " + std::to_string(MAX_WAVES));
-    const auto slash = file.find_last_of('/');
-    config.name = slash == std::string::npos ? file : file.substr(slash + 1);
+    config.name = std::filesystem::path(file).stem().string();
     return config;
 }
 

@@ -19,7 +19,7 @@ void WeaponManager::Load() {
     const auto files = engine::Resources::LoadFolder(RESOURCE_PATH, [&](const engine::AssetError& e) { skip(e.what()); });
     for (const auto& [path, json] : files) {
         try {
-            weapons.push_back(WeaponInfo::Read(engine::JsonReader(json, path)));
+            weapons.push_back(WeaponInfo::Read(engine::JsonReader(json, engine::Resources::PathOf(path).string())));
         } catch (const engine::AssetError& e) {
             skip(e.what());
             continue;
