@@ -51,9 +51,15 @@ std::vector<SettingsStore::Entry> MemoryStore::Entries() const {
 bool MemoryStore::Transact(const std::function<bool()>& body) {
     const std::lock_guard lock(mutex_);
     auto before = entries_;
-    if (body()) return true;
-    entries_ = std::move(before);
-    return false;
+    bool keep = false;
+    try {
+        keep = body();
+    } catch (...) {
+        entries_ = std::move(before);
+        throw;
+    }
+    if (!keep) entries_ = std::move(before);
+    return keep;
 }
 
 std::optional<SettingsStore::Entry> MemoryStore::Find(const std::string& key) const {
