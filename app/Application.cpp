@@ -226,9 +226,10 @@ private:
     bool sdlStarted_ = false;
 };
 
-void InstallStore(const Options& o) {
+engine::SettingsStore& InstallStore(const Options& o) {
     const std::string path = o.store ? *o.store : engine::DefaultStorePath();
     engine::SettingsStore::Install(engine::SqliteStore::Open(path));
+    return engine::SettingsStore::Current();
 }
 
 } // namespace
