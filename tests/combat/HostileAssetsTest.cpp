@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,6 +71,8 @@ std::string WeaponZeroWith(const std::string& pointer, const nlohmann::json& val
 
 const HostileAsset kHostileAssets[] = {
     {"stray garbage weapon", "Weapons/zz", "\x01garbage, not JSON {{{", Outcome::WeaponSkipped, "is not valid JSON"},
+    {"stray binary weapon", "Weapons/zz", std::string("\x80\x1b[2J\n\r\x7f\0junk", 14), Outcome::WeaponSkipped,
+     "is not valid JSON"},
     {"empty weapon file", "Weapons/zz", "", Outcome::WeaponSkipped, "is not valid JSON"},
     {"weapon that is an array", "Weapons/zz", "[1, 2, 3]", Outcome::WeaponSkipped, "\"ID\""},
     {"weapon with a number too large for JSON", "Weapons/zz", R"({"ID": "9", "Price": 1e999})",
@@ -121,6 +124,10 @@ TEST_P(HostileAssetTest, CostsOnlyItselfAndNamesItsFile) {
         for (const auto& line : log.Lines()) {
             if (line.level == engine::LogLevel::Error) {
                 EXPECT_NE(line.text.find(c.errorHas), std::string::npos) << line.text;
+                EXPECT_EQ(std::count_if(line.text.begin(), line.text.end(),
+                                        [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; }),
+                          0)
+                    << "one clean line";
             }
         }
         break;
