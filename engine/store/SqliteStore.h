@@ -76,8 +76,8 @@ private:
 
     // A ready store for path, or nullptr with the reason in error, busy telling
     // whether another connection's lock was the reason and verdict what the look
-    // at the file found (Unreadable when it never got that far). path "" opens an in-memory
-    // database.
+    // at the file found (Unreadable when it never got that far). path "" opens an
+    // in-memory database.
     static std::unique_ptr<SqliteStore> Connect(const std::string& path, std::string& error,
                                                 bool& busy, SettingsFileCheck::Verdict* verdict = nullptr);
     static std::unique_ptr<SqliteStore> FallBackToMemory(const std::string& path,
@@ -94,9 +94,10 @@ private:
     static std::unique_ptr<SqliteStore> InMemoryInstead(const std::string& reason);
     bool Configure(std::string& error, SettingsFileCheck::Verdict& verdict);
     bool PrepareStatements(std::string& error);
-    // A row of find_ or all_ as an entry, or nullopt (warned about once per key)
-    // when it cannot be read. Called with mutex_ held; the warning goes to skipped.
-    std::optional<Entry> ReadRow(const SqliteStatement& row, std::string& skipped) const;
+    // A row of find_ or all_ as an entry, or nullopt when it cannot be read, with
+    // the warning to give in warning (the first time for its key only). Called with
+    // mutex_ held; the warning is given after, by WarnSkipped.
+    std::optional<Entry> ReadRow(const SqliteStatement& row, std::string& warning) const;
     void WarnSkipped(const std::string& warning) const;
 
     std::optional<Entry> Find(const std::string& key) const;
