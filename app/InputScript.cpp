@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -89,7 +90,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         try {
             std::size_t used = 0;
             a.at = std::stod(first, &used);
-            if (used != first.size() || a.at < 0) throw std::invalid_argument("time");
+            // stod reads "nan" and "inf" too: no time an action can be due at.
+            if (used != first.size() || !std::isfinite(a.at) || a.at < 0) throw std::invalid_argument("time");
         } catch (...) {
             error = where + "expected a time in seconds, found '" + first + "'";
             return std::nullopt;

@@ -66,6 +66,7 @@ std::unique_ptr<engine::World> StartLevel(int level) {
     brawler::AutoPlayer::SetMode("off");
     auto world = brawler::FrameStepper::CreateWorld();
     brawler::GameSetup::RegisterAll();
+    brawler::LevelManager::UnlockUpTo(level);
     brawler::LevelManager::ChoiceLevel(level);
     brawler::GameInfo::IsNew().Value(false);
     brawler::Logic::IsEndLess = false;

@@ -15,11 +15,17 @@ void WeaponManager::Awake() { Load(); }
 void WeaponManager::Load() {
     weapons.clear();
     defaulWeapon.reset();
-    for (const auto& [path, json] : engine::Resources::LoadFolder(RESOURCE_PATH)) {
+    const auto skip = [](const std::string& what) { engine::Log::Error("Weapon asset skipped: " + what); };
+    const auto files = engine::Resources::LoadFolder(RESOURCE_PATH, [&](const engine::AssetError& e) { skip(e.what()); });
+    for (const auto& [path, json] : files) {
         try {
-            weapons.push_back(WeaponInfo::Read(engine::JsonReader(json, path)));
+            weapons.push_back(WeaponInfo::Read(engine::JsonReader(json, engine::Resources::PathOf(path).string())));
         } catch (const engine::AssetError& e) {
-            engine::Log::Error(std::string("Weapon asset skipped: ") + e.what());
+            skip(e.what());
+            continue;
+        } catch (const std::exception& e) {
+            // A read no field check covers: still only this weapon is lost.
+            skip(engine::Resources::PathOf(path).string() + ": " + e.what());
             continue;
         }
         if (weapons.back().ID == DEFAULT_WEAPON) defaulWeapon = weapons.back();

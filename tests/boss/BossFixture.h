@@ -72,6 +72,7 @@ protected:
 
     // The duel pieces of the scene, for a level (ChoiceLevel).
     void BuildDuel(int level = 10) {
+        brawler::LevelManager::UnlockUpTo(level);
         brawler::LevelManager::ChoiceLevel(level);
         engine::GameObject& canvas = world().Create("Canvas");
         canvas.Add<engine::Canvas>();

@@ -75,6 +75,7 @@ protected:
     // The combat scene pieces. With a level flow the level map is "shown" (IsNew
     // true) unless startLevel, which plays the drop and the banner as the scene does.
     void Build(bool withGameManager = true, bool startLevel = false, int level = 1) {
+        brawler::LevelManager::UnlockUpTo(level);
         brawler::LevelManager::ChoiceLevel(level);
         brawler::GameInfo::IsNew().Value(!startLevel);
         engine::Templates::Instantiate("Managers/SoundManager");

@@ -75,6 +75,7 @@ public:
 
     // Opens a level at once, as the win dialog's next button does.
     void StartLevel(int level) {
+        brawler::LevelManager::UnlockUpTo(level);
         brawler::LevelManager::ChoiceLevel(level);
         brawler::GameInfo::IsNew().Value(false);
         brawler::Logic::IsEndLess = false;
