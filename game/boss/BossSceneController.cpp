@@ -1,14 +1,11 @@
 #include "game/boss/BossSceneController.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/ui/FocusNavigator.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPlayer.h"
+#include "game/boss/DuelTap.h"
 #include "game/boss/WaveUI.h"
-#include "game/combat/InputManager.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SoundManager.h"
@@ -25,21 +22,9 @@ void BossSceneController::OnEnable() { engine::FocusNavigator::HoldArrows(); }
 void BossSceneController::OnDisable() { engine::FocusNavigator::ReleaseArrows(); }
 
 void BossSceneController::ReadTaps() const {
-    // The strike keys enter the row as the halves of the screen do.
-    if (waveUI && InputManager::LeftKeyDown()) waveUI->PlayerInput(-1);
-    if (waveUI && InputManager::RightKeyDown()) waveUI->PlayerInput(1);
-    if (engine::Input::TouchCount() > 0) {
-        const engine::Touch& touch = engine::Input::GetTouch(0);
-        if (touch.phase == engine::TouchPhase::Began && engine::Input::IsOverUI(touch.position)) {
-            engine::Log::Info("Touched the UI");
-            return;
-        }
-    }
-    if (!engine::Input::PointerDown() || engine::Input::IsPointerOverUI()) return;
-    // Whole pixels against integer half of the width: the middle pixel counts as right.
-    const int x = int(std::floor(engine::Input::PointerPosition().x));
-    const int side = x < engine::Input::ScreenWidth() / 2 ? -1 : 1;
-    if (waveUI) waveUI->PlayerInput(side);
+    for (const int side : DuelTap::KeySides())
+        if (waveUI) waveUI->PlayerInput(side);
+    if (const auto side = DuelTap::Read(); side && waveUI) waveUI->PlayerInput(*side);
 }
 
 void BossSceneController::StartBossGame() {
@@ -121,13 +106,18 @@ void BossSceneController::CurrentBoss_OnDead() {
 }
 
 void BossSceneController::ShowWin() {
-    if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
-        LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
     const int coin = Payout();
+    payout_.Decide(coin, [] {
+        if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
+            LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
+    });
     UtilTask::Schedule(
         *this,
-        [coin] {
-            if (GameplayUI* ui = GameplayUI::Instance.Get()) ui->ShowWinDialog(coin);
+        [this, coin] {
+            if (GameplayUI* ui = GameplayUI::Instance.Get()) {
+                payout_.HandOver();
+                ui->ShowWinDialog(coin);
+            }
             if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
         },
         GameInfo::TIME_DIALOG);
@@ -135,10 +125,14 @@ void BossSceneController::ShowWin() {
 
 void BossSceneController::ShowLose() {
     const int coin = Payout();
+    payout_.Decide(coin);
     UtilTask::Schedule(
         *this,
-        [coin] {
-            if (GameplayUI* ui = GameplayUI::Instance.Get()) ui->ShowLoseDialog(coin);
+        [this, coin] {
+            if (GameplayUI* ui = GameplayUI::Instance.Get()) {
+                payout_.HandOver();
+                ui->ShowLoseDialog(coin);
+            }
             if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayLoseGame();
         },
         GameInfo::TIME_DIALOG);
@@ -160,6 +154,7 @@ void BossSceneController::RemoveBarListeners() {
 }
 
 void BossSceneController::OnDestroy() {
+    payout_.Settle();
     RemoveBossListeners();
     RemoveBarListeners();
 }
