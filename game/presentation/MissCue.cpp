@@ -33,7 +33,8 @@ void MissCue::Show(int side) {
                                      ref->style.color.a = a;
                                      ref->style.outline.a = a;
                                  },
-                                 0.0f, kSeconds)
+                                 0.0f, kSeconds * 0.4f)
+                .SetDelay(kSeconds * 0.6f)
                 .SetTarget(object)
                 .OnComplete([ref] {
                     if (ref) ref->gameObject().SetActive(false);

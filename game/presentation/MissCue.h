@@ -6,9 +6,9 @@
 
 namespace brawler {
 
-// A miss's own cue: a short "MISS" beside the fighter on the side that was tapped,
-// rising and fading in half a second of game time, while the fighter stands off
-// balance.
+// A miss's own cue: a short "MISS" beside the fighter's head on the side that was
+// tapped, rising for half a second of game time and fading over its last part, while
+// the fighter stands off balance.
 class MissCue : public engine::Component {
 public:
     static constexpr float kSeconds = 0.5f;

@@ -122,9 +122,12 @@ void BuildMissCue(World& world, GameObject& canvas) {
     GameObject& root = world.Create("MissCue", &canvas);
     auto& cue = root.Add<MissCue>();
     engine::Text& label = HudKit::Label(world, root, "MissLabel", "MISS", {640.0f, 360.0f}, {220.0f, 70.0f}, 54.0f,
-                                        Color::Rgb8(236, 72, 64), engine::TextAlign::Center, 5.0f);
+                                        Color::White(), engine::TextAlign::Center, 6.0f);
+    // White on a deep red rim reads over sky, walls and trees alike.
+    label.style.outline = Color::Rgb8(150, 20, 24);
     cue.label = label;
-    cue.origin = {640.0f, 330.0f};
+    cue.origin = {640.0f, 360.0f};
+    cue.sideOffset = 110.0f;
 }
 
 GameObject& BuildReadyBanner(World& world, GameObject& canvas) {
