@@ -70,7 +70,11 @@ void FocusNavigator::Process() {
     }
     lastPointer_ = pointer;
 
-    const bool arrows = ArrowsFree();
+    // The hit tests of ArrowsFree only when an arrow key was pressed: a fight's frames
+    // pay nothing for the menus.
+    const bool anyArrow = Input::KeyDown(Key::Right) || Input::KeyDown(Key::Down) || Input::KeyDown(Key::Left) ||
+                          Input::KeyDown(Key::Up);
+    const bool arrows = anyArrow && ArrowsFree();
     int step = 0;
     if (Input::KeyDown(Key::Tab)) step += 1;
     if (arrows && (Input::KeyDown(Key::Right) || Input::KeyDown(Key::Down))) step += 1;
