@@ -180,7 +180,9 @@ void World::Step(float unscaledDt) {
     forEach([](Component& c) {
         if (c.started_) c.Update();
     });
-    forEach([dt, unscaledDt](Component& c) { c.TickRoutines(dt, unscaledDt); });
+    // Most components never start a routine: they are not even asked.
+    for (Component* c : live_)
+        if (c->RoutineCount() > 0 && c->IsActiveAndEnabled()) c->TickRoutines(dt, unscaledDt);
     if (afterRoutines_) afterRoutines_(dt, unscaledDt);
     forEach([](Component& c) {
         if (c.started_) c.LateUpdate();

@@ -389,14 +389,32 @@ int SdlRenderer::RenderSize(const std::string& text, bool bold, int pixelSize) {
     key_ += text;
     auto& now = sizesNow_[key_];
     if (std::find(now.begin(), now.end(), pixelSize) == now.end()) now.push_back(pixelSize);
+    if (rendered_.size() > kMaxLabels) rendered_.clear();
+    std::vector<int>& rendered = rendered_[key_];
     const auto last = sizesLast_.find(key_);
-    // New, or as big as last frame: drawn exactly. Growing or shrinking (a label
-    // scaling in): drawn from a rung of the ladder, so a scale animation renders a
-    // handful of textures once instead of one at every frame's size.
+    // New, or as big as last frame: drawn exactly.
     if (last == sizesLast_.end() ||
-        std::find(last->second.begin(), last->second.end(), pixelSize) != last->second.end())
+        std::find(last->second.begin(), last->second.end(), pixelSize) != last->second.end()) {
+        Remember(rendered, pixelSize);
         return pixelSize;
-    return LadderSize(pixelSize);
+    }
+    // Growing or shrinking (a label scaling in): drawn from a size it was rendered at
+    // if one is near enough (the smallest at or above the one wanted, else the largest
+    // a little below), else from a rung of the ladder.
+    int above = 0, below = 0;
+    for (const int size : rendered) {
+        if (size >= pixelSize && size <= 2 * pixelSize && (above == 0 || size < above)) above = size;
+        if (size < pixelSize && float(size) * kMostUpscale >= float(pixelSize) && size > below) below = size;
+    }
+    const int chosen = above ? above : below ? below : LadderSize(pixelSize);
+    Remember(rendered, chosen);
+    return chosen;
+}
+
+void SdlRenderer::Remember(std::vector<int>& sizes, int size) {
+    if (std::find(sizes.begin(), sizes.end(), size) != sizes.end()) return;
+    if (sizes.size() >= kSizesPerLabel) sizes.erase(sizes.begin());
+    sizes.push_back(size);
 }
 
 void SdlRenderer::DrawText(const DrawList::Command& command) {
@@ -474,6 +492,9 @@ const TextCache::Entry* SdlRenderer::TextTexture(const std::string& text, int pi
 
 void SdlRenderer::DrawTexture(const TextCache::Entry& entry, Vec2 topLeft, float alpha, float scale) {
     SDL_SetTextureAlphaMod(entry.texture.get(), Channel(alpha));
+    // In software, exact sizes are copied one to one and ladder rungs filtered down.
+    if (software_)
+        SDL_SetTextureScaleMode(entry.texture.get(), scale == TextScale() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_FRect dst{topLeft.x, topLeft.y, float(entry.width) / scale, float(entry.height) / scale};
     SDL_RenderCopyF(Canvas(), entry.texture.get(), nullptr, &dst);
 }

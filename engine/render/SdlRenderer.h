@@ -77,10 +77,16 @@ public:
     // SDL's software geometry path, when chosen: bench_render shows no batch size
     // beating one call per run (SDL queues every triangle on its own anyway).
     static constexpr int kSoftwareBatchTriangles = 0;
-    // Text that changes size between frames is drawn scaled down from the next size of
-    // this ladder (base, then a sixth of an octave apart) at or above the one wanted.
+    // Text that changes size between frames is drawn scaled (filtered) from the
+    // next size of this ladder (base, then octaves) at or above the one wanted: a big
+    // outlined label takes over a millisecond to render, so a dialog whose labels
+    // scale in renders each a few times instead of at every frame.
+    // A size it was rendered at serves too: from half the size wanted up to twice it,
+    // or a little smaller (kMostUpscale), so a label that pops in larger and settles
+    // renders once or twice.
     static constexpr int kLadderBase = 12;
-    static constexpr double kLadderStep = 1.122462048309373; // 2^(1/6)
+    static constexpr double kLadderStep = 2.0;
+    static constexpr float kMostUpscale = 1.25f;
     static int LadderSize(int pixelSize);
 
 private:
@@ -109,6 +115,7 @@ private:
     void DrawText(const DrawList::Command& command);
     // The pixel size to render a label at (see kLadderBase); notes the size wanted.
     int RenderSize(const std::string& text, bool bold, int pixelSize);
+    static void Remember(std::vector<int>& sizes, int size);
     const TextCache::Entry* TextTexture(const std::string& text, int pixelSize, const TextStyle& style, Color color,
                                         int outline);
     void DrawTexture(const TextCache::Entry& entry, Vec2 topLeft, float alpha, float scale);
@@ -150,6 +157,10 @@ private:
     // The pixel sizes each label (weight and text) was drawn at, this frame and last.
     std::unordered_map<std::string, std::vector<int>> sizesNow_;
     std::unordered_map<std::string, std::vector<int>> sizesLast_;
+    // The sizes each label was last rendered at (the most recent few), for RenderSize.
+    std::unordered_map<std::string, std::vector<int>> rendered_;
+    static constexpr std::size_t kMaxLabels = 1024;
+    static constexpr std::size_t kSizesPerLabel = 6;
     // A GPU window's last frame, redrawn offscreen for screenshots (a presented back
     // buffer cannot be read back reliably).
     DrawList lastFrame_;

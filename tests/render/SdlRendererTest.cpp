@@ -300,8 +300,9 @@ TEST_F(SdlRendererText, ScalingTextRendersFewTexturesAndSettlesExactly) {
         renderer_->Render(list, kClear);
     };
     for (int step = 0; step <= 60; ++step) frame(20.0f + float(step) * 1.5f);
-    // 61 sizes: the first drawn exactly, the rest from 16 rungs (body and ring each).
-    EXPECT_LE(renderer_->CachedTexts(), 2u * 17u);
+    // 61 sizes: the first drawn exactly and used up to a quarter larger, the rest from
+    // the rungs 48 and 96, then the size it settles at (body and ring each).
+    EXPECT_LE(renderer_->CachedTexts(), 2u * 4u);
     frame(110.0f);
     frame(110.0f);
     const std::string settled = TempPng("settled");
