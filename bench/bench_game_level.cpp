@@ -192,15 +192,11 @@ std::vector<double> PlayWholeLevel(int level) {
     for (int frame = 0; frame < 60 * 600 && after != 0; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         brawler::FrameStepper::Step(*world, kDt);
-        auto t1 = std::chrono::steady_clock::now();
         list.Clear();
         engine::Color clear;
         engine::SceneRenderer::Build(list, clear);
-        auto t2 = std::chrono::steady_clock::now();
-        const int keptLayer = engine::RenderServer::Current().KeptBackgroundLayer(list);
         engine::RenderServer::Current().Render(list, clear);
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        if (std::getenv("WORST") && frameMs.back() > 6) fprintf(stderr, "frame %d %.1f ms step %.1f build %.1f tris %zu texts %zu kept %d levels %zu\n", frame, frameMs.back(), std::chrono::duration<double, std::milli>(t1-start).count(), std::chrono::duration<double, std::milli>(t2-t1).count(), list.TriangleCount(), list.Commands().size(), keptLayer, list.BackgroundLevels().size());
         if (after < 0 && brawler::GameSetup::ResultSettled()) after = 180;
         if (after > 0) --after;
     }
