@@ -154,6 +154,11 @@ GameObject* World::Find(const std::string& name, bool includeInactive) const {
     return nullptr;
 }
 
+// Component::IsActiveAndEnabled, inlined for the frame's passes over every component.
+bool World::Runs(const Component& c) {
+    return c.enabled_ && !c.destroyPending_ && c.owner_ && c.owner_->activeInHierarchy();
+}
+
 void World::Step(float unscaledDt) {
     inFrame_ = true;
     const float dt = unscaledDt * Time::TimeScale();
@@ -165,11 +170,11 @@ void World::Step(float unscaledDt) {
     for (const auto& o : objects_) {
         if (o->destroyPending_ || !o->activeInHierarchy()) continue;
         for (const auto& c : o->components_)
-            if (c->awoken_ && c->IsActiveAndEnabled()) live_.push_back(c.get());
+            if (c->awoken_ && Runs(*c)) live_.push_back(c.get());
     }
     auto forEach = [this](auto&& fn) {
         for (Component* c : live_)
-            if (c->IsActiveAndEnabled()) fn(*c);
+            if (Runs(*c)) fn(*c);
     };
     forEach([](Component& c) {
         if (!c.started_) {
@@ -182,7 +187,7 @@ void World::Step(float unscaledDt) {
     });
     // Most components never start a routine: they are not even asked.
     for (Component* c : live_)
-        if (c->RoutineCount() > 0 && c->IsActiveAndEnabled()) c->TickRoutines(dt, unscaledDt);
+        if (c->RoutineCount() > 0 && Runs(*c)) c->TickRoutines(dt, unscaledDt);
     if (afterRoutines_) afterRoutines_(dt, unscaledDt);
     forEach([](Component& c) {
         if (c.started_) c.LateUpdate();
