@@ -1,21 +1,23 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "app/FrameTimeSummary.h"
 
 namespace brawler {
 
 // The JSON summary written by --report at exit.
 class RunReport {
 public:
-    void AddFrame(double milliseconds) { frameMs_.push_back(milliseconds); }
-    long long Frames() const { return (long long)frameMs_.size(); }
+    void AddFrame(double milliseconds) { frameMs_.Add(milliseconds); }
+    long long Frames() const { return frameMs_.Count(); }
 
     std::string scene;
     std::string result = "none";
     int level = 0;
     int kills = 0;
-    int coins = 0;
-    int coinDelta = 0;
+    std::int64_t coins = 0;
+    std::int64_t coinDelta = 0;
     int currentLevel = 0;
     int endlessWave = 0;
     double gameSeconds = 0;
@@ -26,7 +28,8 @@ public:
     bool Write(const std::string& path) const;
 
 private:
-    std::vector<double> frameMs_;
+    // A fixed-size summary: a week-long run reports in the memory of a short one.
+    FrameTimeSummary frameMs_;
 };
 
 } // namespace brawler

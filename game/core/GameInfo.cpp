@@ -1,9 +1,11 @@
 #include "game/core/GameInfo.h"
 
+#include <limits>
+
 namespace brawler {
 
-ValueWraper<int>& GameInfo::COIN() {
-    static ValueWraper<int> v(COIN_KEY, 0);
+ValueWraper<std::int64_t>& GameInfo::COIN() {
+    static ValueWraper<std::int64_t> v(COIN_KEY, 0, 0, std::numeric_limits<std::int64_t>::max());
     return v;
 }
 ValueWraper<bool>& GameInfo::SoundOn() {
@@ -19,7 +21,10 @@ ValueWraper<bool>& GameInfo::IsNew() {
     return v;
 }
 ValueWraper<int>& GameInfo::EndlessWave() {
-    static ValueWraper<int> v("EndlessWave", 0);
+    // Far beyond any run a player survives, and small enough that a wave's crowd
+    // (about a third of its number in enemies) and its payout stay sane.
+    constexpr int kLastEndlessWave = 999;
+    static ValueWraper<int> v("EndlessWave", 0, 0, kLastEndlessWave);
     return v;
 }
 ValueWraper<bool>& GameInfo::CanSpin() {
