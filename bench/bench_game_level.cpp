@@ -2,8 +2,14 @@
 // built-in player, without drawing, and reports how many times faster than real time
 // it simulates (counter x_realtime). BM_ThirtyEnemiesRendered draws the fight with 30
 // enemies on screen at 1280x720 on the offscreen software renderer, and reports the
-// median frame (update and draw) as median_ms.
+// median frame (update and draw) as median_ms. BM_WholeLevelFrames plays a whole
+// level drawn offscreen, the dialogs after it included, and reports the distribution
+// of its frames (median_ms, p99_ms, max_ms). BM_WindowedLevel does the same in a real
+// window (the video driver in use: a virtual display under xvfb-run, else SDL's dummy)
+// and reports the CPU a frame costs as the share of a core at 60 Hz (cores_at_60hz).
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -178,6 +184,87 @@ void BM_ThirtyEnemiesDrawOnly(benchmark::State& state) {
     StopRendered(world);
 }
 BENCHMARK(BM_ThirtyEnemiesDrawOnly)->Unit(benchmark::kMillisecond);
+
+// The frame times of a whole level, from its start to three seconds after its result
+// (the result dialog opening and standing) with the built-in player, drawn by the
+// renderer installed.
+std::vector<double> PlayWholeLevel(int level) {
+    auto world = StartLevel(level);
+    brawler::AutoPlayer::SetMode("good");
+    engine::DrawList list;
+    std::vector<double> frameMs;
+    int after = -1;
+    for (int frame = 0; frame < 60 * 600 && after != 0; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        brawler::FrameStepper::Step(*world, kDt);
+        list.Clear();
+        engine::Color clear;
+        engine::SceneRenderer::Build(list, clear);
+        engine::RenderServer::Current().Render(list, clear);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (after < 0 && brawler::GameSetup::ResultSettled()) after = 180;
+        if (after > 0) --after;
+    }
+    world->Clear();
+    world.reset();
+    return frameMs;
+}
+
+void ReportFrames(benchmark::State& state, std::vector<double> frameMs) {
+    if (frameMs.empty()) return;
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["p99_ms"] = frameMs[frameMs.size() * 99 / 100];
+    state.counters["max_ms"] = frameMs.back();
+    state.counters["frames"] = double(frameMs.size());
+}
+
+double CpuSeconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+void BM_WholeLevelFrames(benchmark::State& state) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen();
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    engine::RenderServer::Install(std::move(renderer));
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        const std::vector<double> level = PlayWholeLevel(int(state.range(0)));
+        frameMs.insert(frameMs.end(), level.begin(), level.end());
+    }
+    engine::RenderServer::Install(nullptr);
+    ReportFrames(state, std::move(frameMs));
+}
+BENCHMARK(BM_WholeLevelFrames)->Arg(1)->Arg(10)->Arg(45)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WindowedLevel(benchmark::State& state) {
+    auto renderer = engine::SdlRenderer::CreateWindowed("Tarnwick Brawler benchmark");
+    if (!renderer) {
+        state.SkipWithError("no window could be opened");
+        return;
+    }
+    const bool canvas = renderer->DrawsCanvas();
+    engine::RenderServer::Install(std::move(renderer));
+    std::vector<double> frameMs;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double before = CpuSeconds();
+        const std::vector<double> level = PlayWholeLevel(int(state.range(0)));
+        cpu += CpuSeconds() - before;
+        frameMs.insert(frameMs.end(), level.begin(), level.end());
+    }
+    engine::RenderServer::Install(nullptr);
+    state.counters["canvas"] = canvas ? 1 : 0;
+    state.counters["cores_at_60hz"] = frameMs.empty() ? 0.0 : cpu / double(frameMs.size()) * 60.0;
+    ReportFrames(state, std::move(frameMs));
+}
+BENCHMARK(BM_WindowedLevel)->Arg(45)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "engine/audio/SdlMixerAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/ClipFile.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,14 +18,17 @@ int MixerVolume(float factor, bool muted) {
     return static_cast<int>(std::lround(std::clamp(factor, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// Only reached once Open found the library.
+const MixerLibrary& Mix() { return *MixerLibrary::Get(); }
+
 } // namespace
 
 void SdlMixerAudio::ChunkFree::operator()(Mix_Chunk* c) const {
-    Mix_FreeChunk(c);
+    Mix().FreeChunk(c);
 }
 
 void SdlMixerAudio::MusicFree::operator()(_Mix_Music* m) const {
-    Mix_FreeMusic(m);
+    Mix().FreeMusic(m);
 }
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
@@ -33,18 +36,19 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
         Log::Warning("Audio device already open");
         return nullptr;
     }
+    if (!MixerLibrary::Get()) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio device unavailable: ") + SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("Audio device unavailable: ") + Mix_GetError());
-        Mix_Quit();
+    Mix().Init(MIX_INIT_OGG);
+    if (Mix().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("Audio device unavailable: ") + SDL_GetError());
+        Mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kEffectChannels);
+    Mix().AllocateChannels(kEffectChannels);
     std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio());
     open_ = true;
     audio->ApplyMusicVolume();
@@ -52,11 +56,11 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    Mix().HaltMusic();
+    Mix().HaltChannel(-1);
     entries_.clear();           // frees chunks and music while the mixer is still open
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mix().CloseAudio();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
 }
@@ -80,10 +84,10 @@ SdlMixerAudio::Entry* SdlMixerAudio::Resolve(const ClipRef& clip) {
 
 Mix_Chunk* SdlMixerAudio::ChunkOf(Entry& entry) {
     if (!entry.chunk && !entry.chunkFailed) {
-        entry.chunk.reset(Mix_LoadWAV(entry.file.string().c_str()));
+        entry.chunk.reset(Mix().LoadWAV_RW(SDL_RWFromFile(entry.file.string().c_str(), "rb"), 1));
         if (!entry.chunk) {
             entry.chunkFailed = true;
-            Log::Error("Audio clip cannot be decoded: " + entry.file.string() + ": " + Mix_GetError());
+            Log::Error("Audio clip cannot be decoded: " + entry.file.string() + ": " + SDL_GetError());
         }
     }
     return entry.chunk.get();
@@ -91,10 +95,10 @@ Mix_Chunk* SdlMixerAudio::ChunkOf(Entry& entry) {
 
 _Mix_Music* SdlMixerAudio::MusicOf(Entry& entry) {
     if (!entry.music && !entry.musicFailed) {
-        entry.music.reset(Mix_LoadMUS(entry.file.string().c_str()));
+        entry.music.reset(Mix().LoadMUS(entry.file.string().c_str()));
         if (!entry.music) {
             entry.musicFailed = true;
-            Log::Error("Audio clip cannot be decoded: " + entry.file.string() + ": " + Mix_GetError());
+            Log::Error("Audio clip cannot be decoded: " + entry.file.string() + ": " + SDL_GetError());
         }
     }
     return entry.music.get();
@@ -102,9 +106,9 @@ _Mix_Music* SdlMixerAudio::MusicOf(Entry& entry) {
 
 int SdlMixerAudio::FreeChannel() const {
     for (int c = 0; c < kEffectChannels; ++c)
-        if (!Mix_Playing(c)) return c;
+        if (!Mix().Playing(c)) return c;
     // Every channel busy: the sound that started longest ago gives way.
-    const int oldest = Mix_GroupOldest(-1);
+    const int oldest = Mix().GroupOldest(-1);
     return oldest >= 0 ? oldest : 0;
 }
 
@@ -115,12 +119,12 @@ void SdlMixerAudio::PlayOneShot(const ClipRef& clip, float volume) {
     Mix_Chunk* chunk = ChunkOf(*entry);
     if (!chunk) return;
     const int channel = FreeChannel();
-    Mix_HaltChannel(channel);
+    Mix().HaltChannel(channel);
     shotVolume_[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
     // Set the volume before the chunk starts, so a muted one-shot never leaks a sample.
-    Mix_Volume(channel, MixerVolume(shotVolume_[static_cast<std::size_t>(channel)] * Volume(Channel::Effects),
+    Mix().Volume(channel, MixerVolume(shotVolume_[static_cast<std::size_t>(channel)] * Volume(Channel::Effects),
                                     Muted(Channel::Effects)));
-    Mix_PlayChannel(channel, chunk, 0);
+    Mix().PlayChannelTimed(channel, chunk, 0, -1);
 }
 
 void SdlMixerAudio::PlayMusic(const ClipRef& clip, bool loop) {
@@ -131,17 +135,17 @@ void SdlMixerAudio::PlayMusic(const ClipRef& clip, bool loop) {
     }
     book_.PlayMusic(clip, loop);
     _Mix_Music* music = MusicOf(*entry);
-    Mix_HaltMusic();
+    Mix().HaltMusic();
     if (!music) return;
     ApplyMusicVolume();
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0)
-        Log::Error("Music cannot be played: " + clip->name + ": " + Mix_GetError());
+    if (Mix().PlayMusic(music, loop ? -1 : 1) != 0)
+        Log::Error("Music cannot be played: " + clip->name + ": " + SDL_GetError());
     ApplyMusicVolume();
 }
 
 void SdlMixerAudio::StopMusic() {
     book_.StopMusic();
-    Mix_HaltMusic();
+    Mix().HaltMusic();
 }
 
 void SdlMixerAudio::SetVolume(Channel channel, float volume) {
@@ -160,27 +164,27 @@ void SdlMixerAudio::ApplyEffectVolumes() {
     const float channelVolume = Volume(Channel::Effects);
     const bool muted = Muted(Channel::Effects);
     for (int c = 0; c < kEffectChannels; ++c)
-        Mix_Volume(c, MixerVolume(shotVolume_[static_cast<std::size_t>(c)] * channelVolume, muted));
+        Mix().Volume(c, MixerVolume(shotVolume_[static_cast<std::size_t>(c)] * channelVolume, muted));
 }
 
 void SdlMixerAudio::ApplyMusicVolume() {
-    Mix_VolumeMusic(MixerVolume(Volume(Channel::Music), Muted(Channel::Music)));
+    Mix().VolumeMusic(MixerVolume(Volume(Channel::Music), Muted(Channel::Music)));
 }
 
 bool SdlMixerAudio::MusicPlaying() const {
-    return Mix_PlayingMusic() != 0;
+    return Mix().PlayingMusic() != 0;
 }
 
 int SdlMixerAudio::MixerMusicVolume() const {
-    return Mix_VolumeMusic(-1);
+    return Mix().VolumeMusic(-1);
 }
 
 int SdlMixerAudio::MixerEffectVolume(int mixerChannel) const {
-    return Mix_Volume(mixerChannel, -1);
+    return Mix().Volume(mixerChannel, -1);
 }
 
 int SdlMixerAudio::PlayingEffects() const {
-    return Mix_Playing(-1);
+    return Mix().Playing(-1);
 }
 
 } // namespace engine

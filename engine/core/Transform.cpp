@@ -9,6 +9,18 @@ Transform* Transform::Parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+const Affine& Transform::LocalMatrix() const {
+    // Compared as values: the fields are public and set from anywhere. The rotation's
+    // sine and cosine are what this saves, for objects that do not move every frame.
+    if (!(localPosition == madeFromPosition_) || localRotation != madeFromRotation_ || !(localScale == madeFromScale_)) {
+        local_ = Affine::TRS(localPosition, localRotation, localScale);
+        madeFromPosition_ = localPosition;
+        madeFromRotation_ = localRotation;
+        madeFromScale_ = localScale;
+    }
+    return local_;
+}
+
 Affine Transform::WorldMatrix() const {
     const Transform* parent = Parent();
     return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();

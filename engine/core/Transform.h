@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <vector>
 
 #include "engine/core/Affine.h"
@@ -22,7 +23,8 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform* Parent() const;
 
-    Affine LocalMatrix() const { return Affine::TRS(localPosition, localRotation, localScale); }
+    // Worked out again only when the position, rotation or scale changed since.
+    const Affine& LocalMatrix() const;
     Affine WorldMatrix() const;
     Vec2 position() const;            // world position
     void SetPosition(Vec2 world);     // keeps the parent relation
@@ -31,6 +33,11 @@ public:
 
 private:
     GameObject* owner_;
+    // The local matrix and the values it was made from (NaN at first: never equal).
+    mutable Affine local_;
+    mutable Vec2 madeFromPosition_{std::numeric_limits<float>::quiet_NaN(), 0.0f};
+    mutable float madeFromRotation_ = 0.0f;
+    mutable Vec2 madeFromScale_;
 };
 
 } // namespace engine

@@ -154,6 +154,11 @@ GameObject* World::Find(const std::string& name, bool includeInactive) const {
     return nullptr;
 }
 
+// Component::IsActiveAndEnabled, inlined for the frame's passes over every component.
+bool World::Runs(const Component& c) {
+    return c.enabled_ && !c.destroyPending_ && c.owner_ && c.owner_->activeInHierarchy();
+}
+
 void World::Step(float unscaledDt) {
     inFrame_ = true;
     const bool paused = Paused();
@@ -167,11 +172,11 @@ void World::Step(float unscaledDt) {
         if (o->destroyPending_ || !o->activeInHierarchy()) continue;
         if (paused && !o->RunsWhilePaused()) continue;
         for (const auto& c : o->components_)
-            if (c->awoken_ && c->IsActiveAndEnabled()) live_.push_back(c.get());
+            if (c->awoken_ && Runs(*c)) live_.push_back(c.get());
     }
     auto forEach = [this](auto&& fn) {
         for (Component* c : live_)
-            if (c->IsActiveAndEnabled()) fn(*c);
+            if (Runs(*c)) fn(*c);
     };
     forEach([](Component& c) {
         if (!c.started_) {
@@ -182,7 +187,9 @@ void World::Step(float unscaledDt) {
     forEach([](Component& c) {
         if (c.started_) c.Update();
     });
-    forEach([dt, unscaledDt](Component& c) { c.TickRoutines(dt, unscaledDt); });
+    // Most components never start a routine: they are not even asked.
+    for (Component* c : live_)
+        if (c->RoutineCount() > 0 && Runs(*c)) c->TickRoutines(dt, unscaledDt);
     if (afterRoutines_) afterRoutines_(dt, paused ? 0.0f : unscaledDt);
     forEach([](Component& c) {
         if (c.started_) c.LateUpdate();

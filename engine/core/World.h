@@ -71,6 +71,7 @@ public:
     bool InFrame() const { return inFrame_; }
 
 private:
+    static bool Runs(const Component& c);
     friend class GameObject;
     friend class Component;
     void AwakeObject(GameObject& o);

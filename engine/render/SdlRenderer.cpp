@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 #include <SDL_image.h>
 
@@ -27,6 +30,44 @@ void AppendNumber(std::string& s, unsigned value) {
     s += ',';
 }
 
+// Whether a GPU renderer is worth asking for. An explicit SDL_RENDER_DRIVER decides;
+// otherwise, on Linux, every hardware GL driver goes through a DRM device, so without
+// /dev/dri a GL renderer could only be a software one (and loading it costs tens of
+// megabytes and a slow start).
+bool GpuMayExist() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && *driver) return SDL_strcasecmp(driver, "software") != 0;
+#ifdef __linux__
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec);
+#else
+    return true;
+#endif
+}
+
+// Whether an "accelerated" SDL renderer is really a GL driver rasterising on the CPU
+// (what a virtual display gets): SDL's geometry path is then several times slower
+// than our rasteriser and keeps the driver's threads busy. An explicit render driver
+// is taken at its word.
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && *driver) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (std::string_view(info.name).substr(0, 6) != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    constexpr std::array<std::string_view, 5> kCpuRasterisers{"llvmpipe", "softpipe", "swrast", "Software Rasterizer",
+                                                              "SwiftShader"};
+    return std::any_of(kCpuRasterisers.begin(), kCpuRasterisers.end(),
+                       [&](std::string_view cpu) { return gl.find(cpu) != std::string_view::npos; });
+}
+
 } // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& title, int width, int height) {
@@ -43,10 +84,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
         return nullptr;
     }
     SDL_Window* window = r->window_.get();
-    r->windowRenderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (GpuMayExist())
+        r->windowRenderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (r->windowRenderer_ && RasterisesOnCpu(r->windowRenderer_.get())) {
+        Log::Info("The GL driver draws on the CPU: drawing the canvas in software instead");
+        r->windowRenderer_.reset();
+    }
     const bool accelerated = r->windowRenderer_ != nullptr;
     if (!accelerated) {
-        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        // The window's own framebuffer, not one more GL texture in between.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         r->windowRenderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     }
     if (!r->windowRenderer_) {
@@ -119,6 +166,8 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Render(const DrawList& list, Color clear) {
+    std::swap(sizesLast_, sizesNow_);
+    sizesNow_.clear();
     const bool drawsIntoWindow = Windowed() && !canvasRenderer_;
     DrawFrame(list, clear, drawsIntoWindow);
     if (drawsIntoWindow) {
@@ -328,14 +377,57 @@ float SdlRenderer::TextScale() const {
     return std::max(0.25f, std::min(sx, sy));
 }
 
+int SdlRenderer::LadderSize(int pixelSize) {
+    if (pixelSize <= kLadderBase) return pixelSize;
+    double step = kLadderBase;
+    while (std::ceil(step) < pixelSize) step *= kLadderStep;
+    return int(std::ceil(step));
+}
+
+int SdlRenderer::RenderSize(const std::string& text, bool bold, int pixelSize) {
+    key_.assign(bold ? "b," : "r,");
+    key_ += text;
+    auto& now = sizesNow_[key_];
+    if (std::find(now.begin(), now.end(), pixelSize) == now.end()) now.push_back(pixelSize);
+    if (rendered_.size() > kMaxLabels) rendered_.clear();
+    std::vector<int>& rendered = rendered_[key_];
+    const auto last = sizesLast_.find(key_);
+    // New, or as big as last frame: drawn exactly.
+    if (last == sizesLast_.end() ||
+        std::find(last->second.begin(), last->second.end(), pixelSize) != last->second.end()) {
+        Remember(rendered, pixelSize);
+        return pixelSize;
+    }
+    // Growing or shrinking (a label scaling in): drawn from a size it was rendered at
+    // if one is near enough (the smallest at or above the one wanted, else the largest
+    // a little below), else from a rung of the ladder.
+    int above = 0, below = 0;
+    for (const int size : rendered) {
+        if (size >= pixelSize && size <= 2 * pixelSize && (above == 0 || size < above)) above = size;
+        if (size < pixelSize && float(size) * kMostUpscale >= float(pixelSize) && size > below) below = size;
+    }
+    const int chosen = above ? above : below ? below : LadderSize(pixelSize);
+    Remember(rendered, chosen);
+    return chosen;
+}
+
+void SdlRenderer::Remember(std::vector<int>& sizes, int size) {
+    if (std::find(sizes.begin(), sizes.end(), size) != sizes.end()) return;
+    if (sizes.size() >= kSizesPerLabel) sizes.erase(sizes.begin());
+    sizes.push_back(size);
+}
+
 void SdlRenderer::DrawText(const DrawList::Command& command) {
     if (!fonts_.Available()) return;
     const TextStyle& style = command.style;
     const float scale = TextScale();
     const int pixelSize = std::max(1, int(std::lround(style.size * scale)));
-    const TextCache::Entry* body = TextTexture(command.text, pixelSize, style, style.color, 0);
+    const int renderSize = RenderSize(command.text, style.bold, pixelSize);
+    // Output pixels per texel: 1 when drawn exactly, below 1 from a ladder rung.
+    const float shrink = renderSize == pixelSize ? 1.0f : style.size * scale / float(renderSize);
+    const TextCache::Entry* body = TextTexture(command.text, renderSize, style, style.color, 0);
     if (!body) return;
-    const float w = float(body->width) / scale, h = float(body->height) / scale;
+    const float w = float(body->width) * shrink / scale, h = float(body->height) * shrink / scale;
     const Rect& box = command.box;
     float x = box.x;
     if (style.align == TextAlign::Center) x = box.x + (box.w - w) * 0.5f;
@@ -343,15 +435,17 @@ void SdlRenderer::DrawText(const DrawList::Command& command) {
     // Whole output pixels keep the glyphs crisp.
     const Vec2 topLeft{std::round(x * scale) / scale, std::round((box.y + (box.h - h) * 0.5f) * scale) / scale};
 
-    const int outline = style.outlineWidth > 0.0f ? std::max(1, int(std::lround(style.outlineWidth * scale))) : 0;
+    const float outlineTexels = style.outlineWidth * scale / shrink;
+    const int outline = style.outlineWidth > 0.0f ? std::max(1, int(std::lround(outlineTexels))) : 0;
+    const float drawScale = scale / shrink;
     if (outline > 0 && style.outline.a > 0.0f) {
-        if (const TextCache::Entry* ring = TextTexture(command.text, pixelSize, style, style.outline, outline))
-            DrawTexture(*ring, topLeft - Vec2{float(outline), float(outline)} / scale, style.outline.a, scale);
+        if (const TextCache::Entry* ring = TextTexture(command.text, renderSize, style, style.outline, outline))
+            DrawTexture(*ring, topLeft - Vec2{float(outline), float(outline)} / drawScale, style.outline.a, drawScale);
     }
     if (style.color.a > 0.0f) {
         // Looked up again: the outline's insertion may have reordered the cache.
-        if (const TextCache::Entry* again = TextTexture(command.text, pixelSize, style, style.color, 0))
-            DrawTexture(*again, topLeft, style.color.a, scale);
+        if (const TextCache::Entry* again = TextTexture(command.text, renderSize, style, style.color, 0))
+            DrawTexture(*again, topLeft, style.color.a, drawScale);
     }
 }
 
@@ -398,6 +492,9 @@ const TextCache::Entry* SdlRenderer::TextTexture(const std::string& text, int pi
 
 void SdlRenderer::DrawTexture(const TextCache::Entry& entry, Vec2 topLeft, float alpha, float scale) {
     SDL_SetTextureAlphaMod(entry.texture.get(), Channel(alpha));
+    // In software, exact sizes are copied one to one and ladder rungs filtered down.
+    if (software_)
+        SDL_SetTextureScaleMode(entry.texture.get(), scale == TextScale() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_FRect dst{topLeft.x, topLeft.y, float(entry.width) / scale, float(entry.height) / scale};
     SDL_RenderCopyF(Canvas(), entry.texture.get(), nullptr, &dst);
 }

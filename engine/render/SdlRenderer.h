@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -20,7 +21,11 @@ namespace engine {
 //               canvas), so WindowToCanvas leaves event positions as they are;
 //               RawWindowToCanvas converts true window positions (SDL_GetMouseState).
 //               With a GPU the frame is drawn straight into the window; without one
-//               it is drawn like an offscreen frame and shown as one texture.
+//               it is drawn like an offscreen frame (our rasteriser, kept background
+//               levels) and shown as one streamed texture. "Without one" is: the
+//               SDL_RENDER_DRIVER hint says software; or, on Linux, there is no
+//               /dev/dri (GL could only be software, so it is never loaded); or the GL
+//               renderer SDL opens names a CPU rasteriser (llvmpipe and the like).
 //   offscreen - a 1280x720 software surface for headless --render and --screenshot;
 //               no window, no video driver needed. The frame stays readable.
 // On a software canvas triangles are filled by TriangleRasterizer; on a GPU they go
@@ -50,6 +55,8 @@ public:
 
     bool Windowed() const { return window_ != nullptr; }
     bool Software() const { return software_; }
+    // Whether frames are drawn on the software canvas (offscreen, or a window without a GPU).
+    bool DrawsCanvas() const { return surface_ != nullptr; }
     bool HasFont() const { return fonts_.Available(); }
     // The window, for the app's event loop; null offscreen.
     SDL_Window* Window() const { return window_.get(); }
@@ -70,6 +77,17 @@ public:
     // SDL's software geometry path, when chosen: bench_render shows no batch size
     // beating one call per run (SDL queues every triangle on its own anyway).
     static constexpr int kSoftwareBatchTriangles = 0;
+    // Text that changes size between frames is drawn scaled (filtered) from the
+    // next size of this ladder (base, then octaves) at or above the one wanted: a big
+    // outlined label takes over a millisecond to render, so a dialog whose labels
+    // scale in renders each a few times instead of at every frame.
+    // A size it was rendered at serves too: from half the size wanted up to twice it,
+    // or a little smaller (kMostUpscale), so a label that pops in larger and settles
+    // renders once or twice.
+    static constexpr int kLadderBase = 12;
+    static constexpr double kLadderStep = 2.0;
+    static constexpr float kMostUpscale = 1.25f;
+    static int LadderSize(int pixelSize);
 
 private:
     bool Init();
@@ -95,6 +113,9 @@ private:
     void SetBlend(SDL_BlendMode mode);
     void SetClip(const Rect& box);
     void DrawText(const DrawList::Command& command);
+    // The pixel size to render a label at (see kLadderBase); notes the size wanted.
+    int RenderSize(const std::string& text, bool bold, int pixelSize);
+    static void Remember(std::vector<int>& sizes, int size);
     const TextCache::Entry* TextTexture(const std::string& text, int pixelSize, const TextStyle& style, Color color,
                                         int outline);
     void DrawTexture(const TextCache::Entry& entry, Vec2 topLeft, float alpha, float scale);
@@ -133,6 +154,13 @@ private:
     std::vector<std::uint32_t> batch_;
     bool batchOpaque_ = false;
     std::string key_;
+    // The pixel sizes each label (weight and text) was drawn at, this frame and last.
+    std::unordered_map<std::string, std::vector<int>> sizesNow_;
+    std::unordered_map<std::string, std::vector<int>> sizesLast_;
+    // The sizes each label was last rendered at (the most recent few), for RenderSize.
+    std::unordered_map<std::string, std::vector<int>> rendered_;
+    static constexpr std::size_t kMaxLabels = 1024;
+    static constexpr std::size_t kSizesPerLabel = 6;
     // A GPU window's last frame, redrawn offscreen for screenshots (a presented back
     // buffer cannot be read back reliably).
     DrawList lastFrame_;

@@ -76,7 +76,12 @@ void EventSystem::Process() {
     Install();
     if (!World::HasCurrent()) return;
     const Vec2 point = Input::PointerPosition();
-    RememberHit(point);
+    // The answer is frozen on frames with a pointer event (a press, a release, a press
+    // held, a touch), where the event pass may change what lies under the pointer
+    // before the game asks. Other frames hit-test nothing unless somebody asks.
+    const bool pointerEvent = Input::PointerDown() || Input::PointerUp() || press_.active || Input::TouchCount() > 0;
+    if (pointerEvent) RememberHit(point);
+    else frameHitValid_ = false;
     if (Input::PointerDown()) PointerDown(press_, point);
     if (!Input::PointerUp()) PointerHeld(press_, point);
     else PointerUp(press_, point);

@@ -32,9 +32,9 @@ void InputManager::Update() {
             return;
         }
     }
-    if (Input::IsPointerOverUI()) return;
+    // Only a press strikes, so the interface is asked about presses only.
+    if (!Input::PointerDown() || Input::IsPointerOverUI()) return;
     if (const GameManager* game = GameManager::Instance.Get(); game && !game->IsGameStarted) return;
-    if (!Input::PointerDown()) return;
     OnTapClicked.Invoke(SideOf(Input::PointerPosition().x, Input::ScreenWidth()));
 }
 

@@ -88,4 +88,21 @@ TEST(TextCache, DropsTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.Find("a"), nullptr);
 }
 
+TEST(TextCache, KeepsWithinItsByteBudget) {
+    engine::TextCache cache(100, 1000); // 250 texels
+    cache.Insert("a", {.texture = nullptr, .width = 10, .height = 10});
+    cache.Insert("b", {.texture = nullptr, .width = 10, .height = 10});
+    EXPECT_EQ(cache.Bytes(), 800u);
+    ASSERT_NE(cache.Find("a"), nullptr);
+    cache.Insert("c", {.texture = nullptr, .width = 10, .height = 10});
+    EXPECT_EQ(cache.Find("b"), nullptr);
+    EXPECT_NE(cache.Find("a"), nullptr);
+    EXPECT_EQ(cache.Bytes(), 800u);
+    // Replacing an entry counts its new size only; one too big for the budget stays alone.
+    cache.Insert("a", {.texture = nullptr, .width = 30, .height = 30});
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(cache.Bytes(), 3600u);
+    EXPECT_NE(cache.Find("a"), nullptr);
+}
+
 } // namespace

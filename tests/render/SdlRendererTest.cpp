@@ -286,6 +286,42 @@ TEST_F(SdlRendererText, TextCacheStaysBounded) {
     EXPECT_GT(renderer_->CachedTexts(), 200u);
 }
 
+// A label scaling in renders a few ladder textures, not one per frame; once its size
+// holds still it is drawn exactly as a label that never moved.
+TEST_F(SdlRendererText, ScalingTextRendersFewTexturesAndSettlesExactly) {
+    const Rect box{200, 200, 880, 300};
+    TextStyle style;
+    style.outline = Color::Black();
+    const auto frame = [&](float size) {
+        DrawList list;
+        style.size = size;
+        style.outlineWidth = size / 16.0f;
+        list.Text("VICTORY!", box, style);
+        renderer_->Render(list, kClear);
+    };
+    for (int step = 0; step <= 60; ++step) frame(20.0f + float(step) * 1.5f);
+    // 61 sizes: the first drawn exactly and used up to a quarter larger, the rest from
+    // the rungs 48 and 96, then the size it settles at (body and ring each).
+    EXPECT_LE(renderer_->CachedTexts(), 2u * 4u);
+    frame(110.0f);
+    frame(110.0f);
+    const std::string settled = TempPng("settled");
+    ASSERT_TRUE(renderer_->SaveScreenshot(settled));
+
+    auto fresh = SdlRenderer::CreateOffscreen();
+    ASSERT_TRUE(fresh);
+    DrawList list;
+    list.Text("VICTORY!", box, style);
+    fresh->Render(list, kClear);
+    const std::string still = TempPng("still");
+    ASSERT_TRUE(fresh->SaveScreenshot(still));
+    const SurfacePtr a = LoadPng(settled), b = LoadPng(still);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(0, std::memcmp(a->pixels, b->pixels, std::size_t(a->pitch) * std::size_t(a->h)));
+    std::filesystem::remove(settled);
+    std::filesystem::remove(still);
+}
+
 TEST(SdlRendererScreenshot, UnwritablePathFailsWithAnError) {
     auto renderer = SdlRenderer::CreateOffscreen();
     ASSERT_TRUE(renderer);

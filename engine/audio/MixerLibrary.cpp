@@ -1,0 +1,50 @@
+#include "engine/audio/MixerLibrary.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+#if defined(_WIN32)
+constexpr const char* kFile = "SDL2_mixer.dll";
+#elif defined(__APPLE__)
+constexpr const char* kFile = "libSDL2_mixer-2.0.0.dylib";
+#else
+constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
+#endif
+
+} // namespace
+
+const MixerLibrary* MixerLibrary::Get() {
+    static const MixerLibrary* const loaded = [] {
+        static MixerLibrary library;
+        return library.Load() ? &library : nullptr;
+    }();
+    return loaded;
+}
+
+bool MixerLibrary::Load() {
+    // Never unloaded: the mixer's threads and exit handlers may run until the end.
+    void* handle = SDL_LoadObject(kFile);
+    if (!handle) {
+        Log::Warning(std::string("Cannot load ") + kFile + ": " + SDL_GetError());
+        return false;
+    }
+    bool complete = true;
+#define BRAWLER_MIXER_LOOKUP(name)                                                                  \
+    name = reinterpret_cast<decltype(name)>(SDL_LoadFunction(handle, "Mix_" #name));                \
+    if (!name) {                                                                                    \
+        Log::Warning(std::string(kFile) + " lacks Mix_" #name);                                     \
+        complete = false;                                                                           \
+    }
+    BRAWLER_MIXER_FUNCTIONS(BRAWLER_MIXER_LOOKUP)
+#undef BRAWLER_MIXER_LOOKUP
+    return complete;
+}
+
+} // namespace engine
