@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/PlatformEvents.h"
 #include "app/RunReport.h"
+#include "app/ServiceCommand.h"
 #include "app/StoreCommand.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioFactory.h"
@@ -28,6 +29,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/services/InAppService.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StorePaths.h"
 #include "engine/tween/TweenManager.h"
@@ -119,6 +121,7 @@ private:
         // Headless runs have nobody to close an advertisement: they watch it to the end.
         if (options_.ads) GameSetup::SetAdsOutcome(*options_.ads);
         else if (options_.headless) GameSetup::SetAdsOutcome("finish");
+        ApplyServiceOptions(options_);
         dt_ = float(options_.fixedDt.value_or(1.0 / 60.0));
         fixedStep_ = options_.headless || options_.fixedDt.has_value();
 
@@ -225,7 +228,11 @@ private:
 
 engine::SettingsStore& InstallStore(const Options& o) {
     const std::string path = o.store ? *o.store : engine::DefaultStorePath();
-    engine::SettingsStore::Install(engine::SqliteStore::Open(path));
+    auto sqlite = engine::SqliteStore::Open(path);
+    // The desktop store keeps its own record in the same file, as a store keeps
+    // it on its side.
+    engine::InAppService::UseRecordFile(sqlite->InMemory() ? "" : sqlite->Path());
+    engine::SettingsStore::Install(std::move(sqlite));
     return engine::SettingsStore::Current();
 }
 
@@ -257,6 +264,7 @@ int RunApplication(int argc, char** argv) {
     if (options->seed) engine::Random::Seed(*options->seed);
     engine::SettingsStore& store = InstallStore(*options);
     if (!options->storeCommand.empty()) return RunStoreCommand(store, options->storeCommand, std::cout, std::cerr);
+    if (options->serviceCommand) return RunServiceCommand(*options->serviceCommand, std::cout, std::cerr);
     GameRun run(*options);
     return run.Run();
 }

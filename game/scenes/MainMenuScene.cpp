@@ -14,6 +14,7 @@
 #include "game/menu/LoadingOverlay.h"
 #include "game/menu/MainMenuUI.h"
 #include "game/scenes/Backdrop.h"
+#include "game/scenes/MenuServices.h"
 #include "game/services/AdsController.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/HudKit.h"
@@ -141,6 +142,7 @@ void BuildMenuInterface(World& world) {
     menu.loadingGo = loading;
     menu.testGo = test.gameObject();
     spin.onClick.Add(&menu, &MainMenuUI::SpinButtonClicked);
+    BuildMenuServices(world, canvas, coins.gameObject());
 }
 
 void BuildMainMenu(World& world) {
