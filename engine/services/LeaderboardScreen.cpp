@@ -43,8 +43,12 @@ LeaderboardScreen& LeaderboardScreen::Open(const std::string& playerName) {
     const std::string who = playerName.empty() ? "Not signed in" : "Signed in as " + playerName;
     K::Label(card, "leaderboardPlayer", who, {150.0f, top + 52.0f}, {420.0f, 32.0f}, 24.0f, K::kMuted,
              TextAlign::Right);
-    Button& close = K::Action(card, kCloseButton, "X", {kCardSize.x * 0.5f - 52.0f, top + 52.0f}, {64.0f, 64.0f},
-                              kTabIdle, K::kInk);
+    Button& close = K::Action(card, kCloseButton, "", {kCardSize.x * 0.5f - 52.0f, top + 52.0f}, {64.0f, 64.0f},
+                              K::kMuted, K::kInk);
+    GameObject& cross = root.world().Create("leaderboardCloseIcon", &close.gameObject());
+    auto& icon = cross.Add<Image>("close");
+    icon.size = {34.0f, 34.0f};
+    icon.raycastTarget = false;
 
     auto& screen = root.Add<LeaderboardScreen>();
     screen.player_ = playerName;

@@ -31,7 +31,7 @@ ShareSheet& ShareSheet::Open(const ShareContent& content, ShareOutcome outcome, 
     }
     const float textLeft = x + 10.0f;
     const float textWidth = 400.0f - textLeft - 20.0f;
-    const std::vector<std::string> lines = K::Wrap(content.text, textWidth, 26.0f);
+    const std::vector<std::string> lines = K::Wrap(content.text, textWidth, 26.0f, 0.75f);
     for (std::size_t i = 0; i < lines.size() && i < 3; ++i)
         K::Label(preview.gameObject(), "shareText" + std::to_string(i), lines[i],
                  {textLeft + textWidth * 0.5f, -54.0f + 34.0f * float(i)}, {textWidth, 32.0f}, 26.0f, K::kInk,

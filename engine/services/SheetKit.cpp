@@ -63,9 +63,8 @@ Button& SheetKit::Action(GameObject& parent, const std::string& name, const std:
     return button;
 }
 
-std::vector<std::string> SheetKit::Wrap(const std::string& text, float width, float fontSize) {
-    // Bold sans-serif letters average a little over half the font size.
-    const std::size_t perLine = std::max<std::size_t>(8, std::size_t(width / (fontSize * 0.56f)));
+std::vector<std::string> SheetKit::Wrap(const std::string& text, float width, float fontSize, float letterWidth) {
+    const std::size_t perLine = std::max<std::size_t>(8, std::size_t(width / (fontSize * letterWidth)));
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {

@@ -34,9 +34,11 @@ public:
     // A flat rounded button with a caption.
     static Button& Action(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position,
                           Vec2 size, Color face, Color ink = Color::White());
-    // Splits text into lines that fit width at fontSize (by a character estimate,
-    // breaking at spaces where it can), for the labels that never wrap themselves.
-    static std::vector<std::string> Wrap(const std::string& text, float width, float fontSize);
+    // Splits text into lines that fit width at fontSize (by a character estimate:
+    // letters average letterWidth times the font size; bold capitals take about 0.75),
+    // breaking at spaces where it can, for the labels that never wrap themselves.
+    static std::vector<std::string> Wrap(const std::string& text, float width, float fontSize,
+                                         float letterWidth = 0.56f);
 };
 
 } // namespace engine

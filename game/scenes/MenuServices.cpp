@@ -15,9 +15,9 @@ void AddLeaderboardController(engine::World& world) {
 void BuildMenuServices(engine::World& world, engine::GameObject& canvas, engine::GameObject& coinBar) {
     BuildCoinPackShelf(world, coinBar);
 
-    engine::Button& share = HudKit::IconButton(world, canvas, "shareButton", "circle_blue", "share", {826.0f, 608.0f},
-                                               104.0f);
-    HudKit::Label(world, share.gameObject(), "shareButtonLabel", "SHARE", {0.0f, 70.0f}, {150.0f, 36.0f}, 26.0f);
+    engine::Button& share = HudKit::IconButton(world, canvas, "shareButton", "circle_blue", "share", {70.0f, 588.0f},
+                                               96.0f);
+    HudKit::Label(world, share.gameObject(), "shareButtonLabel", "SHARE", {0.0f, 64.0f}, {150.0f, 34.0f}, 24.0f);
     auto& sharing = world.Create("SharingController").Add<SharingController>();
     sharing.m_SystemSharingDialog = share;
 
