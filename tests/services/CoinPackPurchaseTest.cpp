@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include "engine/services/InAppService.h"
@@ -202,6 +203,17 @@ TEST_F(CoinPackPurchaseTest, TheProductLogHasNineLinesPerProductInTheStoresOrder
     EXPECT_EQ(log().Count("product.PriceInMicros: 4990000"), 1);
     EXPECT_EQ(log().Count("product.Type: Consumable"), 4);
     EXPECT_EQ(log().Count("product.IsActive: True"), 4);
+}
+
+TEST_F(CoinPackPurchaseTest, TheBiggestPackOnANearlyFullBalanceStopsAtTheTop) {
+    constexpr brawler::Wallet::Coins kMost = std::numeric_limits<brawler::Wallet::Coins>::max();
+    brawler::Wallet::Reset(kMost - 100000);
+    brawler::PurchaseIAP& front = Front();
+    front.IAP4();
+    WaitForStore();
+    EXPECT_EQ(brawler::Wallet::Balance(), kMost);
+    ASSERT_EQ(Transactions().size(), 1u);
+    EXPECT_TRUE(Transactions()[0].finished);
 }
 
 TEST_F(CoinPackPurchaseTest, APaymentIsForTheOperationsOwnField) {
