@@ -90,6 +90,18 @@ TEST_F(LeaderboardControllerTest, WithoutAControllerTheButtonSaysSo) {
     EXPECT_EQ(log().Count("LeaderboardController is not available"), 1);
 }
 
+TEST_F(LeaderboardControllerTest, TheServiceRefusesScoresFromNobody) {
+    engine::DesktopGameService service([] { return engine::SignInOutcome::Fail; });
+    std::string answer;
+    service.SubmitScore("level", 12, 12, [&](const engine::ServiceResult& r) { answer = r.message; });
+    EXPECT_EQ(answer, "Not signed in to the game service");
+    EXPECT_TRUE(ScoreBoards::Submissions("level").empty());
+    service.SignIn({});
+    SignInTime();
+    EXPECT_FALSE(service.IsSignedIn());
+    EXPECT_EQ(service.PlayerName(), "");
+}
+
 TEST_F(LeaderboardControllerTest, ABoardKeepsItsLatestSubmissionsAndItsBest) {
     ScoreBoards::Submit("endless", {500, 500, 1});
     for (int i = 0; i < int(ScoreBoards::kMaxKept) + 20; ++i) ScoreBoards::Submit("endless", {i, i, 2 + i});

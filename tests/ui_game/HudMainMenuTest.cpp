@@ -82,7 +82,7 @@ TEST_F(HudMainMenuTest, TheLevelEntryOpensTheMap) {
 
 struct MissingCase {
     const char* button;
-    const char* missing; // the scene, or "" for the leaderboard front
+    const char* missing; // the scene
     const char* error;
 };
 
