@@ -25,6 +25,8 @@ std::string Grouped(std::int64_t value) {
 }
 
 std::string Day(std::int64_t time) { return StoreTransaction::FormatTime(time).substr(0, 10); }
+// "2026-12-25 13:27".
+std::string Minute(std::int64_t time) { return StoreTransaction::FormatTime(time).substr(0, 16); }
 
 } // namespace
 
@@ -135,9 +137,9 @@ void LeaderboardScreen::Refresh() {
         Image& shade = K::Card(body, "leaderboardRow" + n, {210.0f, y}, {420.0f, 40.0f},
                                i % 2 == 0 ? kRowShade : K::kCard, 10.0f);
         shade.raycastTarget = false;
-        K::Label(shade.gameObject(), "leaderboardRowScore" + n, Grouped(rows[i].score), {-70.0f, 0.0f},
-                 {250.0f, 36.0f}, 26.0f, K::kInk, TextAlign::Left, true);
-        K::Label(shade.gameObject(), "leaderboardRowDate" + n, Day(rows[i].time), {110.0f, 0.0f}, {180.0f, 36.0f},
+        K::Label(shade.gameObject(), "leaderboardRowScore" + n, Grouped(rows[i].score), {-90.0f, 0.0f},
+                 {210.0f, 36.0f}, 26.0f, K::kInk, TextAlign::Left, true);
+        K::Label(shade.gameObject(), "leaderboardRowDate" + n, Minute(rows[i].time), {90.0f, 0.0f}, {220.0f, 36.0f},
                  22.0f, K::kMuted, TextAlign::Right);
     }
 }
