@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "engine/core/AssetError.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -67,9 +66,7 @@ void DesktopInAppClient::FinishConnect() {
     } else {
         try {
             products_ = LoadListing();
-        } catch (const AssetError& error) {
-            result = ServiceResult::Error(std::string("The store's product list is unreadable: ") + error.what());
-        } catch (const std::exception& error) {
+        } catch (const std::exception& error) { // AssetError, or a JSON syntax error
             result = ServiceResult::Error(std::string("The store's product list is unreadable: ") + error.what());
         }
     }

@@ -1,6 +1,11 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
+#include "engine/core/Resources.h"
 #include "engine/services/InAppService.h"
 #include "game/core/Wallet.h"
 #include "game/services/CoinPacks.h"
@@ -194,6 +199,25 @@ TEST_F(CoinPackPurchaseTest, AFailedConnectLeavesTheStoreInactiveAndBuysNotFound
     front.IAP3();
     EXPECT_EQ(DialogTexts("Not Found").size(), 1u);
     EXPECT_TRUE(DialogTexts("Transaction Updated.").empty());
+}
+
+TEST_F(CoinPackPurchaseTest, AnUnreadableProductListFailsTheConnect) {
+    const std::filesystem::path saved = engine::Resources::Root();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("brawler-listing-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Store");
+    std::ofstream(root / "Store" / "Products.json")
+        << R"({"Products": [{"Id": "x.", "Title": "X", "Price": "$1", "PriceInMicros": 1, "Currency": "USD",
+                             "Type": "Gadget"}]})";
+    engine::Resources::SetRoot(root);
+    std::string answer;
+    engine::InAppService::GetClient()->Connect([&](const engine::ServiceResult& r) { answer = r.message; });
+    Seconds(engine::DesktopInAppClient::kConnectSeconds + 0.1f);
+    engine::Resources::SetRoot(saved);
+    std::filesystem::remove_all(root);
+    EXPECT_NE(answer.find("Products[0].Type"), std::string::npos) << answer;
+    EXPECT_FALSE(engine::InAppService::GetClient()->IsConnected());
+    EXPECT_TRUE(engine::InAppService::GetClient()->Products().empty());
 }
 
 TEST_F(CoinPackPurchaseTest, TheProductLogHasNineLinesPerProductInTheStoresOrder) {
