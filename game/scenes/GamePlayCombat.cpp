@@ -129,10 +129,12 @@ void BuildCombat(engine::World& world, GamePlayParts& parts) {
 
     // Made before the roster, so that it hears every EnemyDead first: the last kill of
     // a level is counted before the roster declares the level won, and is paid.
-    auto& game = world.Create("GameManager").Add<GameManager>();
-    game.player = player;
-    game.ShadowObj = shadow;
-    parts.gameManager = game;
+    if (parts.levelFlow) {
+        auto& game = world.Create("GameManager").Add<GameManager>();
+        game.player = player;
+        game.ShadowObj = shadow;
+        parts.gameManager = game;
+    }
 
     auto& enemies = world.Create("EnemyManager").Add<EnemyManager>();
     enemies.Enemy01 = "Enemies/Enemy01";

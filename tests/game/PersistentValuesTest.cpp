@@ -62,6 +62,16 @@ TEST_F(PersistentValuesTest, UnreadableEntryReadsAsDefaultWithWarning) {
     EXPECT_TRUE(GameInfo::IsNew().Value());
 }
 
+TEST_F(PersistentValuesTest, AWholeNumberWrittenAsAnIntEntryReadsAsIs) {
+    store().SetInt("EndlessWave", 14);
+    engine::LogCapture log;
+    EXPECT_EQ(GameInfo::EndlessWave().Value(), 14);
+    EXPECT_TRUE(log.Lines().empty());
+    // The next write stores it the usual way.
+    GameInfo::EndlessWave().Value(15);
+    EXPECT_EQ(store().GetString("EndlessWave"), "{\"value\":15}");
+}
+
 TEST_F(PersistentValuesTest, LevelBounds) {
     LevelManager::CurrentLevel(12);
     LevelManager::CurrentLevel(51);
