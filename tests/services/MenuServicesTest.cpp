@@ -6,6 +6,7 @@
 #include "engine/services/ScoreBoards.h"
 #include "engine/services/ShareSheet.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/EndlessScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/services/LeaderboardController.h"
 #include "game/services/SharingController.h"
@@ -95,6 +96,15 @@ TEST_F(MenuServicesTest, TheControllerSurvivesTheNextSceneAndSubmitsOnceMore) {
     const auto level = engine::ScoreBoards::Submissions("level");
     ASSERT_EQ(level.size(), 2u);
     EXPECT_EQ(level[1].score, 9);
+}
+
+TEST_F(MenuServicesTest, TheEndlessDisplaysLeaderboardButtonOpensTheScreen) {
+    brawler::RegisterEndlessScenes();
+    engine::SceneManager::LoadNow(world(), "Endless");
+    Seconds(0.5f);
+    ASSERT_TRUE(Click("leaderboardButton"));
+    EXPECT_NE(engine::LeaderboardScreen::Current(), nullptr);
+    EXPECT_EQ(log().CountPrefix("LeaderboardController is not available"), 0);
 }
 
 struct ShareCase {
