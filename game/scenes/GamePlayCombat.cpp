@@ -19,6 +19,7 @@
 #include "game/combat/PlayerWeaponTrail.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GamePlayParts.h"
+#include "game/shop/PlayerSkin.h"
 
 namespace brawler {
 namespace {
@@ -98,6 +99,8 @@ Player& BuildFighter(engine::World& world, GamePlayParts& parts, engine::GameObj
     auto& figure = fighter.Add<engine::SkeletonAnimation>("Skeletons/Fighter");
     figure.sortingLayer = CombatLayers::Figure;
     figure.orderInLayer = CombatLayers::FighterOrder;
+    // Before the Player, so that the fighter finds its skin when it wakes.
+    fighter.Add<PlayerSkin>();
     auto& player = fighter.Add<Player>();
     player.DefaultAttackRange = kFighterReach;
     auto& animation = fighter.Add<PlayerAnimation>();

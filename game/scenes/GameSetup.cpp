@@ -14,6 +14,7 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ManagerTemplates.h"
+#include "game/scenes/ShopScene.h"
 #include "game/ui/DialogAppearEffect.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
@@ -54,6 +55,7 @@ void GameSetup::RegisterAll() {
     RegisterMainMenuScene();
     RegisterGamePlayScene();
     RegisterEndlessScenes();
+    RegisterShopScene();
 }
 
 void GameSetup::SetAutoplay(const std::string& mode) { AutoPlayer::SetMode(mode); }

@@ -323,17 +323,13 @@ TEST_F(EndlessRunTest, TheMenusEndlessEntryStartsARunAtWaveOne) {
     ASSERT_TRUE(WaitForWave(1, 5));
 }
 
-TEST_F(EndlessRunTest, TheShopButtonWaitsForTheShopScene) {
-    if (engine::SceneManager::Has("Shop")) GTEST_SKIP() << "the shop exists now";
+TEST_F(EndlessRunTest, TheShopButtonOpensTheShopWithTheRunPaid) {
     Enter("Endless", 4);
     ASSERT_TRUE(WaitForWave(5, 5));
     KillFighter();
     ASSERT_TRUE(run.StepUntil([] { return GameSetup::ResultSettled(); }, 10));
-    engine::LogCapture log;
     ASSERT_TRUE(Click("shopButton"));
-    run.Step();
-    EXPECT_EQ(log.Count("Scene Shop is not available yet"), 1);
-    EXPECT_EQ(Scene(), "Endless");
+    EXPECT_TRUE(run.StepUntil([this] { return Scene() == "Shop"; }, 3));
     EXPECT_EQ(Coins(), 75);
 }
 

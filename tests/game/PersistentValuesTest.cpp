@@ -81,7 +81,7 @@ TEST_F(PersistentValuesTest, LevelBounds) {
     LevelManager::ChoiceLevel(51);
     EXPECT_EQ(LevelManager::ChoiceLevel(), 50);
     LevelManager::ChoiceLevel(0);
-    EXPECT_EQ(LevelManager::ChoiceLevel(), 0) << "no lower bound";
+    EXPECT_EQ(LevelManager::ChoiceLevel(), 1) << "never below the first level";
 }
 
 } // namespace

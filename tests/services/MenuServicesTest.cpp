@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/scenes/EndlessScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/ShopScene.h"
 #include "game/services/LeaderboardController.h"
 #include "game/services/SharingController.h"
 #include "game/ui/CoinPackPanel.h"
@@ -105,6 +106,17 @@ TEST_F(MenuServicesTest, TheEndlessDisplaysLeaderboardButtonOpensTheScreen) {
     ASSERT_TRUE(Click("leaderboardButton"));
     EXPECT_NE(engine::LeaderboardScreen::Current(), nullptr);
     EXPECT_EQ(log().CountPrefix("LeaderboardController is not available"), 0);
+}
+
+TEST_F(MenuServicesTest, TheShopsBalanceHasThePacksToo) {
+    brawler::RegisterShopScene();
+    engine::SceneManager::LoadNow(world(), "Shop");
+    Seconds(1.0f);
+    ASSERT_TRUE(Click("coinPackButton"));
+    EXPECT_EQ(ChildText("IAP3", "PackPrice"), "$19.99");
+    ASSERT_TRUE(Click("IAP3"));
+    WaitForStore();
+    EXPECT_EQ(Coins(), 110000);
 }
 
 struct ShareCase {
