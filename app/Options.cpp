@@ -35,10 +35,10 @@ bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
 
 const char* UsageText() {
     return "usage: brawler [--headless] [--store PATH] [--data DIR] [--seed N] [--scene NAME] [--level N]\n"
-           "               [--autoplay[=good|idle|mash]] [--input FILE] [--ads finish|skip|fail]\n"
+           "               [--autoplay[=good|idle|mash|keys]] [--input FILE] [--ads finish|skip|fail]\n"
            "               [--iap approve|cancel|defer|fail|offline] [--sign-in ok|fail] [--share copy|cancel]\n"
            "               [--time-url URL] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
-           "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--log FILE]\n"
+           "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--log FILE] [--verbose]\n"
            "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
            "       brawler [--store PATH] purchases | scores\n";
 }
@@ -87,12 +87,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (a == "--help" || a == "-h") { o.help = true; continue; }
         if (a == "--headless") { o.headless = true; continue; }
         if (a == "--render") { o.render = true; continue; }
+        if (a == "--verbose") { o.verbose = true; continue; }
         if (a == "--until-result") { o.untilResult = true; continue; }
         if (a == "--autoplay") { o.autoplay = "good"; continue; }
         if (a.rfind("--autoplay=", 0) == 0) {
             o.autoplay = a.substr(11);
-            if (!OneOf(*o.autoplay, {"good", "idle", "mash"})) {
-                error = "bad value for --autoplay: '" + *o.autoplay + "' (good, idle or mash)";
+            if (!OneOf(*o.autoplay, {"good", "idle", "mash", "keys"})) {
+                error = "bad value for --autoplay: '" + *o.autoplay + "' (good, idle, mash or keys)";
                 return std::nullopt;
             }
             continue;

@@ -14,7 +14,7 @@ struct Options {
     std::optional<unsigned long long> seed;
     std::optional<std::string> scene;
     std::optional<int> level;
-    std::optional<std::string> autoplay;     // good, idle or mash
+    std::optional<std::string> autoplay;     // good, idle, mash or keys
     std::optional<std::string> input;
     std::optional<std::string> ads;          // finish, skip or fail
     std::optional<std::string> iap;          // approve, cancel, defer, fail or offline
@@ -30,6 +30,8 @@ struct Options {
     std::optional<double> at;
     std::optional<std::string> report;
     std::optional<std::string> log;
+    // Information lines on the terminal too, not only warnings and errors.
+    bool verbose = false;
     // "store" and what follows it.
     std::vector<std::string> storeCommand;
     // "purchases" or "scores": the desktop services' records.
