@@ -21,8 +21,10 @@ run() {
 }
 start=$(date +%s%N)
 run "$work/scratch.db"
-span_ms=$(( ($(date +%s%N) - start) / 1000000 ))
-echo "an uninterrupted run takes ${span_ms} ms; kills land at random within it"
+run_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+# A little past the end too: a loaded machine runs slower than the measured run.
+span_ms=$(( run_ms * 5 / 4 ))
+echo "an uninterrupted run takes ${run_ms} ms; kills land at random within ${span_ms} ms"
 for i in $(seq 1 "$runs"); do
   "$brawler" --headless --render --store "$store" --scene MainMenu --iap approve \
              --input "$work/buy.txt" --seconds 3 >/dev/null 2>&1 &
@@ -45,7 +47,7 @@ echo "after the killed runs:"
 echo "after the clean start:"
 awk -F'\t' '{ print "  " $3, $4, $5 }' "$work/purchases.txt" | sort | uniq -c
 
-balance=$("$brawler" --store "$store" store get COIN_KEY | sed 's/[^0-9]//g')
+balance=$("$brawler" --store "$store" store get COIN_KEY 2>/dev/null | sed 's/[^0-9]//g' || true)
 balance=${balance:-0}
 credited=$(awk -F'\t' '$5 == "credited"' "$work/purchases.txt" | wc -l)
 purchased=$(awk -F'\t' '$3 == "purchased"' "$work/purchases.txt" | wc -l)
