@@ -15,6 +15,7 @@
 #include "app/Options.h"
 #include "app/PlatformEvents.h"
 #include "app/RunReport.h"
+#include "app/ServiceCommand.h"
 #include "app/StoreCommand.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioFactory.h"
@@ -30,6 +31,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/services/InAppService.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StorePaths.h"
 #include "engine/tween/TweenManager.h"
@@ -124,6 +126,7 @@ private:
         // Headless runs have nobody to close an advertisement: they watch it to the end.
         if (options_.ads) GameSetup::SetAdsOutcome(*options_.ads);
         else if (options_.headless) GameSetup::SetAdsOutcome("finish");
+        ApplyServiceOptions(options_);
         dt_ = float(options_.fixedDt.value_or(1.0 / 60.0));
         fixedStep_ = options_.headless || options_.fixedDt.has_value();
 
@@ -251,7 +254,11 @@ private:
 
 engine::SettingsStore& InstallStore(const Options& o) {
     const std::string path = o.store ? *o.store : engine::DefaultStorePath();
-    engine::SettingsStore::Install(engine::SqliteStore::Open(path));
+    auto sqlite = engine::SqliteStore::Open(path);
+    // The desktop store keeps its own record in the same file, as a store keeps
+    // it on its side.
+    engine::InAppService::UseRecordFile(sqlite->InMemory() ? "" : sqlite->Path());
+    engine::SettingsStore::Install(std::move(sqlite));
     return engine::SettingsStore::Current();
 }
 
@@ -292,6 +299,7 @@ int RunApplication(int argc, char** argv) {
         return 2;
     }
     InstallStore(*options);
+    if (options->serviceCommand) return RunServiceCommand(*options->serviceCommand, std::cout, std::cerr);
     // Coins decided by a run that ended before it could count them (a crash, a kill)
     // are paid before anything else looks at the balance.
     if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)

@@ -36,9 +36,11 @@ bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
 const char* UsageText() {
     return "usage: brawler [--headless] [--store PATH] [--data DIR] [--seed N] [--scene NAME] [--level N]\n"
            "               [--autoplay[=good|idle|mash|keys]] [--input FILE] [--ads finish|skip|fail]\n"
+           "               [--iap approve|cancel|defer|fail|offline] [--sign-in ok|fail] [--share copy|cancel]\n"
            "               [--time-url URL] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
            "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--log FILE] [--verbose]\n"
-           "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n";
+           "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
+           "       brawler [--store PATH] purchases | scores\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -52,6 +54,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--level", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && n <= 50 && (o.level = n, true); }},
         {"--input", [&](const std::string& v) { o.input = v; return !v.empty(); }},
         {"--ads", [&](const std::string& v) { o.ads = v; return OneOf(v, {"finish", "skip", "fail"}); }},
+        {"--iap", [&](const std::string& v) { o.iap = v; return OneOf(v, {"approve", "cancel", "defer", "fail", "offline"}); }},
+        {"--sign-in", [&](const std::string& v) { o.signIn = v; return OneOf(v, {"ok", "fail"}); }},
+        {"--share", [&](const std::string& v) { o.share = v; return OneOf(v, {"copy", "cancel"}); }},
         {"--time-url", [&](const std::string& v) { o.timeUrl = v; return !v.empty(); }},
         {"--frames", [&](const std::string& v) { long long n; return ParseNumber(v, n) && n >= 0 && (o.frames = n, true); }},
         {"--seconds", [&](const std::string& v) { double s; return ParseNumber(v, s) && s >= 0 && (o.seconds = s, true); }},
@@ -69,6 +74,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "store needs a command: dump, get, set, delete or clear";
                 return std::nullopt;
             }
+            return o;
+        }
+        if (a == "purchases" || a == "scores") {
+            if (i + 1 != args.size()) {
+                error = a + " takes no arguments";
+                return std::nullopt;
+            }
+            o.serviceCommand = a;
             return o;
         }
         if (a == "--help" || a == "-h") { o.help = true; continue; }

@@ -17,6 +17,9 @@ struct Options {
     std::optional<std::string> autoplay;     // good, idle, mash or keys
     std::optional<std::string> input;
     std::optional<std::string> ads;          // finish, skip or fail
+    std::optional<std::string> iap;          // approve, cancel, defer, fail or offline
+    std::optional<std::string> signIn;       // ok or fail
+    std::optional<std::string> share;        // copy or cancel
     std::optional<std::string> timeUrl;
     std::optional<long long> frames;
     std::optional<double> seconds;
@@ -31,6 +34,8 @@ struct Options {
     bool verbose = false;
     // "store" and what follows it.
     std::vector<std::string> storeCommand;
+    // "purchases" or "scores": the desktop services' records.
+    std::optional<std::string> serviceCommand;
 };
 
 // Parses argv; on a bad flag or value returns nothing and sets error to one line.

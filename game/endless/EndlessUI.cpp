@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/GameInfo.h"
 #include "game/endless/EndlessBossSceneController.h"
 #include "game/endless/EndlessDialog.h"
 #include "game/endless/EndlessSceneController.h"
+#include "game/services/LeaderboardFront.h"
 #include "game/ui/PauseDialog.h"
 #include "game/ui/SceneGate.h"
 
@@ -53,8 +53,7 @@ void EndlessUI::GoMainMenu() {
 }
 
 void EndlessUI::Leaderboard() {
-    // The leaderboard front is still to come.
-    engine::Log::Error("LeaderboardController is not available yet");
+    LeaderboardFront::Show();
 }
 
 void EndlessUI::Replay() {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/core/LevelManager.h"
+#include "game/services/LeaderboardFront.h"
 #include "game/ui/AdsFront.h"
 
 namespace brawler {
@@ -18,8 +18,7 @@ void HomeScripts::Awake() {
 void HomeScripts::Start() { AdsFront::ShowBanner(); }
 
 void HomeScripts::ShowLeaderboard() {
-    // The leaderboard front is still to come.
-    engine::Log::Error("LeaderboardController is not available yet");
+    LeaderboardFront::Show();
 }
 
 std::string HomeScripts::VersionLine() { return std::string("Version: ") + BRAWLER_VERSION; }

@@ -21,6 +21,7 @@
 #include "game/scenes/GamePlayBoss.h"
 #include "game/scenes/GamePlayCombat.h"
 #include "game/scenes/GamePlayParts.h"
+#include "game/scenes/MenuServices.h"
 #include "game/services/AdsController.h"
 #include "game/ui/HudKit.h"
 
@@ -70,6 +71,7 @@ void BuildEndless(World& world) {
     flow.ShadowObj = parts.fighterShadow;
     if (hud.endlessUI) hud.endlessUI->sceneController = flow;
     AddAdsFront(world, hud);
+    AddLeaderboardController(world);
 }
 
 void BuildLineUpSlot(World& world, GameObject& lineUp, BossController& boss, BossChainPortraits& portraits) {

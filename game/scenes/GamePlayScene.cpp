@@ -14,6 +14,7 @@
 #include "game/scenes/GamePlayCombat.h"
 #include "game/scenes/GamePlayHud.h"
 #include "game/scenes/GamePlayParts.h"
+#include "game/scenes/MenuServices.h"
 #include "game/services/AdsController.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
@@ -33,6 +34,7 @@ void BuildGamePlay(engine::World& world) {
     BuildHud(world, parts);
     BuildBoss(world, parts);
     auto& ads = world.Create("AdsController").Add<AdsController>();
+    AddLeaderboardController(world);
     // The doubling buttons wait for a rewarded advertisement to be ready.
     if (const auto& ui = parts.gameplayUI) {
         if (ui->winDialog) ads.m_RewardedAds = ui->winDialog->x2CoinButton;

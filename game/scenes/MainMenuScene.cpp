@@ -14,6 +14,7 @@
 #include "game/menu/LoadingOverlay.h"
 #include "game/menu/MainMenuUI.h"
 #include "game/scenes/Backdrop.h"
+#include "game/scenes/MenuServices.h"
 #include "game/services/AdsController.h"
 #include "game/shop/PlayerDecorator.h"
 #include "game/ui/CoinText.h"
@@ -145,6 +146,7 @@ void BuildMenuInterface(World& world) {
     menu.loadingGo = loading;
     menu.testGo = test.gameObject();
     spin.onClick.Add(&menu, &MainMenuUI::SpinButtonClicked);
+    BuildMenuServices(world, canvas, coins.gameObject());
 }
 
 void BuildMainMenu(World& world) {

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollSnap.h"
 #include "game/combat/GroundEllipse.h"
 #include "game/scenes/Backdrop.h"
+#include "game/scenes/CoinPackShelf.h"
 #include "game/scenes/ShopTemplates.h"
 #include "game/shop/BuyYesNoDialog.h"
 #include "game/shop/PlayerShop.h"
@@ -149,6 +150,7 @@ void BuildTopBar(World& world, GameObject& canvas, ShopSceneController& shop) {
                   HudKit::kCream, engine::TextAlign::Left)
         .gameObject()
         .Add<CoinText>();
+    BuildCoinPackShelf(world, coins.gameObject());
 }
 
 void BuildShop(World& world) {

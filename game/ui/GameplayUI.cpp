@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GameInfo.h"
 #include "game/menu/SelectMapDialog.h"
+#include "game/services/LeaderboardFront.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/PauseDialog.h"
 #include "game/ui/SceneGate.h"
@@ -86,8 +87,7 @@ void GameplayUI::ReplayClick() {
 }
 
 void GameplayUI::Leaderboard() {
-    // The leaderboard front is still to come.
-    engine::Log::Error("LeaderboardController is not available yet");
+    LeaderboardFront::Show();
 }
 
 void GameplayUI::AddCoinWithEffect(int Coin) {

@@ -13,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/services/AdsService.h"
+#include "engine/services/InAppService.h"
+#include "engine/services/SocialServices.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
@@ -60,6 +62,8 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         engine::EventSystem::Reset();
         engine::AdsService::Reset();
+        engine::InAppService::Reset();
+        engine::SocialServices::Reset();
         brawler::Dispatcher::Reset();
         brawler::Logic::IsEndLess = false;
         brawler::WinDialog::isX2Coins = 0;

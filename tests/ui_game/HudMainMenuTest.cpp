@@ -82,7 +82,7 @@ TEST_F(HudMainMenuTest, TheLevelEntryOpensTheMap) {
 
 struct MissingCase {
     const char* button;
-    const char* missing; // the scene, or "" for the leaderboard front
+    const char* missing; // the scene
     const char* error;
 };
 
@@ -106,9 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, HudMissingSceneTest,
                          ::testing::Values(MissingCase{"shopButton", "Shop", "Scene Shop is not available yet"},
                                            MissingCase{"arenaButton", "Endless", "Scene Endless is not available yet"},
                                            MissingCase{"spinButton", "LuckyWheel",
-                                                       "Scene LuckyWheel is not available yet"},
-                                           MissingCase{"leaderboardButton", "",
-                                                       "LeaderboardController is not available yet"}));
+                                                       "Scene LuckyWheel is not available yet"}));
 
 
 TEST_F(HudMainMenuTest, ShowsTheVersionAndTheBalance) {

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// The system clipboard (SDL's). A run without video has no system clipboard; there
+// the text is kept in the process, so a headless run can still copy and read back.
+class Clipboard {
+public:
+    // The error text, empty on success.
+    static std::string SetText(const std::string& text);
+    static std::string Text();
+    static void Reset();
+
+private:
+    static inline std::string local_;
+};
+
+} // namespace engine
