@@ -31,14 +31,45 @@ bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
     return false;
 }
 
+// "time-server [--host ADDR] [--port N]": port 0 (the default) takes any free one.
+bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::string& error) {
+    o.timeServer = true;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string& flag = rest[i];
+        if (flag != "--host" && flag != "--port") {
+            error = "time-server: unknown option '" + flag + "' (--host ADDR, --port N)";
+            return false;
+        }
+        if (i + 1 >= rest.size()) {
+            error = "time-server: " + flag + " needs a value";
+            return false;
+        }
+        const std::string& value = rest[++i];
+        if (flag == "--host") {
+            if (value.empty()) {
+                error = "time-server: empty --host";
+                return false;
+            }
+            o.timeServerHost = value;
+        } else if (int port = 0; !ParseNumber(value, port) || port < 0 || port > 65535) {
+            error = "time-server: bad port '" + value + "' (0 to 65535)";
+            return false;
+        } else {
+            o.timeServerPort = port;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 const char* UsageText() {
     return "usage: brawler [--headless] [--store PATH] [--data DIR] [--seed N] [--scene NAME] [--level N]\n"
            "               [--autoplay[=good|idle|mash]] [--input FILE] [--ads finish|skip|fail]\n"
            "               [--time-url URL] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
-           "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--log FILE]\n"
-           "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n";
+           "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--ui-dump FILE] [--log FILE]\n"
+           "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
+           "       brawler time-server [--host ADDR] [--port N]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -60,6 +91,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--at", [&](const std::string& v) { double s; return ParseNumber(v, s) && s >= 0 && (o.at = s, true); }},
         {"--report", [&](const std::string& v) { o.report = v; return !v.empty(); }},
         {"--log", [&](const std::string& v) { o.log = v; return !v.empty(); }},
+        {"--ui-dump", [&](const std::string& v) { o.uiDump = v; return !v.empty(); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -69,6 +101,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "store needs a command: dump, get, set, delete or clear";
                 return std::nullopt;
             }
+            return o;
+        }
+        if (a == "time-server") {
+            if (!ParseTimeServer(std::vector<std::string>(args.begin() + long(i) + 1, args.end()), o, error))
+                return std::nullopt;
             return o;
         }
         if (a == "--help" || a == "-h") { o.help = true; continue; }

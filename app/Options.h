@@ -27,6 +27,11 @@ struct Options {
     std::optional<double> at;
     std::optional<std::string> report;
     std::optional<std::string> log;
+    std::optional<std::string> uiDump;
+    // "time-server" and its address.
+    bool timeServer = false;
+    std::string timeServerHost = "127.0.0.1";
+    int timeServerPort = 0;
     // "store" and what follows it.
     std::vector<std::string> storeCommand;
 };

@@ -10,6 +10,7 @@
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GamePlayBoss.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/scenes/LuckyWheelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/ui/DialogAppearEffect.h"
@@ -35,6 +36,7 @@ void GameSetup::RegisterAll() {
     RegisterGalleryScene();
     RegisterMainMenuScene();
     RegisterGamePlayScene();
+    RegisterLuckyWheelScene();
 }
 
 void GameSetup::SetAutoplay(const std::string& mode) { AutoPlayer::SetMode(mode); }
