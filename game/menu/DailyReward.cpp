@@ -94,7 +94,7 @@ engine::Routine DailyReward::CheckTime() {
         bool answered = false;
         if (clock) {
             const int ticket = clock->Request();
-            co_await engine::WaitUntil{[clock, ticket] { return !clock || clock->Answers() >= ticket; }};
+            while (clock && clock->Answers() < ticket) co_await engine::NextFrame{};
             answered = clock && clock->LastOk();
         }
         if (answered) break;
@@ -103,7 +103,7 @@ engine::Routine DailyReward::CheckTime() {
         ShowOffline(true);
         hurry_ = false;
         const double until = engine::Time::UnscaledNow() + retryDelay_;
-        co_await engine::WaitUntil{[this, until] { return hurry_ || engine::Time::UnscaledNow() >= until; }};
+        while (!hurry_ && engine::Time::UnscaledNow() < until) co_await engine::NextFrame{};
         hurry_ = false;
     }
     checking_ = false;

@@ -122,7 +122,11 @@ void SpinController::Back() { SceneGate::Load("MainMenu"); }
 void SpinController::ShowLook(const std::string& sprite, const std::string& caption) {
     if (!spinButton) return;
     if (auto* face = spinButton->gameObject().Get<engine::Image>()) face->SetSprite(sprite);
-    if (spinLabel) spinLabel->SetText(caption);
+    if (!spinLabel) return;
+    // The long caption of a spent spin takes a smaller size to stay on the button.
+    if (captionSize_ <= 0.0f) captionSize_ = spinLabel->style.size;
+    spinLabel->SetText(caption);
+    spinLabel->style.size = caption.size() > 5 ? captionSize_ * 0.62f : captionSize_;
 }
 
 } // namespace brawler

@@ -56,6 +56,8 @@ private:
     void ShowLook(const std::string& sprite, const std::string& caption);
     // A sector's angle on the wheel in degrees, 0 to 360.
     float SectorAngle(const SpinItem& item) const;
+
+    float captionSize_ = 0.0f;
 };
 
 } // namespace brawler

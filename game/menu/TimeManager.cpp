@@ -61,7 +61,8 @@ void TimeManager::Finish(const engine::HttpTextResult& result) {
     lastOk_ = false;
     if (!result.ok) {
         lastError_ = result.error;
-        engine::Log::Warning("Time service " + _url + " gave no time: " + result.error);
+        if (_url.empty()) engine::Log::Info("No time service address set (--time-url); the daily gift waits for one");
+        else engine::Log::Warning("Time service " + _url + " gave no time: " + result.error);
         return;
     }
     const auto parsed = NetworkTime::Parse(result.body);
@@ -70,6 +71,7 @@ void TimeManager::Finish(const engine::HttpTextResult& result) {
         engine::Log::Warning("Time service " + _url + " answered something that is not a time");
         return;
     }
+    engine::Log::Info("Network time: " + result.body);
     _timeData = result.body;
     _currentDate = parsed->date;
     _currentTime = parsed->time;

@@ -25,11 +25,11 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-constexpr Vec2 kGiftAt{130.0f, 300.0f};
-constexpr Vec2 kVideoAt{130.0f, 470.0f};
-constexpr float kRoundSize = 118.0f;
-constexpr Vec2 kAdPanelShown{420.0f, 470.0f};
-constexpr Vec2 kAdPanelHidden{-260.0f, 470.0f};
+constexpr Vec2 kGiftAt{100.0f, 226.0f};
+constexpr Vec2 kVideoAt{100.0f, 410.0f};
+constexpr float kRoundSize = 108.0f;
+constexpr Vec2 kAdPanelShown{400.0f, 410.0f};
+constexpr Vec2 kAdPanelHidden{-260.0f, 410.0f};
 
 // The looks of an offer button: a slow pulse while it can be taken, still otherwise.
 engine::Animator& OfferAnimator(GameObject& button) {
@@ -218,7 +218,8 @@ void BuildSettings(World& world, GameObject& canvas) {
 }
 
 void BuildQuit(World& world, GameObject& canvas) {
-    engine::Button& quit = HudKit::IconButton(world, canvas, "quitButton", "circle_red", "close", {66.0f, 60.0f}, 88.0f);
+    engine::Button& quit = HudKit::IconButton(world, canvas, "quitButton", "circle_red", "close", {60.0f, 52.0f}, 80.0f);
+    HudKit::Label(world, quit.gameObject(), "quitButtonLabel", "QUIT", {0.0f, 58.0f}, {120.0f, 30.0f}, 24.0f);
     quit.onClick.Add(&quit, [] { engine::QuitRequest::Request(); });
 }
 
