@@ -100,12 +100,13 @@ GameObject& BuildWheel(World& world, GameObject& canvas, SpinController& spin) {
 }
 
 SpinGiftDialog& BuildGiftDialog(World& world, GameObject& canvas) {
-    GameObject& root = HudKit::Node(world, canvas, "SpinGiftDialog", engine::Canvas::kSize * 0.5f);
+    // The card that scales in carries the dialog's name, so its OK reads SpinGiftDialog/okButton.
+    GameObject& root = HudKit::Node(world, canvas, "SpinGiftOverlay", engine::Canvas::kSize * 0.5f);
     HudKit::Picture(world, root, "SpinGiftDim", "screen_dim", {}, engine::Canvas::kSize, Color(1, 1, 1, 0.72f));
     engine::Image& rays = HudKit::Picture(world, root, "SpinGiftRays", "sunburst", {0.0f, -40.0f}, {760.0f, 760.0f});
     rays.raycastTarget = false;
     rays.gameObject().Add<LightSpin>();
-    engine::Image& panel = HudKit::Picture(world, root, "content", "panel", {}, {520.0f, 420.0f});
+    engine::Image& panel = HudKit::Picture(world, root, "SpinGiftDialog", "panel", {}, {520.0f, 420.0f});
     GameObject& content = panel.gameObject();
     content.transform().localScale = {0.3f, 0.3f};
     engine::Image& ribbon = HudKit::Picture(world, content, "SpinGiftRibbon", "ribbon", {0.0f, -200.0f}, {440.0f, 90.0f});
