@@ -40,6 +40,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/Logic.h"
 #include "game/core/RunTimeLoader.h"
+#include "game/core/Wallet.h"
 #include "game/menu/TimeManager.h"
 #include "game/scenes/GameSetup.h"
 
@@ -65,7 +66,7 @@ public:
     int Run() {
         if (!Setup()) return 1;
         const auto start = Clock::now();
-        const int coinsBefore = GameInfo::COIN().Value();
+        const Wallet::Coins coinsBefore = Wallet::Balance();
         while (!ShouldStop()) Frame();
         // Ending the program tears the scene down as a scene change would, so the
         // coin counter credits what is pending and nothing is lost.
@@ -73,7 +74,7 @@ public:
         const bool dumped = !options_.uiDump || UiDump::Write(*options_.uiDump);
         world_->Clear();
         engine::TweenManager::Clear();
-        report_.coins = GameInfo::COIN().Value();
+        report_.coins = Wallet::Balance();
         report_.coinDelta = report_.coins - coinsBefore;
         report_.currentLevel = LevelManager::CurrentLevel();
         report_.endlessWave = GameInfo::EndlessWave().Value();
@@ -280,6 +281,10 @@ int RunApplication(int argc, char** argv) {
     if (options->seed) engine::Random::Seed(*options->seed);
     engine::SettingsStore& store = InstallStore(*options);
     if (!options->storeCommand.empty()) return RunStoreCommand(store, options->storeCommand, std::cout, std::cerr);
+    // Coins decided by a run that ended before it could count them (a crash, a kill)
+    // are paid before anything else looks at the balance.
+    if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)
+        engine::Log::Info("Paid " + std::to_string(settled) + " coins owed from an earlier run");
     GameRun run(*options);
     return run.Run();
 }

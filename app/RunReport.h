@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ public:
     std::string result = "none";
     int level = 0;
     int kills = 0;
-    int coins = 0;
-    int coinDelta = 0;
+    std::int64_t coins = 0;
+    std::int64_t coinDelta = 0;
     int currentLevel = 0;
     int endlessWave = 0;
     double gameSeconds = 0;

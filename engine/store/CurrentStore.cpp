@@ -45,6 +45,8 @@ void CurrentStore::DeleteAll() { Target()->DeleteAll(); }
 
 std::vector<SettingsStore::Entry> CurrentStore::Entries() const { return Target()->Entries(); }
 
+bool CurrentStore::Transact(const std::function<bool()>& body) { return Target()->Transact(body); }
+
 std::shared_ptr<SettingsStore> CurrentStore::Target() const {
     const std::lock_guard lock(mutex_);
     return target_;

@@ -29,6 +29,7 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::vector<Entry> Entries() const override;
+    bool Transact(const std::function<bool()>& body) override;
 
 private:
     std::shared_ptr<SettingsStore> Target() const;

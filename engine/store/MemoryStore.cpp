@@ -48,6 +48,20 @@ std::vector<SettingsStore::Entry> MemoryStore::Entries() const {
     return all;
 }
 
+bool MemoryStore::Transact(const std::function<bool()>& body) {
+    const std::lock_guard lock(mutex_);
+    auto before = entries_;
+    bool keep = false;
+    try {
+        keep = body();
+    } catch (...) {
+        entries_ = std::move(before);
+        throw;
+    }
+    if (!keep) entries_ = std::move(before);
+    return keep;
+}
+
 std::optional<SettingsStore::Entry> MemoryStore::Find(const std::string& key) const {
     // The copy leaves the lock before EntryReader logs, so a log sink may use the store.
     const std::lock_guard lock(mutex_);

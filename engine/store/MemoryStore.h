@@ -23,12 +23,14 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::vector<Entry> Entries() const override;
+    bool Transact(const std::function<bool()>& body) override;
 
 private:
     std::optional<Entry> Find(const std::string& key) const;
     void Put(Entry entry);
 
-    mutable std::mutex mutex_;
+    // Recursive: a transaction holds it while its body reads and writes.
+    mutable std::recursive_mutex mutex_;
     // std::map keeps Entries() sorted by key, byte by byte, as the SQLite store does.
     std::map<std::string, Entry, std::less<>> entries_;
 };

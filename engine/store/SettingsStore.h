@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,13 @@ public:
     virtual void DeleteAll() = 0;
     // Every entry, sorted by key.
     virtual std::vector<Entry> Entries() const = 0;
+    // Runs body with every read and write it makes through this store (or through
+    // Current() on the same thread) as one transaction: nobody else writes between
+    // its reads and its writes, and either all of its writes are kept or none is.
+    // body returning false, or a write of it failing, rolls them all back; the
+    // result is whether they were committed. Calls nest: an inner one is part of
+    // the outer one and can only roll back its own writes.
+    virtual bool Transact(const std::function<bool()>& body) = 0;
 
     // The store the game uses. Until one is installed an in-memory store serves.
     static SettingsStore& Current();

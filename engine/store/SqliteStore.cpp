@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 
 constexpr long long kIntKind = 0;
 constexpr long long kStringKind = 1;
-// Long enough to ride out a write of the `store` command running beside the game.
-constexpr int kBusyTimeoutMs = 1000;
+// Long enough to ride out a write of the `store` command, or of another copy of the
+// game counting coins, running beside the game.
+constexpr int kBusyTimeoutMs = 3000;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE settings ("
@@ -330,6 +331,42 @@ std::vector<SettingsStore::Entry> SqliteStore::Entries() const {
     return entries;
 }
 
+bool SqliteStore::Transact(const std::function<bool()>& body) {
+    const std::lock_guard lock(mutex_);
+    if (!db_) {
+        // Without a database every write inside fails and says so.
+        body();
+        return false;
+    }
+    std::string error;
+    if (!Exec(db_.get(), depth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT nested", error)) {
+        Report("start a transaction", error);
+        return false;
+    }
+    if (depth_ == 0) errors_ = 0;
+    ++depth_;
+    const int errorsBefore = errors_;
+    bool keep = false;
+    try {
+        keep = body();
+    } catch (...) {
+        Finish(false);
+        throw;
+    }
+    return Finish(keep && errors_ == errorsBefore);
+}
+
+bool SqliteStore::Finish(bool keep) {
+    --depth_;
+    const bool outer = depth_ == 0;
+    std::string error;
+    if (keep && Exec(db_.get(), outer ? "COMMIT" : "RELEASE nested", error)) return true;
+    if (keep) Report("commit a transaction", error);
+    std::string ignored;
+    Exec(db_.get(), outer ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested", ignored);
+    return false;
+}
+
 std::optional<SettingsStore::Entry> SqliteStore::Find(const std::string& key) const {
     std::optional<Entry> entry;
     std::string error;
@@ -356,8 +393,11 @@ std::string SqliteStore::Execute(SqliteStatement& statement) {
 }
 
 void SqliteStore::Report(const std::string& what, const std::string& error) const {
-    // Always called outside the lock: a log sink may itself read the store.
-    if (!error.empty()) Log::Error("Settings store " + Describe() + ": cannot " + what + " (" + error + ")");
+    // Called outside the lock, or inside a transaction's on this same thread: a
+    // log sink may itself read the store.
+    if (error.empty()) return;
+    ++errors_;
+    Log::Error("Settings store " + Describe() + ": cannot " + what + " (" + error + ")");
 }
 
 std::string SqliteStore::Describe() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -37,6 +39,10 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::vector<Entry> Entries() const override;
+    // BEGIN IMMEDIATE: the write lock is taken before the body's first read, so a
+    // second program on the same file waits instead of interleaving. Inner calls
+    // are savepoints.
+    bool Transact(const std::function<bool()>& body) override;
 
     // The file the entries live in; empty for a store in memory.
     const std::string& Path() const { return path_; }
@@ -68,11 +74,19 @@ private:
     static std::string Execute(SqliteStatement& statement);
     void Report(const std::string& what, const std::string& error) const;
     std::string Describe() const;
+    // Ends the current level of transaction: kept (commit or release) or not.
+    bool Finish(bool keep);
 
     // Declared first so it closes last, after every statement is finalized.
     Database db_;
     std::string path_;
-    mutable std::mutex mutex_;
+    // Recursive: a transaction holds it while its body reads and writes, so no other
+    // thread's statement lands inside it.
+    mutable std::recursive_mutex mutex_;
+    // Open transactions on this thread (the lock above makes it one thread).
+    int depth_ = 0;
+    // Errors reported since the outermost transaction began: any of them rolls it back.
+    mutable std::atomic<int> errors_ = 0;
     mutable SqliteStatement find_;
     mutable SqliteStatement all_;
     SqliteStatement put_;

@@ -111,13 +111,18 @@ void BossSceneController::CurrentBoss_OnDead() {
 }
 
 void BossSceneController::ShowWin() {
-    if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
-        LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
     const int coin = Payout();
+    payout_.Decide(coin, [] {
+        if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
+            LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
+    });
     UtilTask::Schedule(
         *this,
-        [coin] {
-            if (GameplayUI* ui = GameplayUI::Instance.Get()) ui->ShowWinDialog(coin);
+        [this, coin] {
+            if (GameplayUI* ui = GameplayUI::Instance.Get()) {
+                payout_.HandOver();
+                ui->ShowWinDialog(coin);
+            }
             if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
         },
         GameInfo::TIME_DIALOG);
@@ -125,10 +130,14 @@ void BossSceneController::ShowWin() {
 
 void BossSceneController::ShowLose() {
     const int coin = Payout();
+    payout_.Decide(coin);
     UtilTask::Schedule(
         *this,
-        [coin] {
-            if (GameplayUI* ui = GameplayUI::Instance.Get()) ui->ShowLoseDialog(coin);
+        [this, coin] {
+            if (GameplayUI* ui = GameplayUI::Instance.Get()) {
+                payout_.HandOver();
+                ui->ShowLoseDialog(coin);
+            }
             if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayLoseGame();
         },
         GameInfo::TIME_DIALOG);
@@ -150,6 +159,7 @@ void BossSceneController::RemoveBarListeners() {
 }
 
 void BossSceneController::OnDestroy() {
+    payout_.Settle();
     RemoveBossListeners();
     RemoveBarListeners();
 }

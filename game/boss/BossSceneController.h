@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/PendingPayout.h"
 
 namespace brawler {
 
@@ -58,6 +59,8 @@ private:
     void RemoveBarListeners();
 
     bool barListening_ = false;
+    // The duel's coins, owed from the outcome until the dialog shows.
+    PendingPayout payout_;
 };
 
 } // namespace brawler

@@ -26,6 +26,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
+    // Left before the result dialog came up (quit, scene change): the coins are paid now.
+    payout_.Settle();
     Dispatcher::RemoveListener(EventID::EnemyDead, HubListener::Of(this, &GameManager::OnEnemyDead));
     if (listening_ && skeGraphicReady)
         skeGraphicReady->state.OnComplete.Remove(this, &GameManager::AnimationState_Complete);
@@ -120,20 +122,31 @@ bool GameManager::DecideOutcome(const char* outcome) {
 void GameManager::Win() {
     if (!DecideOutcome("Win")) return;
     const int coin = Soul * COIN_PER_KILL;
-    if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
-        LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
-    Schedule(GameInfo::TIME_DIALOG, [coin] {
+    // The unlock and the owed coins commit together: a quit or a crash from here on
+    // can take neither without the other.
+    payout_.Decide(coin, [] {
+        if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
+            LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
+    });
+    Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
-        if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->winDialog) ui->winDialog->Show(coin);
+        if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->winDialog) {
+            payout_.HandOver();
+            ui->winDialog->Show(coin);
+        }
     });
 }
 
 void GameManager::Lose() {
     if (!DecideOutcome("Lose")) return;
     const int coin = Soul * COIN_PER_KILL;
-    Schedule(GameInfo::TIME_DIALOG, [coin] {
+    payout_.Decide(coin);
+    Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayLoseGame();
-        if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->loseDialog) ui->loseDialog->Show(coin);
+        if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->loseDialog) {
+            payout_.HandOver();
+            ui->loseDialog->Show(coin);
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/core/PendingPayout.h"
 
 namespace brawler {
 
@@ -59,6 +60,8 @@ private:
     bool levelBegun_ = false;
     bool outcomeDecided_ = false;
     bool listening_ = false;
+    // The level's coins, owed from the moment of the outcome until the dialog shows.
+    PendingPayout payout_;
 };
 
 } // namespace brawler

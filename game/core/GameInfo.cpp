@@ -1,9 +1,11 @@
 #include "game/core/GameInfo.h"
 
+#include <limits>
+
 namespace brawler {
 
-ValueWraper<int>& GameInfo::COIN() {
-    static ValueWraper<int> v(COIN_KEY, 0);
+ValueWraper<std::int64_t>& GameInfo::COIN() {
+    static ValueWraper<std::int64_t> v(COIN_KEY, 0, 0, std::numeric_limits<std::int64_t>::max());
     return v;
 }
 ValueWraper<bool>& GameInfo::SoundOn() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "game/core/ValueWraper.h"
@@ -14,7 +15,8 @@ public:
     static inline const std::string SOUND_KEY = "SOUND_KEY";
     static inline const std::string BG_SOUND_KEY = "BG_SOUND_KEY";
 
-    static ValueWraper<int>& COIN();
+    // Within 0 and the largest std::int64_t; changed only through the Wallet.
+    static ValueWraper<std::int64_t>& COIN();
     static ValueWraper<bool>& SoundOn();
     static ValueWraper<bool>& MusicBgOn();
     static ValueWraper<bool>& IsNew();

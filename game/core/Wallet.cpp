@@ -1,72 +1,110 @@
 #include "game/core/Wallet.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/GameInfo.h"
 
 namespace brawler {
 namespace {
 
-const std::string kOwedKey = "COIN_OWED";
-const std::string kOncePrefix = "ONCE:";
+constexpr Wallet::Coins kMost = std::numeric_limits<Wallet::Coins>::max();
 
-engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
+ValueWraper<Wallet::Coins>& OwedValue() {
+    static ValueWraper<Wallet::Coins> owed("COIN_OWED", 0, 0, kMost);
+    return owed;
+}
 
-void SetBalance(Wallet::Coins coins) { GameInfo::COIN().Value(int(coins)); }
+std::string OnceEntry(const std::string& onceKey) { return "Wallet_Once_" + onceKey; }
+
+// Both sides are never negative; the sum stops at the top instead of wrapping.
+Wallet::Coins Plus(Wallet::Coins a, Wallet::Coins b) { return b > kMost - a ? kMost : a + b; }
+
+void Announce(bool committed, Wallet::Coins balance) {
+    if (committed) GameInfo::COIN().OnChanged.Invoke(balance);
+}
 
 } // namespace
 
 Wallet::Coins Wallet::Balance() { return GameInfo::COIN().Value(); }
-Wallet::Coins Wallet::Owed() { return Store().GetInt(kOwedKey, 0); }
+
+Wallet::Coins Wallet::Owed() { return OwedValue().Value(); }
 
 bool Wallet::Credit(Coins amount, const std::string& onceKey) {
-    if (amount <= 0) return false;
-    if (!onceKey.empty()) {
-        if (Used(onceKey)) return false;
-        Store().SetInt(kOncePrefix + onceKey, 1);
-    }
-    SetBalance(Balance() + amount);
-    return true;
+    Coins after = 0;
+    const bool committed = Transaction([&] {
+        if (!onceKey.empty()) {
+            if (Used(onceKey)) return false;
+            engine::SettingsStore::Current().SetInt(OnceEntry(onceKey), 1);
+        }
+        after = Plus(Balance(), std::max<Coins>(amount, 0));
+        GameInfo::COIN().Store(after);
+        return true;
+    });
+    Announce(committed, after);
+    return committed;
 }
 
 bool Wallet::Spend(Coins price, const std::function<void()>& deliver) {
-    if (price < 0 || Balance() < price) return false;
-    SetBalance(Balance() - price);
-    if (deliver) deliver();
-    return true;
+    if (price < 0) return false;
+    Coins after = 0;
+    const bool committed = Transaction([&] {
+        const Coins before = Balance();
+        if (before < price) return false;
+        after = before - price;
+        GameInfo::COIN().Store(after);
+        if (deliver) deliver();
+        return true;
+    });
+    Announce(committed, after);
+    return committed;
 }
 
 bool Wallet::Owe(Coins amount, const std::function<void()>& alongside) {
-    if (amount < 0) return false;
-    Store().SetInt(kOwedKey, int(Owed() + amount));
-    if (alongside) alongside();
-    return true;
+    const bool committed = Transaction([&] {
+        if (amount > 0) OwedValue().Store(Plus(Owed(), amount));
+        if (alongside) alongside();
+        return true;
+    });
+    if (!committed) engine::Log::Error("A payout of " + std::to_string(amount) + " coins could not be recorded");
+    return committed;
 }
 
 Wallet::Coins Wallet::PayOwed(Coins amount) {
-    const Coins paid = std::clamp<Coins>(amount, 0, Owed());
-    if (paid == 0) return 0;
-    Store().SetInt(kOwedKey, int(Owed() - paid));
-    SetBalance(Balance() + paid);
-    return paid;
+    Coins moved = 0;
+    Coins after = 0;
+    const bool committed = Transaction([&] {
+        const Coins owed = Owed();
+        moved = std::clamp<Coins>(amount, 0, owed);
+        if (moved == 0) return false;
+        OwedValue().Store(owed - moved);
+        after = Plus(Balance(), moved);
+        GameInfo::COIN().Store(after);
+        return true;
+    });
+    Announce(committed, after);
+    return committed ? moved : 0;
 }
 
-Wallet::Coins Wallet::SettleOwed() { return PayOwed(Owed()); }
+Wallet::Coins Wallet::SettleOwed() { return PayOwed(kMost); }
 
-bool Wallet::Used(const std::string& onceKey) { return Store().HasKey(kOncePrefix + onceKey); }
-
-bool Wallet::Transaction(const std::function<bool()>& body) { return body(); }
-
-void PendingPayout::Decide(Wallet::Coins amount, const std::function<void()>& alongside) {
-    Settle();
-    if (Wallet::Owe(amount, alongside)) amount_ = amount;
+void Wallet::Reset(Coins balance) {
+    const Coins stored = std::max<Coins>(balance, 0);
+    const bool committed = Transaction([&] {
+        GameInfo::COIN().Store(stored);
+        return true;
+    });
+    Announce(committed, stored);
 }
 
-Wallet::Coins PendingPayout::HandOver() { return std::exchange(amount_, 0); }
+bool Wallet::Used(const std::string& onceKey) {
+    return engine::SettingsStore::Current().HasKey(OnceEntry(onceKey));
+}
 
-void PendingPayout::Settle() {
-    if (amount_ > 0) Wallet::PayOwed(std::exchange(amount_, 0));
+bool Wallet::Transaction(const std::function<bool()>& body) {
+    return engine::SettingsStore::Current().Transact(body);
 }
 
 } // namespace brawler

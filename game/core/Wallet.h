@@ -5,36 +5,41 @@
 
 namespace brawler {
 
-// Every coin that changes hands: the balance, what is owed to it, and the once-only
-// keys of payouts that may be delivered twice.
+// The one place every coin of the game goes through. Each change is one settings-
+// store transaction (read, change, write, with nobody writing in between, also not
+// another copy of the game on the same file), and the balance's change event is
+// raised once it is committed. The balance lives where it always has (COIN_KEY,
+// {"value":N}), within 0 and the largest Coins value; coins decided but not yet
+// counted into it are kept as owed (COIN_OWED), so a quit or a crash loses none.
 class Wallet {
 public:
     using Coins = std::int64_t;
+
     static Coins Balance();
     static Coins Owed();
+
+    // Pays amount into the balance. With a once-only key (a store transaction's id,
+    // a reward's id) the key is recorded with the payment, and a key already used
+    // pays nothing; false then, or when nothing was committed.
     static bool Credit(Coins amount, const std::string& onceKey = {});
+    // Takes price from the balance and runs deliver (the writes that hand over what
+    // was bought) in the same transaction; false, and nothing changed, when the
+    // balance is short.
     static bool Spend(Coins price, const std::function<void()>& deliver = {});
+    // Records a decided payout as owed, with alongside's writes (a level unlock) in
+    // the same transaction.
     static bool Owe(Coins amount, const std::function<void()>& alongside = {});
+    // Moves up to amount from owed into the balance; what was moved.
     static Coins PayOwed(Coins amount);
+    // Pays everything owed, as a start does before anything else; what was paid.
     static Coins SettleOwed();
+    // Sets the balance outright (the menu's test start).
+    static void Reset(Coins balance);
     static bool Used(const std::string& onceKey);
+
+    // Any other writes that must commit together: body's reads and writes through
+    // the store are one transaction, rolled back when it returns false.
     static bool Transaction(const std::function<bool()>& body);
-};
-
-// A payout decided now and paid later: owed at once, handed over when it is shown,
-// paid at once if its owner goes before that.
-class PendingPayout {
-public:
-    PendingPayout() = default;
-    PendingPayout(const PendingPayout&) = delete;
-    PendingPayout& operator=(const PendingPayout&) = delete;
-    ~PendingPayout() { Settle(); }
-    void Decide(Wallet::Coins amount, const std::function<void()>& alongside = {});
-    Wallet::Coins HandOver();
-    void Settle();
-
-private:
-    Wallet::Coins amount_ = 0;
 };
 
 } // namespace brawler

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -18,11 +21,27 @@ struct WrapperClass {
         const auto& v = j["value"];
         if constexpr (std::is_same_v<T, bool>) {
             if (!v.is_boolean()) return false;
+            out = v.template get<bool>();
         } else {
             if (!v.is_number_integer()) return false;
+            out = Saturated(v);
         }
-        out = v.template get<T>();
         return true;
+    }
+
+private:
+    // A stored number beyond what T holds reads as T's nearest end, never wrapped
+    // or cut to its low digits.
+    static T Saturated(const nlohmann::json& v) {
+        using Limits = std::numeric_limits<T>;
+        if (v.is_number_unsigned()) {
+            const auto u = v.template get<std::uint64_t>();
+            return u > static_cast<std::uint64_t>(Limits::max()) ? Limits::max() : static_cast<T>(u);
+        }
+        const auto i = v.template get<std::int64_t>();
+        if (i > static_cast<std::int64_t>(Limits::max())) return Limits::max();
+        if (i < static_cast<std::int64_t>(Limits::lowest())) return Limits::lowest();
+        return static_cast<T>(i);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Logic.h"
+#include "game/core/Wallet.h"
 #include "game/core/SoundManager.h"
 #include "game/ui/AdsFront.h"
 #include "game/ui/SceneGate.h"
@@ -17,7 +18,7 @@ void MainMenuUI::Awake() {
     if (shopButton) shopButton->onClick.Add(this, &MainMenuUI::ShopButtonClicked);
     if (loadingGo) loadingGo->SetActive(false);
     if (IsTest) {
-        GameInfo::COIN().Value(TEST_COINS);
+        Wallet::Reset(TEST_COINS);
         LevelManager::CurrentLevel(TEST_LEVEL);
     }
     if (testGo) testGo->SetActive(IsTest);

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/core/Wallet.h"
+#include "game/core/PendingPayout.h"
 
 namespace brawler {
 

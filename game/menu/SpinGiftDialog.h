@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Wallet.h"
+#include "game/core/PendingPayout.h"
 #include "game/menu/SpinItemType.h"
 
 namespace brawler {

@@ -58,7 +58,7 @@ RewardUIController& BuildRewardPopup(World& world, GameObject*& backdropOut) {
     const Vec2 centre = engine::Canvas::kSize * 0.5f;
 
     engine::Image& bg = HudKit::Picture(world, canvas, "rewardUIBG", "screen_dim", centre, engine::Canvas::kSize,
-                                        Color(1, 1, 1, 0.75f));
+                                        Color(1, 1, 1, 0.86f));
     GameObject& root = HudKit::Node(world, canvas, "RewardUI", centre);
 
     engine::Image& rays = HudKit::Picture(world, root, "sunburst", "sunburst", {0.0f, -20.0f}, {720.0f, 720.0f});

@@ -16,7 +16,7 @@ void CoinText::OnEnable() {
 
 void CoinText::OnDisable() { GameInfo::COIN().OnChanged.Remove(this, &CoinText::COIN_OnChanged); }
 
-void CoinText::COIN_OnChanged(int value) {
+void CoinText::COIN_OnChanged(std::int64_t value) {
     if (coinValueText) coinValueText->SetText(std::to_string(value));
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -14,7 +16,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void COIN_OnChanged(int value);
+    void COIN_OnChanged(std::int64_t value);
 };
 
 } // namespace brawler

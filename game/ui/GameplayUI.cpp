@@ -36,6 +36,7 @@ void GameplayUI::Awake() {
 }
 
 void GameplayUI::OnDestroy() {
+    coinEffectPayout_.Settle();
     if (pauseButton) pauseButton->onClick.Remove(this, &GameplayUI::OnPauseButtonClicked);
     if (engine::Button* back = BackButton()) back->onClick.Remove(this, &GameplayUI::OnBackButtonClick);
     if (Instance == this) Instance.Reset();
@@ -92,6 +93,8 @@ void GameplayUI::Leaderboard() {
 void GameplayUI::AddCoinWithEffect(int Coin) {
     engine::Text* label = coinEffectText.Get();
     if (!label) return;
+    // Owed at once, paid when the pop-up ends, or when the display goes first.
+    coinEffectPayout_.Decide(Coin);
     label->gameObject().SetActive(true);
     label->SetText("+" + std::to_string(Coin));
     label->transform().SetPosition(StartCoinEffectPos);
@@ -99,8 +102,8 @@ void GameplayUI::AddCoinWithEffect(int Coin) {
     engine::Tweens::MoveY(label->gameObject(), -COIN_EFFECT_RISE, COIN_EFFECT_TIME)
         .SetRelative()
         .SetTarget(*this)
-        .OnComplete([this, Coin] {
-            GameInfo::COIN().Value(GameInfo::COIN().Value() + Coin);
+        .OnComplete([this] {
+            coinEffectPayout_.Settle();
             if (coinEffectText) coinEffectText->gameObject().SetActive(false);
         });
 }

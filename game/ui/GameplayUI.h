@@ -4,6 +4,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/PendingPayout.h"
 
 namespace brawler {
 
@@ -57,6 +58,8 @@ private:
     // Neither the map nor a result dialog is up.
     bool CanPause() const;
     engine::Button* BackButton() const;
+
+    PendingPayout coinEffectPayout_;
 };
 
 } // namespace brawler

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/GameInfo.h"
+#include "game/core/Wallet.h"
 #include "game/ui/AdsFront.h"
 #include "game/ui/SceneGate.h"
 #include "game/ui/StackAddGoldController.h"
@@ -37,7 +38,7 @@ void LoseDialog::Show(int Coin) {
 }
 
 void LoseDialog::X2CoinCallBack() {
-    GameInfo::COIN().Value(GameInfo::COIN().Value() + coin);
+    Wallet::Credit(coin);
     isX2Coins = 0;
     if (coinText) coinText->SetText(std::to_string(2 * coin));
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/core/GameInfo.h"
+#include "game/core/Wallet.h"
 
 namespace brawler {
 
@@ -53,7 +53,8 @@ engine::Routine StackAddGoldController::AddCoinRoutine(int coin) {
     isAddingCoin = true;
     coinRevune = coin;
     for (int i = 0; i < coin; ++i) {
-        GameInfo::COIN().Value(GameInfo::COIN().Value() + 1);
+        // One committed step a coin: a crash between two steps leaves the rest owed.
+        Wallet::PayOwed(1);
         coinRevune -= 1;
         co_await engine::WaitSeconds{STEP_TIME};
     }
@@ -69,7 +70,7 @@ void StackAddGoldController::CreditUnpaidQueue() {
 void StackAddGoldController::Credit(int amount) {
     // Counting pays nothing for an amount of 0 or less, and neither does a switch-off.
     if (amount <= 0) return;
-    GameInfo::COIN().Value(GameInfo::COIN().Value() + amount);
+    Wallet::PayOwed(amount);
 }
 
 } // namespace brawler

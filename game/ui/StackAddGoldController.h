@@ -8,8 +8,9 @@
 
 namespace brawler {
 
-// The coin counter of the level-mode scene: pays a result's coins into the balance
-// one coin every 0.02 s of game time, so every balance label visibly counts up.
+// The coin counter of the level-mode scene: moves a result's coins, owed in the
+// store since the result was decided, into the balance one coin every 0.02 s of game
+// time, so every balance label visibly counts up.
 // Amounts that arrive while one is counted wait in a queue and follow without delay.
 // Whatever is pending when the counter is switched off (the scene is left, or the
 // program ends) is credited at once. No amount is ever credited twice: the amounts

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/GameInfo.h"
+#include "game/core/Wallet.h"
 #include "game/core/LevelManager.h"
 #include "game/ui/AdsFront.h"
 #include "game/ui/SceneGate.h"
@@ -35,7 +36,7 @@ void WinDialog::Show(int coin) {
 }
 
 void WinDialog::X2CoinsCallBack() {
-    GameInfo::COIN().Value(GameInfo::COIN().Value() + coin);
+    Wallet::Credit(coin);
     isX2Coins = 0;
     if (coinText) coinText->SetText(std::to_string(2 * coin));
 }

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(HudCoinCounterTest, CreditsOneCoinEveryTwoHundredthsOfASecond) {
     StackAddGoldController& counter = MakeCounter();
-    counter.AddCoin(60);
+    counter.AddCoin(Owed(60));
     EXPECT_EQ(Coins(), 1); // the first coin lands as the routine starts
     // After n frames of 1/60 s: one coin at the start plus one per 0.02 s that has
     // passed. Frames that fall on a multiple of 0.02 s are skipped: there the count
@@ -38,7 +38,7 @@ TEST_F(HudCoinCounterTest, CreditsOneCoinEveryTwoHundredthsOfASecond) {
 
 TEST_F(HudCoinCounterTest, SixtyCoinsTakeOnePointTwoSecondsOfGameTime) {
     StackAddGoldController& counter = MakeCounter();
-    counter.AddCoin(60);
+    counter.AddCoin(Owed(60));
     Seconds(1.15f);
     EXPECT_LT(Coins(), 60);
     EXPECT_TRUE(counter.isAddingCoin);
@@ -50,8 +50,8 @@ TEST_F(HudCoinCounterTest, SixtyCoinsTakeOnePointTwoSecondsOfGameTime) {
 
 TEST_F(HudCoinCounterTest, QueuedPayoutsAreCountedOneAfterTheOther) {
     StackAddGoldController& counter = MakeCounter();
-    counter.AddCoin(5);
-    counter.AddCoin(3);
+    counter.AddCoin(Owed(5));
+    counter.AddCoin(Owed(3));
     EXPECT_EQ(log().Count("AddCoin Routine: 5"), 1);
     EXPECT_EQ(log().Count("AddCoin Routine: 3"), 0);
     EXPECT_EQ(counter.coinStack.size(), 1u);
@@ -77,9 +77,9 @@ TEST_F(HudCoinCounterTest, QueuedPayoutsAreCountedOneAfterTheOther) {
 
 TEST_F(HudCoinCounterTest, AmountsOfZeroOrLessFinishAtOnce) {
     StackAddGoldController& counter = MakeCounter();
-    counter.AddCoin(0);
-    counter.AddCoin(-4);
-    counter.AddCoin(2);
+    counter.AddCoin(Owed(0));
+    counter.AddCoin(Owed(-4));
+    counter.AddCoin(Owed(2));
     EXPECT_EQ(log().Count("AddCoin Routine: 0"), 1);
     EXPECT_EQ(log().Count("AddCoin Routine: -4"), 1);
     EXPECT_EQ(log().Count("AddCoin Routine: 2"), 1);
@@ -90,9 +90,9 @@ TEST_F(HudCoinCounterTest, AmountsOfZeroOrLessFinishAtOnce) {
 TEST_F(HudCoinCounterTest, LeavingMidCountCreditsTheRestAndEveryQueuedAmount) {
     SetCoins(100);
     StackAddGoldController& counter = MakeCounter();
-    counter.AddCoin(60);
-    counter.AddCoin(30);
-    counter.AddCoin(9);
+    counter.AddCoin(Owed(60));
+    counter.AddCoin(Owed(30));
+    counter.AddCoin(Owed(9));
     Seconds(0.5f);
     ASSERT_LT(Coins(), 160);
     world().Destroy(counter.gameObject());
@@ -109,8 +109,8 @@ TEST_F(HudCoinCounterTest, ASceneChangeCreditsWhatIsPending) {
     StubScene("MainMenu");
     engine::SceneManager::LoadNow(world(), "Counting");
     ASSERT_TRUE(StackAddGoldController::Instance);
-    StackAddGoldController::Instance->AddCoin(45);
-    StackAddGoldController::Instance->AddCoin(15);
+    StackAddGoldController::Instance->AddCoin(Owed(45));
+    StackAddGoldController::Instance->AddCoin(Owed(15));
     Seconds(0.3f);
     engine::SceneManager::LoadScene("MainMenu");
     Frame();
@@ -121,7 +121,7 @@ TEST_F(HudCoinCounterTest, ASceneChangeCreditsWhatIsPending) {
 
 TEST_F(HudCoinCounterTest, TheProgramEndingCreditsWhatIsPending) {
     StackAddGoldController& counter = MakeCounter();
-    counter.AddCoin(50);
+    counter.AddCoin(Owed(50));
     Seconds(0.2f);
     world().Clear();
     EXPECT_EQ(Coins(), 50);
@@ -129,15 +129,15 @@ TEST_F(HudCoinCounterTest, TheProgramEndingCreditsWhatIsPending) {
 
 TEST_F(HudCoinCounterTest, NothingIsCreditedTwiceAcrossASwitchOffAndOn) {
     StackAddGoldController& counter = MakeCounter();
-    counter.AddCoin(20);
-    counter.AddCoin(10);
+    counter.AddCoin(Owed(20));
+    counter.AddCoin(Owed(10));
     Seconds(0.1f);
     counter.SetEnabled(false);
     EXPECT_EQ(Coins(), 30);
     // The paid amounts stay queued and the busy flag set, as at any switch-off.
     EXPECT_TRUE(counter.isAddingCoin);
     EXPECT_EQ(counter.coinStack.size(), 1u);
-    counter.AddCoin(4); // arrives while switched off: waits, unpaid
+    counter.AddCoin(Owed(4)); // arrives while switched off: waits, unpaid
     Seconds(0.2f);
     EXPECT_EQ(Coins(), 30);
     counter.SetEnabled(true);
@@ -151,7 +151,7 @@ TEST_F(HudCoinCounterTest, NothingIsCreditedTwiceAcrossASwitchOffAndOn) {
 TEST_F(HudCoinCounterTest, AnAmountQueuedWhileSwitchedOffIsPaidWhenDestroyed) {
     StackAddGoldController& counter = MakeCounter();
     counter.SetEnabled(false);
-    counter.AddCoin(12);
+    counter.AddCoin(Owed(12));
     EXPECT_EQ(Coins(), 0);
     world().Destroy(counter.gameObject());
     Frame();

@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/Dispatcher.h"
 #include "game/core/GameInfo.h"
+#include "game/core/Wallet.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Logic.h"
 #include "game/scenes/GamePlayParts.h"
@@ -102,8 +103,14 @@ protected:
         return it == Loads().end() ? 0 : it->second;
     }
 
-    static int Coins() { return brawler::GameInfo::COIN().Value(); }
-    static void SetCoins(int v) { brawler::GameInfo::COIN().Value(v); }
+    static brawler::Wallet::Coins Coins() { return brawler::Wallet::Balance(); }
+    static void SetCoins(int v) { brawler::Wallet::Reset(v); }
+    // A payout as a fight decides it: owed in the store before a dialog or the
+    // counter is handed it.
+    static int Owed(int coins) {
+        brawler::Wallet::Owe(coins);
+        return coins;
+    }
 
 private:
     std::unique_ptr<testing_support::TestWorld> test_;

@@ -40,7 +40,7 @@ protected:
 TEST_F(HudResultDialogTest, TheWinDialogShowsThePayoutAtOnceAndTheBalanceCountsUp) {
     BuildInterface(false);
     SetCoins(40);
-    ui().ShowWinDialog(60);
+    ui().ShowWinDialog(Owed(60));
     EXPECT_TRUE(ui().winDialog->gameObject().activeSelf());
     EXPECT_EQ(WinLabel(), "60");
     EXPECT_EQ(ui().winDialog->coin, 60);
@@ -54,7 +54,7 @@ TEST_F(HudResultDialogTest, TheWinDialogShowsThePayoutAtOnceAndTheBalanceCountsU
 
 TEST_F(HudResultDialogTest, TheLoseDialogPaysTooAndLogsThePayout) {
     BuildInterface(false);
-    ui().ShowLoseDialog(30);
+    ui().ShowLoseDialog(Owed(30));
     EXPECT_EQ(LoseLabel(), "30");
     EXPECT_EQ(log().Count("Lose Show coin: 30"), 1);
     Seconds(0.7f);
@@ -63,7 +63,7 @@ TEST_F(HudResultDialogTest, TheLoseDialogPaysTooAndLogsThePayout) {
 
 TEST_F(HudResultDialogTest, APayoutOfZeroShowsZeroAndCreditsNothing) {
     BuildInterface(false);
-    ui().ShowWinDialog(0);
+    ui().ShowWinDialog(Owed(0));
     EXPECT_EQ(WinLabel(), "0");
     ui().winDialog->X2CoinsCallBack();
     Seconds(0.2f);
@@ -72,7 +72,7 @@ TEST_F(HudResultDialogTest, APayoutOfZeroShowsZeroAndCreditsNothing) {
 
 TEST_F(HudResultDialogTest, TheDoublingCallbackPaysOnceAndTheLabelShowsTwice) {
     BuildInterface(false);
-    ui().ShowWinDialog(60);
+    ui().ShowWinDialog(Owed(60));
     ASSERT_TRUE(Click("x2CoinButton"));
     EXPECT_EQ(WinDialog::isX2Coins, 1);
     ui().winDialog->X2CoinsCallBack();
@@ -84,7 +84,7 @@ TEST_F(HudResultDialogTest, TheDoublingCallbackPaysOnceAndTheLabelShowsTwice) {
 
 TEST_F(HudResultDialogTest, TheMoreCoinButtonDoublesALoss) {
     BuildInterface(false);
-    ui().ShowLoseDialog(30);
+    ui().ShowLoseDialog(Owed(30));
     ASSERT_TRUE(Click("moreCoinButton"));
     EXPECT_EQ(LoseDialog::isX2Coins, 1);
     ui().loseDialog->X2CoinCallBack();
@@ -97,7 +97,7 @@ TEST_F(HudResultDialogTest, TheMoreCoinButtonDoublesALoss) {
 TEST_F(HudResultDialogTest, AWatchedRewardedAdvertisementDoublesThroughTheFront) {
     BuildInterface(false);
     AddAdsFront(engine::AdsOutcome::Finish);
-    ui().ShowWinDialog(60);
+    ui().ShowWinDialog(Owed(60));
     Seconds(1.5f);
     ASSERT_EQ(Coins(), 60);
     ASSERT_TRUE(Click("x2CoinButton"));
@@ -110,7 +110,7 @@ TEST_F(HudResultDialogTest, AWatchedRewardedAdvertisementDoublesThroughTheFront)
 TEST_F(HudResultDialogTest, ASkippedRewardedAdvertisementCreditsNothing) {
     BuildInterface(false);
     AddAdsFront(engine::AdsOutcome::Skip);
-    ui().ShowWinDialog(60);
+    ui().ShowWinDialog(Owed(60));
     Seconds(1.5f);
     ASSERT_TRUE(Click("x2CoinButton"));
     Seconds(5.0f);
@@ -128,9 +128,9 @@ TEST_F(HudResultDialogTest, TheLoseDialogClearsItsFlagAtCreationTheWinDialogDoes
     LoseDialog::isX2Coins = 1;
     BuildInterface(false);
     // The dialogs are created (woken) when first shown.
-    ui().ShowLoseDialog(3);
+    ui().ShowLoseDialog(Owed(3));
     EXPECT_EQ(LoseDialog::isX2Coins, 0);
-    ui().ShowWinDialog(3);
+    ui().ShowWinDialog(Owed(3));
     EXPECT_EQ(WinDialog::isX2Coins, 1);
 }
 
@@ -150,8 +150,8 @@ TEST_P(HudResultLeaveTest, LoadsTheSceneWithTheRightLevel) {
     LevelManager::ChoiceLevel(c.levelBefore);
     BuildInterface(false);
     brawler::GameInfo::IsNew().Value(true);
-    if (c.win) ui().ShowWinDialog(9);
-    else ui().ShowLoseDialog(9);
+    if (c.win) ui().ShowWinDialog(Owed(9));
+    else ui().ShowLoseDialog(Owed(9));
     Frame();
     ASSERT_TRUE(Click(c.button));
     EXPECT_EQ(Loads(c.scene), 1);
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, HudResultLeaveTest,
 TEST_F(HudResultDialogTest, TheShopButtonChangesNothingWhileTheShopIsMissing) {
     if (engine::SceneManager::Has("Shop")) GTEST_SKIP() << "the shop exists now";
     BuildInterface(false);
-    ui().ShowWinDialog(6);
+    ui().ShowWinDialog(Owed(6));
     Frame();
     ASSERT_TRUE(Click("shopButton"));
     EXPECT_EQ(log().Count("Scene Shop is not available yet"), 1);
@@ -184,7 +184,7 @@ TEST_F(HudResultDialogTest, PauseFreezesGameTimeAndResumeAndQuitSetItBack) {
     auto& counter = *brawler::StackAddGoldController::Instance;
     parts.topBar->Show();
     Seconds(0.6f);
-    counter.AddCoin(50);
+    counter.AddCoin(Owed(50));
     Frame();
     ASSERT_TRUE(Click("pauseButton"));
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
@@ -230,7 +230,7 @@ TEST_F(HudResultDialogTest, EscapeDoesNotPauseOverTheMapOrAResult) {
 
 TEST_F(HudResultDialogTest, TheDialogAppearsFromFourTimesItsSizeWithinItsDuration) {
     BuildInterface(false);
-    ui().ShowWinDialog(1);
+    ui().ShowWinDialog(Owed(1));
     auto* effect = ui().winDialog->gameObject().Get<DialogAppearEffect>();
     ASSERT_NE(effect, nullptr);
     ASSERT_TRUE(effect->content);

@@ -1,0 +1,17 @@
+#include "game/core/PendingPayout.h"
+
+#include <utility>
+
+namespace brawler {
+
+void PendingPayout::Decide(Wallet::Coins amount, const std::function<void()>& alongside) {
+    if (Wallet::Owe(amount, alongside) && amount > 0) amount_ += amount;
+}
+
+Wallet::Coins PendingPayout::HandOver() { return std::exchange(amount_, 0); }
+
+void PendingPayout::Settle() {
+    if (amount_ > 0) Wallet::PayOwed(std::exchange(amount_, 0));
+}
+
+} // namespace brawler
