@@ -54,6 +54,20 @@ TEST_F(LuckyWheelTest, TheWheelStopsWithThePickedSectorUnderThePointer) {
     EXPECT_NEAR(std::min(angle, 360.0f - angle), 0.0f, 0.05f);
 }
 
+TEST_F(LuckyWheelTest, TheWheelHasItsOwnMusicAndTheSpinItsSounds) {
+    SpinController& wheel = Open();
+    game().Step();
+    EXPECT_EQ(game().audio().Music(), "music_spin");
+    SpinToDialog(wheel);
+    int clicks = 0, ends = 0;
+    for (const auto& play : game().audio().History()) {
+        clicks += play.clip == "spin_tach";
+        ends += play.clip == "win_spin" || play.clip == "lucky_again";
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(LuckyWheelTest, ASecondOpeningTheSameDayGivesNothing) {
     SpinController& first = Open();
     SpinToDialog(first);
