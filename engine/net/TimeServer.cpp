@@ -35,6 +35,12 @@ bool TimeServer::Start(const std::string& host, int port) {
     server_->set_payload_max_length(1024);
     server_->set_read_timeout(3, 0);
     server_->set_write_timeout(3, 0);
+    // Only SO_REUSEADDR: the library's default also shares the port with any other
+    // listener, so a port already taken would seem free.
+    server_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
+    });
     server_->Get("/", [this](const httplib::Request&, httplib::Response& response) {
         response.set_content(clock_(), "text/plain");
     });

@@ -27,6 +27,13 @@ TEST(TimeServer, TheLocalClockAnswerParses) {
     EXPECT_TRUE(NetworkTime::Parse(engine::TimeServer::LocalNow()).has_value());
 }
 
+TEST(TimeServer, APortAlreadyTakenIsRefused) {
+    engine::TimeServer first;
+    ASSERT_TRUE(first.Start("127.0.0.1", 0));
+    engine::TimeServer second;
+    EXPECT_FALSE(second.Start("127.0.0.1", first.Port()));
+}
+
 TEST(TimeServer, StopsEvenRightAfterStarting) {
     engine::TimeServer server;
     ASSERT_TRUE(server.Start("127.0.0.1", 0));
