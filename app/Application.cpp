@@ -19,6 +19,7 @@
 #include "app/UiDump.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioFactory.h"
+#include "engine/core/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/net/TimeServer.h"
@@ -135,6 +136,7 @@ private:
         std::string scene = options_.scene.value_or("MainMenu");
         if (options_.level) {
             // As the win dialog's next button does: the level at once, without the map.
+            LevelManager::UnlockUpTo(*options_.level);
             LevelManager::ChoiceLevel(*options_.level);
             GameInfo::IsNew().Value(false);
             Logic::IsEndLess = false;
@@ -279,14 +281,24 @@ int RunApplication(int argc, char** argv) {
         engine::Resources::SetRoot(*options->data);
     }
     if (options->seed) engine::Random::Seed(*options->seed);
-    engine::SettingsStore& store = InstallStore(*options);
-    if (!options->storeCommand.empty()) return RunStoreCommand(store, options->storeCommand, std::cout, std::cerr);
+    if (!options->storeCommand.empty()) {
+        const std::string path = options->store ? *options->store : engine::DefaultStorePath();
+        return RunStoreCommandAt(path, options->storeCommand, std::cout, std::cerr);
+    }
+    InstallStore(*options);
     // Coins decided by a run that ended before it could count them (a crash, a kill)
     // are paid before anything else looks at the balance.
     if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)
         engine::Log::Info("Paid " + std::to_string(settled) + " coins owed from an earlier run");
-    GameRun run(*options);
-    return run.Run();
+    try {
+        GameRun run(*options);
+        return run.Run();
+    } catch (const engine::AssetError& e) {
+        // Optional assets (a weapon, a wave) are skipped where they are loaded; what
+        // gets here is one the game cannot go on without, such as a skeleton.
+        std::cerr << "brawler: cannot go on without a required asset: " << e.what() << '\n';
+        return 1;
+    }
 }
 
 } // namespace brawler

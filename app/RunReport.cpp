@@ -1,6 +1,5 @@
 #include "app/RunReport.h"
 
-#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -8,14 +7,6 @@
 #include "engine/core/Log.h"
 
 namespace brawler {
-namespace {
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t i = std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
-}
-} // namespace
 
 std::string RunReport::ToJson() const {
     nlohmann::json j = {
@@ -30,7 +21,7 @@ std::string RunReport::ToJson() const {
         {"frames", Frames()},
         {"game_seconds", gameSeconds},
         {"wall_seconds", wallSeconds},
-        {"frame_ms", {{"median", Percentile(frameMs_, 0.5)}, {"p99", Percentile(frameMs_, 0.99)}}},
+        {"frame_ms", {{"median", frameMs_.Quantile(0.5)}, {"p99", frameMs_.Quantile(0.99)}}},
     };
     return j.dump(2);
 }

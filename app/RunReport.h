@@ -1,15 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "app/FrameTimeSummary.h"
 
 namespace brawler {
 
 // The JSON summary written by --report at exit.
 class RunReport {
 public:
-    void AddFrame(double milliseconds) { frameMs_.push_back(milliseconds); }
-    long long Frames() const { return (long long)frameMs_.size(); }
+    void AddFrame(double milliseconds) { frameMs_.Add(milliseconds); }
+    long long Frames() const { return frameMs_.Count(); }
 
     std::string scene;
     std::string result = "none";
@@ -27,7 +28,8 @@ public:
     bool Write(const std::string& path) const;
 
 private:
-    std::vector<double> frameMs_;
+    // A fixed-size summary: a week-long run reports in the memory of a short one.
+    FrameTimeSummary frameMs_;
 };
 
 } // namespace brawler

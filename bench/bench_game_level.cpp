@@ -37,6 +37,8 @@
 #include "game/core/RunTimeLoader.h"
 #include "game/scenes/AutoPlayer.h"
 #include "game/scenes/GameSetup.h"
+#include "game/shop/SkillManager.h"
+#include "game/shop/SkinManager.h"
 #include "game/shop/WeaponManager.h"
 
 namespace {
@@ -57,11 +59,14 @@ std::unique_ptr<engine::World> StartLevel(int level) {
     // Each run is a fresh start of the program as far as the game's statics go.
     brawler::Dispatcher::Reset();
     brawler::WeaponManager::ResetForTests();
+    brawler::SkinManager::ResetForTests();
+    brawler::SkillManager::ResetForTests();
     brawler::RunTimeLoader::ResetForTests();
     // Nobody plays unless a benchmark says so (the crowd level sets the built-in player).
     brawler::AutoPlayer::SetMode("off");
     auto world = brawler::FrameStepper::CreateWorld();
     brawler::GameSetup::RegisterAll();
+    brawler::LevelManager::UnlockUpTo(level);
     brawler::LevelManager::ChoiceLevel(level);
     brawler::GameInfo::IsNew().Value(false);
     brawler::Logic::IsEndLess = false;

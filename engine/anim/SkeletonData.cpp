@@ -95,7 +95,12 @@ SkeletonData::SkeletonData(const nlohmann::json& json, const std::string& file) 
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json& json, const std::string& file) {
-    return std::make_shared<const SkeletonData>(json, file);
+    try {
+        return std::make_shared<const SkeletonData>(json, file);
+    } catch (const nlohmann::json::exception& e) {
+        // A read the field checks did not cover: still an error of this file.
+        throw AssetError(file, "", std::string("is malformed: ") + e.what());
+    }
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) {

@@ -1,5 +1,9 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,8 +23,13 @@ public:
     template <class T>
     T Get(const std::string& field) const {
         if (!Has(field)) throw AssetError(file_, Path(field), "missing");
+        const nlohmann::json& value = (*json_)[field];
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (value.is_number() && !InRange<T>(value))
+                throw AssetError(file_, Path(field), "is " + value.dump() + ", out of range");
+        }
         try {
-            return (*json_)[field].get<T>();
+            return value.get<T>();
         } catch (const nlohmann::json::exception&) {
             throw AssetError(file_, Path(field), "has the wrong type");
         }
@@ -46,6 +55,29 @@ public:
     const std::string& File() const { return file_; }
 
 private:
+    // Whether a JSON number fits T without wrapping (integers) or becoming infinite
+    // (floating point): the JSON library itself would convert either silently.
+    template <class T>
+    static bool InRange(const nlohmann::json& value) {
+        using Limits = std::numeric_limits<T>;
+        if constexpr (std::is_floating_point_v<T>) {
+            return value.is_number_float() ? std::isfinite(static_cast<T>(value.get<double>())) : true;
+        } else {
+            if (value.is_number_unsigned())
+                return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+            if (value.is_number_integer()) {
+                const auto v = value.get<std::int64_t>();
+                if constexpr (std::is_signed_v<T>)
+                    return v >= static_cast<std::int64_t>(Limits::min()) && v <= static_cast<std::int64_t>(Limits::max());
+                else
+                    return v >= 0 && static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max());
+            }
+            // A fraction where a whole number is read: its whole part must fit.
+            const double v = value.get<double>();
+            return std::isfinite(v) && v > static_cast<double>(Limits::min()) - 1.0 &&
+                   v < static_cast<double>(Limits::max()) + 1.0;
+        }
+    }
     std::string Path(const std::string& field) const { return path_.empty() ? field : path_ + "." + field; }
     const nlohmann::json* json_;
     std::string file_;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/AssetError.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,9 @@ nlohmann::json ParseFile(const std::filesystem::path& file) {
     text << in.rdbuf();
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers too large for JSON (an out_of_range, not a
+        // parse_error) alike.
         throw AssetError(file.string(), "", std::string("is not valid JSON: ") + e.what());
     }
 }
@@ -54,15 +57,26 @@ nlohmann::json Resources::LoadJson(const std::string& resourcePath) {
     return ParseFile(file);
 }
 
-std::vector<std::pair<std::string, nlohmann::json>> Resources::LoadFolder(const std::string& folder) {
+std::vector<std::pair<std::string, nlohmann::json>> Resources::LoadFolder(
+    const std::string& folder, const std::function<void(const AssetError&)>& onError) {
     std::vector<std::pair<std::string, nlohmann::json>> out;
     const auto dir = RootPath() / folder;
-    if (!std::filesystem::is_directory(dir)) return out;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return out;
     std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+        std::error_code typeError;
+        if (e.is_regular_file(typeError) && e.path().extension() == ".json") files.push_back(e.path());
+    }
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) out.emplace_back(folder + "/" + f.stem().string(), ParseFile(f));
+    for (const auto& f : files) {
+        try {
+            out.emplace_back(folder + "/" + f.stem().string(), ParseFile(f));
+        } catch (const AssetError& e) {
+            if (onError) onError(e);
+            else Log::Error(std::string("Asset skipped: ") + e.what());
+        }
+    }
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,9 +9,12 @@
 
 namespace engine {
 
+class AssetError;
+
 // Data assets: JSON files under the assets folder, addressed by resource path
 // without extension ("Waves/Wave07" is assets/Waves/Wave07.json). Loading throws
-// AssetError naming the file when it is missing or not valid JSON.
+// AssetError naming the file when it is missing or not valid JSON (a number too
+// large for JSON included).
 class Resources {
 public:
     // Defaults to the assets folder found next to the executable or in the source tree.
@@ -20,7 +24,10 @@ public:
     static bool Exists(const std::string& resourcePath, const std::string& extension = ".json");
     static nlohmann::json LoadJson(const std::string& resourcePath);
     // Every .json file of a folder, sorted by file name: (resource path, content).
-    static std::vector<std::pair<std::string, nlohmann::json>> LoadFolder(const std::string& folder);
+    // One file that cannot be read or parsed never costs the others: it is left out
+    // and onError hears of it (without one, it is logged as an error naming the file).
+    static std::vector<std::pair<std::string, nlohmann::json>> LoadFolder(
+        const std::string& folder, const std::function<void(const AssetError&)>& onError = {});
 };
 
 } // namespace engine

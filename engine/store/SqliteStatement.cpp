@@ -71,6 +71,10 @@ std::string SqliteStatement::Text(int column) const {
     return std::string(text, static_cast<std::size_t>(bytes));
 }
 
+int SqliteStatement::Type(int column) const {
+    return handle_ ? sqlite3_column_type(handle_.get(), column) : SQLITE_NULL;
+}
+
 std::string SqliteStatement::ErrorMessage() const {
     if (!handle_) return "no statement";
     return sqlite3_errmsg(sqlite3_db_handle(handle_.get()));

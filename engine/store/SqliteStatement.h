@@ -32,6 +32,9 @@ public:
 
     long long Int(int column) const;
     std::string Text(int column) const;
+    // SQLite's storage class of the column's value: SQLITE_INTEGER, SQLITE_TEXT,
+    // SQLITE_NULL ... (SQLITE_NULL for an empty statement).
+    int Type(int column) const;
     // SQLite's latest message for the connection the statement belongs to.
     std::string ErrorMessage() const;
 

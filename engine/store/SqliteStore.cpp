@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -57,26 +60,53 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql, std::string& 
     return statement->Text(0);
 }
 
-std::optional<SettingsStore::Entry> RowEntry(const SqliteStatement& row) {
-    SettingsStore::Entry entry{row.Text(0), SettingsStore::Kind::Int, 0, {}};
+// Why a row of (key, kind, int_value, string_value) cannot be an entry; empty when
+// it can. Only a file edited by other tools holds such rows.
+std::string RowProblem(const SqliteStatement& row) {
+    if (row.Type(1) != SQLITE_INTEGER) return "its kind is not a number";
     const long long kind = row.Int(1);
-    if (kind == kIntKind) {
-        entry.intValue = row.Int(2);
-    } else if (kind == kStringKind) {
-        entry.kind = SettingsStore::Kind::String;
-        entry.stringValue = row.Text(3);
-    } else {
-        return std::nullopt;
-    }
-    return entry;
+    if (kind == kIntKind) return row.Type(2) == SQLITE_INTEGER ? "" : "its int value is not an integer";
+    if (kind == kStringKind) return row.Type(3) == SQLITE_TEXT ? "" : "its string value is not text";
+    return "its kind " + std::to_string(kind) + " is neither int (0) nor string (1)";
 }
 
-// Log lines are one line each; SQLite's reports can run over several.
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') c = ' ';
+// Lets nothing a file brings with it run: triggers, views and schema functions
+// with side effects stay off whatever the file says.
+void Defend(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
+// A "file:" URI for path that SQLite opens read-only and immutable.
+std::string ImmutableUri(const std::string& path) {
+    std::error_code ec;
+    const fs::path full = fs::absolute(path, ec);
+    const std::string absolute = ec ? path : full.string();
+    std::string uri = "file:";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : absolute) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
     }
-    return text;
+    return uri + "?mode=ro&immutable=1";
+}
+
+// A file without any write permission is one the player made read-only, even for
+// an administrator whom the system would let write it anyway.
+bool Writable(const std::string& path) {
+    std::error_code ec;
+    const fs::perms perms = fs::status(path, ec).permissions();
+    if (ec) return true;
+    const fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (perms & anyWrite) != fs::perms::none && access(path.c_str(), W_OK) == 0;
 }
 
 bool Exists(const std::string& path) {
@@ -102,51 +132,139 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     // A folder that cannot be made shows up below as a file that cannot be opened.
     if (!parent.empty()) fs::create_directories(parent, ec);
+    // Opened for writing, even a file nobody writes would get its journal switched.
+    if (Exists(path) && !Writable(path)) {
+        return Salvage(path, "it can only be read", SettingsFileCheck::Verdict::Unreadable);
+    }
 
     std::string error;
     bool busy = false;
-    if (std::unique_ptr<SqliteStore> store = Connect(path, error, busy)) return store;
+    SettingsFileCheck::Verdict verdict = SettingsFileCheck::Verdict::Unreadable;
+    if (std::unique_ptr<SqliteStore> store = Connect(path, error, busy, &verdict)) return store;
     if (!Exists(path)) return FallBackToMemory(path, error);
     if (busy) {
         // Locked by another program for longer than we wait: in use, not damaged.
         Log::Error("Settings store " + path + " is busy in another program (" + error +
                    "); keeping settings in memory only");
-        return OpenInMemory();
+        return InMemoryInstead("settings store " + path + " is busy in another program (" + error + ")");
     }
+    return Salvage(path, error, verdict);
+}
 
+std::unique_ptr<SqliteStore> SqliteStore::Salvage(const std::string& path, const std::string& why,
+                                                  SettingsFileCheck::Verdict known) {
+    if (known == SettingsFileCheck::Verdict::NotSettings) return MoveAside(path, why);
+    SettingsFileCheck::Result check{SettingsFileCheck::Verdict::Unreadable, {}};
+    if (std::unique_ptr<SqliteStore> copy = ReadOnlyCopy(path, check)) {
+        Log::Warning("Settings store " + path + " cannot be written (" + why +
+                     "); playing on a copy of its values in memory, nothing is saved to the file");
+        copy->source_ = Source::CopyOfFile;
+        copy->fallbackReason_ = "settings store " + path + " cannot be written (" + why + ")";
+        return copy;
+    }
+    if (check.verdict == SettingsFileCheck::Verdict::NotSettings) return MoveAside(path, check.reason);
+    // Nothing says the content is bad: leave the file for a later start.
+    const std::string problem = "cannot be read (" + why +
+                                (check.reason.empty() || check.reason == why ? "" : "; " + check.reason) + ")";
+    Log::Error("Settings store " + path + " " + problem + "; keeping settings in memory only");
+    return InMemoryInstead("settings store " + path + " " + problem);
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::MoveAside(const std::string& path, const std::string& why) {
     std::string moveError;
     const std::optional<std::string> aside = AsideFile::Move(path, moveError);
     if (!aside) {
-        Log::Error("Settings store " + path + " is unusable (" + error +
-                   ") and cannot be moved aside (" + moveError +
-                   "); keeping settings in memory only");
-        return OpenInMemory();
+        const std::string problem = "is unusable (" + why + ") and cannot be moved aside (" + moveError + ")";
+        Log::Error("Settings store " + path + " " + problem + "; keeping settings in memory only");
+        return InMemoryInstead("settings store " + path + " " + problem);
     }
-    Log::Error("Settings store " + path + " is unusable (" + error + "); moved it aside to " +
-               *aside + " and started a fresh store");
+    Log::Error("Settings store " + path + " is unusable (" + why + "); moved it aside to " + *aside +
+               " and started a fresh store");
+    std::string error;
+    bool busy = false;
     if (std::unique_ptr<SqliteStore> store = Connect(path, error, busy)) return store;
     return FallBackToMemory(path, error);
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::ReadOnlyCopy(const std::string& path,
+                                                       SettingsFileCheck::Result& check) {
+    using Verdict = SettingsFileCheck::Verdict;
+    sqlite3* raw = nullptr;
+    // Without a journal beside it the file holds every commit, and an immutable
+    // open reads it without making a journal or a lock file next to it. With one,
+    // SQLite must read the journal too, through the shared-memory file.
+    const bool journal = Exists(path + "-wal");
+    const std::string name = journal ? PlainFileName(path) : ImmutableUri(path);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | (journal ? 0 : SQLITE_OPEN_URI),
+                             nullptr);
+    const Database file(raw);
+    if (rc != SQLITE_OK || !file) {
+        check = {Verdict::Unreadable, file ? sqlite3_errmsg(file.get()) : sqlite3_errstr(rc)};
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(file.get(), 1);
+    sqlite3_busy_timeout(file.get(), kBusyTimeoutMs);
+    Defend(file.get());
+    check = SettingsFileCheck::Run(file.get());
+    if (!check.Usable()) return nullptr;
+
+    raw = nullptr;
+    rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database memory(raw);
+    if (rc != SQLITE_OK || !memory) {
+        check = {Verdict::Unreadable, "no memory for a copy: " + std::string(sqlite3_errstr(rc))};
+        return nullptr;
+    }
+    // The whole file, page by page: the copy holds exactly what the file holds,
+    // the tables of other parts of the game included.
+    sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", file.get(), "main");
+    rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(memory.get());
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        check = {Verdict::Unreadable, "cannot copy it: " + std::string(sqlite3_errstr(rc))};
+        return nullptr;
+    }
+    std::unique_ptr<SqliteStore> copy(new SqliteStore(std::move(memory), ""));
+    std::string error;
+    SettingsFileCheck::Verdict verdict = SettingsFileCheck::Verdict::Unreadable;
+    if (!copy->Configure(error, verdict) || !copy->PrepareStatements(error)) {
+        check = {Verdict::Unreadable, "cannot use its copy: " + error};
+        return nullptr;
+    }
+    return copy;
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::OpenInMemory() {
     std::string error;
     bool busy = false;
-    if (std::unique_ptr<SqliteStore> store = Connect("", error, busy)) return store;
+    if (std::unique_ptr<SqliteStore> store = Connect("", error, busy)) {
+        store->source_ = Source::Memory;
+        return store;
+    }
     // Only an exhausted memory gets here. A store without a database still answers
     // every call: reads give the fallback, writes log an error.
     Log::Error("Settings store in memory cannot be created (" + error + ")");
-    return std::unique_ptr<SqliteStore>(new SqliteStore(nullptr, ""));
+    std::unique_ptr<SqliteStore> store(new SqliteStore(nullptr, ""));
+    store->source_ = Source::Memory;
+    return store;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::InMemoryInstead(const std::string& reason) {
+    std::unique_ptr<SqliteStore> store = OpenInMemory();
+    store->source_ = Source::Fallback;
+    store->fallbackReason_ = reason;
+    return store;
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::FallBackToMemory(const std::string& path,
                                                            const std::string& reason) {
     Log::Error("Settings store " + path + " cannot be created (" + reason +
                "); keeping settings in memory only");
-    return OpenInMemory();
+    return InMemoryInstead("settings store " + path + " cannot be created (" + reason + ")");
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::Connect(const std::string& path, std::string& error,
-                                                  bool& busy) {
+                                                  bool& busy, SettingsFileCheck::Verdict* verdict) {
     const std::string fileName = path.empty() ? ":memory:" : PlainFileName(path);
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(fileName.c_str(), &raw,
@@ -157,33 +275,33 @@ std::unique_ptr<SqliteStore> SqliteStore::Connect(const std::string& path, std::
         return nullptr;
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db), path));
-    if (!store->Configure(error) || !store->PrepareStatements(error)) {
-        const int code = sqlite3_errcode(store->db_.get());
+    SettingsFileCheck::Verdict found = SettingsFileCheck::Verdict::Unreadable;
+    if (!store->Configure(error, found) || !store->PrepareStatements(error)) {
+        const int code = sqlite3_errcode(store->db_.get()) & 0xFF;
         busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        if (verdict) *verdict = found;
         return nullptr;
     }
     return store;
 }
 
-bool SqliteStore::Configure(std::string& error) {
+bool SqliteStore::Configure(std::string& error, SettingsFileCheck::Verdict& verdict) {
     sqlite3* db = db_.get();
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    Defend(db);
     if (sqlite3_db_readonly(db, "main") == 1) {
         error = "it can only be read";
         return false;
     }
     // Everything is checked before the first write (the switch to WAL rewrites the
     // header), so a file that is turned away goes aside exactly as it was found.
-    // The first read fails on garbage bytes as "file is not a database".
-    const std::optional<std::string> integrity = QueryText(db, "PRAGMA integrity_check(1)", error);
-    if (!integrity) return false;
-    if (*integrity != "ok") {
-        error = "integrity check failed: " + OneLine(*integrity);
+    const SettingsFileCheck::Result check = SettingsFileCheck::Run(db);
+    verdict = check.verdict;
+    if (!check.Usable()) {
+        error = check.reason;
         return false;
     }
-    const std::optional<bool> hasTable = CheckSchema(error);
-    if (!hasTable) return false;
     if (!InMemory()) {
         const std::optional<std::string> journal = QueryText(db, "PRAGMA journal_mode=WAL", error);
         if (!journal) return false;
@@ -198,47 +316,7 @@ bool SqliteStore::Configure(std::string& error) {
         // the frame thread.
         if (!Exec(db, "PRAGMA synchronous=NORMAL", error)) return false;
     }
-    return *hasTable || Exec(db, kCreateTable, error);
-}
-
-std::optional<bool> SqliteStore::CheckSchema(std::string& error) const {
-    sqlite3* db = db_.get();
-    std::optional<SqliteStatement> columns = SqliteStatement::Prepare(
-        db, "SELECT name, lower(type), pk FROM pragma_table_info('settings') ORDER BY cid", error);
-    if (!columns) return std::nullopt;
-    std::string shape;
-    int rc = SQLITE_ROW;
-    while ((rc = columns->Step()) == SQLITE_ROW) {
-        shape += columns->Text(0) + " " + columns->Text(1) + (columns->Int(2) ? " key" : "") + ";";
-    }
-    if (rc != SQLITE_DONE) {
-        error = columns->ErrorMessage();
-        return std::nullopt;
-    }
-
-    if (shape.empty()) {
-        const std::optional<std::string> tables =
-            QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", error);
-        if (!tables) return std::nullopt;
-        if (*tables != "0") {
-            error = "it holds other tables than settings";
-            return std::nullopt;
-        }
-        return false;
-    }
-    if (shape != "key text key;kind integer;int_value integer;string_value text;") {
-        error = "its settings table has the columns " + shape;
-        return std::nullopt;
-    }
-    const std::optional<std::string> strays = QueryText(
-        db, "SELECT count(*) FROM settings WHERE key IS NULL OR kind IS NULL OR kind NOT IN (0, 1)",
-        error);
-    if (!strays) return std::nullopt;
-    if (*strays != "0") {
-        error = "entries without a key or of unknown kind: " + *strays;
-        return std::nullopt;
-    }
-    return true;
+    return check.verdict == SettingsFileCheck::Verdict::Settings || Exec(db, kCreateTable, error);
 }
 
 bool SqliteStore::PrepareStatements(std::string& error) {
@@ -317,16 +395,20 @@ void SqliteStore::DeleteAll() {
 
 std::vector<SettingsStore::Entry> SqliteStore::Entries() const {
     std::vector<Entry> entries;
+    std::vector<std::string> warnings;
     std::string error;
     {
         const std::lock_guard lock(mutex_);
         int rc = SQLITE_ROW;
         while ((rc = all_.Step()) == SQLITE_ROW) {
-            if (std::optional<Entry> entry = RowEntry(all_)) entries.push_back(std::move(*entry));
+            std::string warning;
+            if (std::optional<Entry> entry = ReadRow(all_, warning)) entries.push_back(std::move(*entry));
+            if (!warning.empty()) warnings.push_back(std::move(warning));
         }
         if (rc != SQLITE_DONE) error = all_.ErrorMessage();
         all_.Reset();
     }
+    for (const std::string& warning : warnings) WarnSkipped(warning);
     Report("list the entries", error);
     return entries;
 }
@@ -369,20 +451,45 @@ bool SqliteStore::Finish(bool keep) {
 
 std::optional<SettingsStore::Entry> SqliteStore::Find(const std::string& key) const {
     std::optional<Entry> entry;
+    std::string warning;
     std::string error;
     {
         const std::lock_guard lock(mutex_);
         find_.Bind(1, key);
         const int rc = find_.Step();
         if (rc == SQLITE_ROW) {
-            entry = RowEntry(find_);
+            entry = ReadRow(find_, warning);
         } else if (rc != SQLITE_DONE) {
             error = find_.ErrorMessage();
         }
         find_.Reset();
     }
+    WarnSkipped(warning);
     Report("read " + key, error);
     return entry;
+}
+
+std::optional<SettingsStore::Entry> SqliteStore::ReadRow(const SqliteStatement& row,
+                                                         std::string& warning) const {
+    const bool hasKey = row.Type(0) == SQLITE_TEXT;
+    const std::string problem = hasKey ? RowProblem(row) : "it has no text key";
+    if (problem.empty()) {
+        Entry entry{row.Text(0), row.Int(1) == kIntKind ? Kind::Int : Kind::String, 0, {}};
+        if (entry.kind == Kind::Int) entry.intValue = row.Int(2);
+        else entry.stringValue = row.Text(3);
+        return entry;
+    }
+    const std::string key = hasKey ? row.Text(0) : std::string();
+    if (warnedRows_.insert(key).second) {
+        warning = SettingsFileCheck::OneLine("Settings entry " + (hasKey ? key : "without a key") +
+                                             " cannot be read (" + problem + "); skipped");
+    }
+    return std::nullopt;
+}
+
+void SqliteStore::WarnSkipped(const std::string& warning) const {
+    // Outside the lock, as Report: a log sink may itself read the store.
+    if (!warning.empty()) Log::Warning(warning);
 }
 
 std::string SqliteStore::Execute(SqliteStatement& statement) {

@@ -4,9 +4,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/store/SettingsFileCheck.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/SqliteStatement.h"
 
@@ -20,12 +22,25 @@ namespace engine {
 // in the middle of a payout loses at most the write that was under way. Other
 // processes (the `store` command) may edit the file while the game has it open;
 // nothing is cached, every read asks the file. Safe to use from several threads.
+// A row the store cannot read (a wrong kind, a value of the wrong type) reads as
+// absent, with one warning naming its key; the rest of the file serves as usual.
 class SqliteStore final : public SettingsStore {
 public:
-    // Never fails: a file that cannot be used is logged, kept aside as
-    // "<path>.corrupt-<stamp>" and replaced by a fresh store; when not even a fresh
-    // file can be made, or another program keeps the file locked, the store lives
-    // in memory (with an error in the log) and the file is left as it is.
+    // Where the entries live.
+    enum class Source {
+        File,         // the file at Path(), every write committed to it
+        Memory,       // in memory on purpose (OpenInMemory)
+        CopyOfFile,   // a valid file that cannot be written: its values, copied to memory
+        Fallback,     // in memory because the file could not be used at all
+    };
+
+    // Never fails. A file that is not a settings database (or fails its integrity
+    // check) is logged, kept aside as "<path>.corrupt-<stamp>" and replaced by a
+    // fresh store. A valid file that can only be read is left exactly as it is: the
+    // game plays on a copy of its values in memory, said once in the log. When not
+    // even a fresh file can be made, or the file cannot be read (locked by another
+    // program, no rights), the store lives in memory with an error in the log, and
+    // the file is left as it is.
     static std::unique_ptr<SqliteStore> Open(const std::string& path);
     // A store in memory only, gone when the object goes.
     static std::unique_ptr<SqliteStore> OpenInMemory();
@@ -47,6 +62,9 @@ public:
     // The file the entries live in; empty for a store in memory.
     const std::string& Path() const { return path_; }
     bool InMemory() const { return path_.empty(); }
+    Source Origin() const { return source_; }
+    // For CopyOfFile and Fallback, one line saying why the file is not written.
+    const std::string& FallbackReason() const { return fallbackReason_; }
 
 private:
     struct Closer {
@@ -56,18 +74,31 @@ private:
 
     SqliteStore(Database db, std::string path);
 
-    // A ready store for path, or nullptr with the reason in error and busy telling
-    // whether another connection's lock was the reason. path "" opens an in-memory
-    // database.
+    // A ready store for path, or nullptr with the reason in error, busy telling
+    // whether another connection's lock was the reason and verdict what the look
+    // at the file found (Unreadable when it never got that far). path "" opens an
+    // in-memory database.
     static std::unique_ptr<SqliteStore> Connect(const std::string& path, std::string& error,
-                                                bool& busy);
+                                                bool& busy, SettingsFileCheck::Verdict* verdict = nullptr);
     static std::unique_ptr<SqliteStore> FallBackToMemory(const std::string& path,
                                                          const std::string& reason);
-    bool Configure(std::string& error);
-    // Whether the settings table is there (false: an empty database), or nullopt
-    // with the reason when the file holds something else.
-    std::optional<bool> CheckSchema(std::string& error) const;
+    // What to do with an existing file the store could not open for writing: play
+    // on a copy when it is a valid settings file, move it aside when it is not one,
+    // leave it alone when it cannot be read.
+    static std::unique_ptr<SqliteStore> Salvage(const std::string& path, const std::string& why,
+                                                SettingsFileCheck::Verdict known);
+    static std::unique_ptr<SqliteStore> MoveAside(const std::string& path, const std::string& why);
+    // An in-memory store holding the file's values, or nullptr with check saying why.
+    static std::unique_ptr<SqliteStore> ReadOnlyCopy(const std::string& path,
+                                                     SettingsFileCheck::Result& check);
+    static std::unique_ptr<SqliteStore> InMemoryInstead(const std::string& reason);
+    bool Configure(std::string& error, SettingsFileCheck::Verdict& verdict);
     bool PrepareStatements(std::string& error);
+    // A row of find_ or all_ as an entry, or nullopt when it cannot be read, with
+    // the warning to give in warning (the first time for its key only). Called with
+    // mutex_ held; the warning is given after, by WarnSkipped.
+    std::optional<Entry> ReadRow(const SqliteStatement& row, std::string& warning) const;
+    void WarnSkipped(const std::string& warning) const;
 
     std::optional<Entry> Find(const std::string& key) const;
     // Steps a write to its end; the error text, empty on success.
@@ -80,6 +111,11 @@ private:
     // Declared first so it closes last, after every statement is finalized.
     Database db_;
     std::string path_;
+    Source source_ = Source::File;
+    std::string fallbackReason_;
+    // Keys of unreadable rows already warned about, so a value read every frame
+    // warns once.
+    mutable std::set<std::string> warnedRows_;
     // Recursive: a transaction holds it while its body reads and writes, so no other
     // thread's statement lands inside it.
     mutable std::recursive_mutex mutex_;

@@ -70,7 +70,13 @@ void BossPlayer::OnAnimationEvent(const std::string& name) {
             engine::Log::Error(e.what());
         }
     }
-    if (BossController* boss = engine::World::Current().FindObjectOfType<BossController>()) boss->BeHit();
+    // A beaten boss may still be fading out while the next one fights: the blow is
+    // for a living one.
+    for (BossController* boss : engine::World::Current().FindObjectsOfType<BossController>()) {
+        if (boss->isDead) continue;
+        boss->BeHit();
+        return;
+    }
 }
 
 void BossPlayer::Attack() {

@@ -1,11 +1,9 @@
 #include "game/boss/BossSceneController.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPlayer.h"
+#include "game/boss/DuelTap.h"
 #include "game/boss/WaveUI.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
@@ -18,18 +16,7 @@ namespace brawler {
 void BossSceneController::Update() { ReadTaps(); }
 
 void BossSceneController::ReadTaps() const {
-    if (engine::Input::TouchCount() > 0) {
-        const engine::Touch& touch = engine::Input::GetTouch(0);
-        if (touch.phase == engine::TouchPhase::Began && engine::Input::IsOverUI(touch.position)) {
-            engine::Log::Info("Touched the UI");
-            return;
-        }
-    }
-    if (!engine::Input::PointerDown() || engine::Input::IsPointerOverUI()) return;
-    // Whole pixels against integer half of the width: the middle pixel counts as right.
-    const int x = int(std::floor(engine::Input::PointerPosition().x));
-    const int side = x < engine::Input::ScreenWidth() / 2 ? -1 : 1;
-    if (waveUI) waveUI->PlayerInput(side);
+    if (const auto side = DuelTap::Read(); side && waveUI) waveUI->PlayerInput(*side);
 }
 
 void BossSceneController::StartBossGame() {

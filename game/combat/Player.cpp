@@ -15,10 +15,7 @@
 #include "game/core/Logic.h"
 #include "game/core/SoundManager.h"
 #include "game/shop/WeaponManager.h"
-#if __has_include("game/shop/PlayerSkin.h")
 #include "game/shop/PlayerSkin.h"
-#define BRAWLER_HAS_PLAYER_SKIN 1
-#endif
 
 namespace brawler {
 
@@ -31,9 +28,7 @@ void Player::Awake() {
     Instance = this;
     playerWeaponTrail = gameObject().GetInChildren<PlayerWeaponTrail>(true);
     skeAni = gameObject().Get<engine::SkeletonAnimation>();
-#ifdef BRAWLER_HAS_PLAYER_SKIN
     playerSkin = gameObject().Get<PlayerSkin>();
-#endif
     playerAni = gameObject().Get<PlayerAnimation>();
     attackRange_ = DefaultAttackRange;
     InputManager::OnTapClicked.Add(this, &Player::InputManager_OnTapClicked);

@@ -1,5 +1,7 @@
 #include "game/combat/WaveConfig.h"
 
+#include <filesystem>
+
 #include "engine/core/JsonReader.h"
 #include "engine/core/Resources.h"
 
@@ -16,6 +18,8 @@ int ReadCount(const engine::JsonReader& json, const char* field, int fallback) {
 void CheckBounds(const engine::JsonReader& json, const char* minField, int min, const char* maxField, int max) {
     if (min < 0) json.Fail(minField, "must not be negative");
     if (max < min) json.Fail(maxField, std::string("is below ") + minField);
+    if (max > WaveConfig::MAX_PER_KIND)
+        json.Fail(maxField, "is " + std::to_string(max) + ", above " + std::to_string(WaveConfig::MAX_PER_KIND));
 }
 
 } // namespace
@@ -25,7 +29,8 @@ std::string WaveConfig::PathOf(int level) {
 }
 
 WaveConfig WaveConfig::Load(const std::string& resourcePath) {
-    return FromJson(engine::Resources::LoadJson(resourcePath), resourcePath);
+    // Errors name the file itself, as a player or a modder finds it on disk.
+    return FromJson(engine::Resources::LoadJson(resourcePath), engine::Resources::PathOf(resourcePath).string());
 }
 
 WaveConfig WaveConfig::FromJson(const nlohmann::json& json, const std::string& file) {
@@ -46,8 +51,9 @@ WaveConfig WaveConfig::FromJson(const nlohmann::json& json, const std::string& f
     if (config.enemy01Min + config.enemy02Min + config.enemy03Min < 1)
         reader.Fail("enemy01Min", "with enemy02Min and enemy03Min allows an empty wave (they must add up to 1 or more)");
     if (config.Max < 1) reader.Fail("Max", "must be at least 1");
-    const auto slash = file.find_last_of('/');
-    config.name = slash == std::string::npos ? file : file.substr(slash + 1);
+    if (config.Max > MAX_WAVES)
+        reader.Fail("Max", "is " + std::to_string(config.Max) + ", above " + std::to_string(MAX_WAVES));
+    config.name = std::filesystem::path(file).stem().string();
     return config;
 }
 

@@ -9,9 +9,14 @@ namespace brawler {
 // its count of every kind in [min, max) (max exclusive; max equal to min gives min);
 // the level is Max waves long. BaseSpeed is kept in the asset but the waves' speed
 // comes from the level and wave numbers. A valid asset gives every wave at least one
-// enemy (the three mins add up to 1 or more) and no max below its min.
+// enemy (the three mins add up to 1 or more) and no max below its min, and stays
+// within what a street can hold: at most MAX_PER_KIND of each kind in a wave (so at
+// most three times that in one wave) and at most MAX_WAVES waves a level.
 class WaveConfig {
 public:
+    static constexpr int MAX_PER_KIND = 30;
+    static constexpr int MAX_WAVES = 50;
+
     float BaseSpeed = 15.0f;
     int enemy01Min = 3;
     int enemy01Max = 5;

@@ -21,7 +21,10 @@ ValueWraper<bool>& GameInfo::IsNew() {
     return v;
 }
 ValueWraper<int>& GameInfo::EndlessWave() {
-    static ValueWraper<int> v("EndlessWave", 0);
+    // Far beyond any run a player survives, and small enough that a wave's crowd
+    // (about a third of its number in enemies) and its payout stay sane.
+    constexpr int kLastEndlessWave = 999;
+    static ValueWraper<int> v("EndlessWave", 0, 0, kLastEndlessWave);
     return v;
 }
 ValueWraper<bool>& GameInfo::CanSpin() {

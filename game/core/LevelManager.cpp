@@ -1,5 +1,7 @@
 #include "game/core/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/store/SettingsStore.h"
 
 namespace brawler {
@@ -8,18 +10,26 @@ constexpr const char* kCurrentKey = "LevelManager_CurrentLevel";
 constexpr const char* kChoiceKey = "LevelManager_ChoiceLevel";
 } // namespace
 
-int LevelManager::CurrentLevel() { return engine::SettingsStore::Current().GetInt(kCurrentKey, 1); }
+int LevelManager::CurrentLevel() {
+    return std::clamp(engine::SettingsStore::Current().GetInt(kCurrentKey, 1), 1, MaxLevel);
+}
 
 void LevelManager::CurrentLevel(int v) {
     if (v <= MaxLevel) engine::SettingsStore::Current().SetInt(kCurrentKey, v);
 }
 
-int LevelManager::ChoiceLevel() { return engine::SettingsStore::Current().GetInt(kChoiceKey, 1); }
+int LevelManager::ChoiceLevel() {
+    return std::clamp(engine::SettingsStore::Current().GetInt(kChoiceKey, 1), 1, CurrentLevel());
+}
 
 void LevelManager::ChoiceLevel(int v) {
-    const int stored = v <= MaxLevel ? v : MaxLevel;
-    engine::SettingsStore::Current().SetInt(kChoiceKey, stored);
-    ChoiceLevelChanged.Invoke(stored);
+    engine::SettingsStore::Current().SetInt(kChoiceKey, v <= MaxLevel ? v : MaxLevel);
+    ChoiceLevelChanged.Invoke(ChoiceLevel());
+}
+
+void LevelManager::UnlockUpTo(int v) {
+    const int level = std::clamp(v, 1, MaxLevel);
+    if (CurrentLevel() < level) CurrentLevel(level);
 }
 
 } // namespace brawler

@@ -4,6 +4,10 @@
 namespace brawler {
 
 // The highest unlocked level and the level being played, stored as plain integers.
+// Both are read within their bounds whatever the store holds (a file edited by
+// hand, an old save): the current level within 1 and MaxLevel, the chosen level
+// within 1 and the current level, so a stored 0 cannot lock the map and a stored
+// two billion cannot reach a fight.
 class LevelManager {
 public:
     static constexpr int MaxLevel = 50;
@@ -14,8 +18,12 @@ public:
     static int ChoiceLevel();
     // Values above MaxLevel store MaxLevel.
     static void ChoiceLevel(int v);
-    // Raised with the stored value after every ChoiceLevel(v), so a display follows
-    // the level without asking the store each frame.
+    // Raises the current level to v (within 1 and MaxLevel) when it is lower: a
+    // start on a level of one's own choosing (--level, a test) unlocks it first, as
+    // the chosen level never reads above the current one.
+    static void UnlockUpTo(int v);
+    // Raised with the chosen level as it now reads after every ChoiceLevel(v), so a
+    // display follows the level without asking the store each frame.
     static inline engine::Event<int> ChoiceLevelChanged;
 };
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -12,8 +13,9 @@ namespace brawler {
 
 // A persisted value bound to one settings key, with a default and a change event.
 // It is stored as the JSON text of WrapperClass<T> and read from the store on every
-// get; an entry that does not parse reads as the default, with a warning. A value
-// made with bounds reads (and is written) within them, whatever the file holds.
+// get (a whole number may also be a plain int entry); an entry that does not parse
+// reads as the default, with a warning. A value made with bounds reads (and is
+// written) within them, whatever the file holds.
 template <class T>
 class ValueWraper {
 public:
@@ -24,6 +26,11 @@ public:
     T Value() const {
         const auto& store = engine::SettingsStore::Current();
         if (!store.HasKey(SaveKey)) return DeafaultValue;
+        // A whole number may also be kept as a plain int entry (written by hand with
+        // `brawler store set KEY int N`).
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            if (store.KindOf(SaveKey) == engine::SettingsStore::Kind::Int) return Bounded(T(store.GetInt(SaveKey)));
+        }
         const std::string text = store.GetString(SaveKey, "");
         T v{};
         if (WrapperClass<T>::FromJson(text, v)) return Bounded(v);

@@ -26,6 +26,9 @@ void AutoPlayer::SetMode(const std::string& mode) {
     else if (mode == "idle") mode_ = Mode::Idle;
     else if (mode == "mash") mode_ = Mode::Mash;
     else mode_ = Mode::Off;
+    // Paces are measured on the game clock of the run now starting.
+    nextDuelTap_ = 0.0;
+    nextMash_ = 0.0;
 }
 
 void AutoPlayer::Tap(int side) {
@@ -71,7 +74,9 @@ void AutoPlayer::PlayCrowd() {
 }
 
 void AutoPlayer::PlayDuel() {
-    const WaveUI* bar = engine::World::Current().FindObjectOfType<WaveUI>();
+    // Looked up again only once the scene that held it has gone.
+    if (!duelBar_) duelBar_ = engine::World::Current().FindObjectOfType<WaveUI>();
+    const WaveUI* bar = duelBar_.Get();
     if (!bar || !bar->isRunning) {
         // The first arrow of a fresh row waits for a human's reaction time too.
         nextDuelTap_ = engine::Time::UnscaledNow() + kArrowPace;

@@ -1,7 +1,11 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Ref.h"
+
 namespace brawler {
+
+class WaveUI;
 
 // The built-in player of --autoplay. "good" plays as a skilled player: it taps the
 // side of the front enemy once that enemy is in reach (and so follows an enemy that
@@ -24,6 +28,7 @@ private:
     static inline Mode mode_ = Mode::Off;
     static inline double nextDuelTap_ = 0.0;
     static inline double nextMash_ = 0.0;
+    static inline engine::Ref<WaveUI> duelBar_;
 };
 
 } // namespace brawler

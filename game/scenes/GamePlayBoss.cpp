@@ -180,11 +180,13 @@ engine::GameObject& BuildArrow(engine::World& world, engine::GameObject* parent,
 
 // ---- the duel's interface ------------------------------------------------------
 
-engine::GameObject& BuildHearts(engine::World& world, engine::GameObject& bossUI, BossPlayer& fighter) {
-    engine::GameObject& panel = Node(world, "Hearts", bossUI, {0.0f, 0.0f}, {170.0f, 160.0f}, {280.0f, 84.0f});
-    AddImage(world, "HeartsPanel", panel, {}, {280.0f, 84.0f}, "panel_dark");
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 at{-84.0f + 84.0f * float(i), 0.0f};
+engine::GameObject& BuildHearts(engine::World& world, engine::GameObject& bossUI, BossPlayer& fighter, int hearts) {
+    const float width = 112.0f + 84.0f * float(hearts - 1);
+    engine::GameObject& panel =
+        Node(world, "Hearts", bossUI, {0.0f, 0.0f}, {30.0f + width * 0.5f, 160.0f}, {width, 84.0f});
+    AddImage(world, "HeartsPanel", panel, {}, {width, 84.0f}, "panel_dark");
+    for (int i = 0; i < hearts; ++i) {
+        const Vec2 at{-42.0f * float(hearts - 1) + 84.0f * float(i), 0.0f};
         AddImage(world, "HeartSlot" + std::to_string(i + 1), panel, at, {68.0f, 68.0f}, "heart_empty");
         engine::Image& heart = AddImage(world, "Heart" + std::to_string(i + 1), panel, at, {68.0f, 68.0f}, "heart");
         fighter.heartIcons.emplace_back(heart.gameObject());
@@ -304,10 +306,10 @@ void RegisterBossTemplates() {
     RegisterSprites();
 }
 
-void BuildBoss(engine::World& world, GamePlayParts& parts) {
+void BuildDuel(engine::World& world, GamePlayParts& parts) {
     RegisterBossTemplates();
     if (!parts.fighter || !parts.canvas) {
-        engine::Log::Error("BuildBoss needs the fighter and the canvas");
+        engine::Log::Error("BuildDuel needs the fighter and the canvas");
         return;
     }
     auto& fighter = parts.fighter->Add<BossPlayer>();
@@ -321,22 +323,27 @@ void BuildBoss(engine::World& world, GamePlayParts& parts) {
     screen.pivot = {0.0f, 0.0f};
     bossUI.transform().SetPosition({0.0f, 0.0f});
 
-    auto& controller = world.Create("BossSceneController").Add<BossSceneController>();
-    controller.player = fighter;
-    controller.bossUI = bossUI;
     for (const BossLook& look : kBosses) {
         BossController& boss = BuildBossFigure(world, look);
         BuildHealthBar(world, bossUI, boss, look);
-        controller.bosses.emplace_back(boss);
+        parts.bosses.emplace_back(boss);
     }
-    BuildHearts(world, bossUI, fighter);
+    BuildHearts(world, bossUI, fighter, parts.duelHearts);
     BuildPerfectPopup(world, bossUI);
-    WaveUI& wave = BuildWaveBar(world, bossUI);
-    controller.waveUI = wave;
+    parts.waveUI = BuildWaveBar(world, bossUI);
     bossUI.SetActive(false);
+    parts.bossUI = bossUI;
+}
 
+void BuildBoss(engine::World& world, GamePlayParts& parts) {
+    BuildDuel(world, parts);
+    if (!parts.bossUI) return;
+    auto& controller = world.Create("BossSceneController").Add<BossSceneController>();
+    controller.player = parts.bossPlayer;
+    controller.bossUI = parts.bossUI;
+    controller.bosses = parts.bosses;
+    controller.waveUI = parts.waveUI;
     parts.bossSceneController = controller;
-    parts.waveUI = wave;
 }
 
 } // namespace brawler

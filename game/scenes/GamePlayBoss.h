@@ -13,13 +13,17 @@ struct GamePlayParts;
 // "boss02_portrait" in the sprite library. Safe to call more than once.
 void RegisterBossTemplates();
 
-// Puts the boss duel of the "GamePlay" scene together. Runs after the combat and
-// interface builders (it needs parts.fighter and parts.canvas, and parts.hudRoot when
-// there is one): the duel fighter on the fighter (switched off until a boss level
-// switches it on), the two bosses on the right of the street (inactive), the duel's
-// interface (hidden: hearts, the boss's health bar and portrait, the arrow bar with
-// its time bar, the perfect-streak popup) and the BossSceneController wired to them.
-// Fills parts.bossSceneController, parts.bossPlayer and parts.waveUI.
+// Puts the pieces of a boss duel together, for any duel scene. Needs parts.fighter
+// and parts.canvas (and parts.hudRoot when there is one): the duel fighter on the
+// fighter (switched off), the two bosses on the right of the street (inactive), the
+// duel's interface (hidden: parts.duelHearts hearts, each boss's health bar and
+// portrait, the arrow bar with its time bar, the perfect-streak popup). Fills
+// parts.bossPlayer, parts.bosses, parts.bossUI and parts.waveUI.
+void BuildDuel(engine::World& world, GamePlayParts& parts);
+
+// The boss duel of the "GamePlay" scene: the pieces of BuildDuel, after the combat
+// and interface builders, and the BossSceneController wired to them (also in
+// parts.bossSceneController).
 void BuildBoss(engine::World& world, GamePlayParts& parts);
 
 } // namespace brawler

@@ -19,6 +19,7 @@
 #include "game/combat/PlayerWeaponTrail.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GamePlayParts.h"
+#include "game/shop/PlayerSkin.h"
 
 namespace brawler {
 namespace {
@@ -98,6 +99,8 @@ Player& BuildFighter(engine::World& world, GamePlayParts& parts, engine::GameObj
     auto& figure = fighter.Add<engine::SkeletonAnimation>("Skeletons/Fighter");
     figure.sortingLayer = CombatLayers::Figure;
     figure.orderInLayer = CombatLayers::FighterOrder;
+    // Before the Player, so that the fighter finds its skin when it wakes.
+    fighter.Add<PlayerSkin>();
     auto& player = fighter.Add<Player>();
     player.DefaultAttackRange = kFighterReach;
     auto& animation = fighter.Add<PlayerAnimation>();
@@ -129,10 +132,12 @@ void BuildCombat(engine::World& world, GamePlayParts& parts) {
 
     // Made before the roster, so that it hears every EnemyDead first: the last kill of
     // a level is counted before the roster declares the level won, and is paid.
-    auto& game = world.Create("GameManager").Add<GameManager>();
-    game.player = player;
-    game.ShadowObj = shadow;
-    parts.gameManager = game;
+    if (parts.levelFlow) {
+        auto& game = world.Create("GameManager").Add<GameManager>();
+        game.player = player;
+        game.ShadowObj = shadow;
+        parts.gameManager = game;
+    }
 
     auto& enemies = world.Create("EnemyManager").Add<EnemyManager>();
     enemies.Enemy01 = "Enemies/Enemy01";

@@ -13,6 +13,7 @@
 #include "game/menu/SelectMapDialog.h"
 #include "game/menu/SelectMapItem.h"
 #include "game/scenes/GamePlayParts.h"
+#include "game/scenes/HudPieces.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/DialogAppearEffect.h"
 #include "game/ui/GameplayUI.h"
@@ -35,11 +36,10 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-constexpr Vec2 kScreenCentre{640.0f, 360.0f};
-constexpr float kTopBarY = 52.0f;
+constexpr Vec2 kScreenCentre = HudPieces::kScreenCentre;
+constexpr float kTopBarY = HudPieces::kTopBarY;
 // Far enough that the bar's tallest element is wholly above the screen.
 constexpr float kTopBarHiddenRise = 150.0f;
-constexpr float kDialogAppearTime = 0.3f;
 constexpr int kMapPages = 5;
 constexpr float kNodeSize = 100.0f;
 constexpr float kBossNodeSize = 146.0f;
@@ -47,23 +47,16 @@ constexpr float kPathWidth = 16.0f;
 constexpr Color kPathReached = Color::Rgb8(255, 214, 64);
 constexpr Color kMapShade = Color::Rgb8(10, 12, 30, 200);
 
-// A pill of the top bar: a dark plate with an icon at its left and a value label.
-engine::Text& TopPill(World& world, GameObject& parent, const std::string& name, const std::string& icon,
-                      Vec2 position, float width, GameObject*& pill) {
-    engine::Image& plate = HudKit::Picture(world, parent, name, "panel_dark", position, {width, 68.0f});
-    pill = &plate.gameObject();
-    HudKit::Picture(world, *pill, name + "Icon", icon, {-width * 0.5f + 36.0f, 0.0f}, {58.0f, 58.0f});
-    return HudKit::Label(world, *pill, name + "Value", "0", {30.0f, 0.0f}, {width - 84.0f, 60.0f}, 38.0f,
-                         HudKit::kCream, engine::TextAlign::Left);
-}
-
-// The coin balance as a pill, for any screen that shows it.
-GameObject& CoinPill(World& world, GameObject& parent, const std::string& name, Vec2 position, float width) {
-    GameObject* pill = nullptr;
-    engine::Text& value = TopPill(world, parent, name, "coin", position, width, pill);
-    value.gameObject().Add<CoinText>();
-    return *pill;
-}
+// The display pieces the fight scenes share, by the names this file uses.
+using DialogFrame = HudPieces::DialogFrame;
+using ResultButtons = HudPieces::ResultButtons;
+constexpr auto* TopPill = &HudPieces::TopPill;
+constexpr auto* CoinPill = &HudPieces::CoinPill;
+constexpr auto* BuildDialogFrame = &HudPieces::BuildDialogFrame;
+constexpr auto* CoinRow = &HudPieces::CoinRow;
+constexpr auto* DoubleButton = &HudPieces::DoubleButton;
+constexpr auto* ResultRow = &HudPieces::ResultRow;
+constexpr auto* Rays = &HudPieces::Rays;
 
 TopUIDrop& BuildTopBar(World& world, GameObject& canvas, GameplayUI& ui) {
     GameObject& bar = world.Create("TopBar", &canvas);
@@ -205,79 +198,8 @@ SelectMapDialog& BuildMap(World& world, GameObject& canvas) {
     return dialog;
 }
 
+
 // --- Dialogs -------------------------------------------------------------------------
-
-struct DialogFrame {
-    GameObject* root = nullptr;
-    GameObject* content = nullptr;
-    GameObject* behind = nullptr; // drawn behind the panel
-    DialogAppearEffect* effect = nullptr;
-};
-
-// The parts every dialog shares: the black backdrop (which also keeps taps from the
-// fight), the content that scales in, its panel and the title ribbon.
-DialogFrame BuildDialogFrame(World& world, GameObject& canvas, const std::string& name, const std::string& ribbon,
-                             const std::string& title, Vec2 panelSize, Color titleColour) {
-    DialogFrame frame;
-    frame.root = &HudKit::Node(world, canvas, name, kScreenCentre);
-    engine::Image& dim = HudKit::Picture(world, *frame.root, "BlackScreen", "screen_dim", {}, engine::Canvas::kSize);
-    dim.raycastTarget = true;
-    // A little below the centre, so the title's decorations clear the top bar.
-    frame.content = &HudKit::Node(world, *frame.root, "Content", {0.0f, 36.0f});
-    frame.behind = &HudKit::Node(world, *frame.content, "Behind", {});
-    HudKit::Picture(world, *frame.content, "Panel", "panel", {}, panelSize);
-    engine::Image& band = HudKit::Picture(world, *frame.content, "Title", ribbon, {0.0f, -panelSize.y * 0.5f},
-                                          {560.0f, 116.0f});
-    engine::Text& text = HudKit::Label(world, band.gameObject(), "TitleText", title, {0.0f, -13.0f},
-                                       {440.0f, 76.0f}, 58.0f, titleColour);
-    text.style.outlineWidth = 4.0f;
-
-    auto& effect = frame.root->Add<DialogAppearEffect>();
-    effect.content = *frame.content;
-    effect.blackScreen = dim;
-    effect.scaleDuaration = kDialogAppearTime;
-    frame.effect = &effect;
-    return frame;
-}
-
-// The payout row: a caption, the coin and the amount.
-engine::Text& CoinRow(World& world, GameObject& content, float y) {
-    HudKit::Label(world, content, "CoinsCaption", "COINS EARNED", {0.0f, y - 62.0f}, {400.0f, 40.0f}, 28.0f,
-                  Color::Rgb8(110, 96, 80), engine::TextAlign::Center, 0.0f);
-    HudKit::Picture(world, content, "CoinIcon", "coin", {-74.0f, y}, {78.0f, 78.0f});
-    engine::Text& amount = HudKit::Label(world, content, "CoinText", "0", {66.0f, y}, {200.0f, 80.0f}, 66.0f,
-                                         HudKit::kGold, engine::TextAlign::Left, 5.0f);
-    return amount;
-}
-
-// The rewarded-video button: a video icon and the "x2" mark.
-engine::Button& DoubleButton(World& world, GameObject& content, const std::string& name, Vec2 position) {
-    engine::Button& button = HudKit::Button(world, content, name, "button_purple", position, {300.0f, 92.0f});
-    HudKit::Picture(world, button.gameObject(), name + "Video", "video", {-70.0f, -5.0f}, {62.0f, 62.0f});
-    HudKit::Picture(world, button.gameObject(), name + "X2", "x2", {36.0f, -5.0f}, {96.0f, 64.0f});
-    return button;
-}
-
-struct ResultButtons {
-    engine::Button* home = nullptr;
-    engine::Button* main = nullptr;
-    engine::Button* shop = nullptr;
-};
-
-ResultButtons ResultRow(World& world, GameObject& content, float y, const std::string& mainName,
-                        const std::string& mainCaption, const std::string& mainIcon) {
-    ResultButtons row;
-    row.home = &HudKit::IconButton(world, content, "homeButton", "circle_blue", "home", {-196.0f, y}, 96.0f);
-    row.main = &HudKit::CaptionButton(world, content, mainName, "button_green", mainCaption, {0.0f, y},
-                                      {236.0f, 96.0f}, mainIcon);
-    row.shop = &HudKit::IconButton(world, content, "shopButton", "circle_orange", "shop", {196.0f, y}, 96.0f);
-    return row;
-}
-
-void Rays(World& world, GameObject& content, Vec2 position, float size) {
-    engine::Image& rays = HudKit::Picture(world, content, "Rays", "sunburst", position, {size, size});
-    rays.gameObject().Add<LightSpin>();
-}
 
 WinDialog& BuildWinDialog(World& world, GameObject& canvas) {
     const Vec2 panel{600.0f, 440.0f};
@@ -319,6 +241,7 @@ LoseDialog& BuildLoseDialog(World& world, GameObject& canvas) {
     frame.root->SetActive(false);
     return dialog;
 }
+
 
 PauseDialog& BuildPauseDialog(World& world, GameObject& canvas) {
     DialogFrame frame =

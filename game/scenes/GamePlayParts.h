@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -12,6 +14,7 @@ class CameraFollow;
 class GameplayUI;
 class TopUIDrop;
 class BossSceneController;
+class BossController;
 class BossPlayer;
 class WaveUI;
 
@@ -19,6 +22,10 @@ class WaveUI;
 // Each builder fills in what it creates and reads what earlier builders made; the
 // scene function wires the cross references the level flow needs at the end.
 struct GamePlayParts {
+    // Set by the scene before building: whether the level flow (GameManager) runs the
+    // fight, and how many hearts the duel fighter has on show.
+    bool levelFlow = true;
+    int duelHearts = 3;
     // Made first by the scene: the interface root (1280x720 canvas) and the world root.
     engine::Ref<engine::GameObject> canvas;
     // Combat builder.
@@ -38,6 +45,8 @@ struct GamePlayParts {
     engine::Ref<BossSceneController> bossSceneController;
     engine::Ref<BossPlayer> bossPlayer;
     engine::Ref<WaveUI> waveUI;
+    engine::Ref<engine::GameObject> bossUI;
+    std::vector<engine::Ref<BossController>> bosses;
 };
 
 } // namespace brawler

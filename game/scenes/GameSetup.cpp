@@ -5,7 +5,9 @@
 #include "engine/services/AdsService.h"
 #include "game/combat/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/endless/EndlessDialog.h"
 #include "game/scenes/AutoPlayer.h"
+#include "game/scenes/EndlessScene.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GamePlayBoss.h"
@@ -13,6 +15,7 @@
 #include "game/scenes/LuckyWheelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ManagerTemplates.h"
+#include "game/scenes/ShopScene.h"
 #include "game/ui/DialogAppearEffect.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
@@ -27,6 +30,22 @@ bool IsOpen(const engine::Ref<Dialog>& dialog) {
     return dialog && dialog->gameObject().activeInHierarchy();
 }
 
+// The endless result dialog of the loaded scene, when it is up.
+const EndlessDialog* OpenEndlessDialog() {
+    const EndlessDialog* dialog = EndlessDialog::Shown.Get();
+    return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
+}
+
+// The result dialog on show, if any.
+const engine::GameObject* OpenResultDialog() {
+    if (const EndlessDialog* endless = OpenEndlessDialog()) return &endless->gameObject();
+    if (!GameplayUI::Instance) return nullptr;
+    const auto& ui = *GameplayUI::Instance;
+    if (IsOpen(ui.winDialog)) return &ui.winDialog->gameObject();
+    if (IsOpen(ui.loseDialog)) return &ui.loseDialog->gameObject();
+    return nullptr;
+}
+
 } // namespace
 
 void GameSetup::RegisterAll() {
@@ -36,6 +55,8 @@ void GameSetup::RegisterAll() {
     RegisterGalleryScene();
     RegisterMainMenuScene();
     RegisterGamePlayScene();
+    RegisterEndlessScenes();
+    RegisterShopScene();
     RegisterLuckyWheelScene();
 }
 
@@ -49,6 +70,8 @@ void GameSetup::SetAdsOutcome(const std::string& outcome) {
 void GameSetup::BeforeFrame() { AutoPlayer::Feed(); }
 
 std::string GameSetup::Result() {
+    // An endless run has no win: it ends with the fighter's death.
+    if (OpenEndlessDialog()) return "lose";
     if (!GameplayUI::Instance) return "none";
     if (IsOpen(GameplayUI::Instance->winDialog)) return "win";
     if (IsOpen(GameplayUI::Instance->loseDialog)) return "lose";
@@ -60,12 +83,11 @@ int GameSetup::Kills() { return GameManager::Instance ? GameManager::Instance->S
 int GameSetup::Level() { return LevelManager::ChoiceLevel(); }
 
 bool GameSetup::ResultSettled() {
-    if (Result() == "none" || engine::AdsService::AnyAdShowing()) return false;
+    if (engine::AdsService::AnyAdShowing()) return false;
+    const engine::GameObject* dialog = OpenResultDialog();
+    if (!dialog) return false;
     // The dialog has finished coming into view.
-    const auto& ui = *GameplayUI::Instance;
-    const engine::GameObject& dialog =
-        IsOpen(ui.winDialog) ? ui.winDialog->gameObject() : ui.loseDialog->gameObject();
-    if (const auto* appear = dialog.Get<DialogAppearEffect>(); appear && !appear->Shown()) return false;
+    if (const auto* appear = dialog->Get<DialogAppearEffect>(); appear && !appear->Shown()) return false;
     const auto& counter = StackAddGoldController::Instance;
     return !counter || counter->IsIdle();
 }

@@ -16,6 +16,7 @@
 #include "game/scenes/Backdrop.h"
 #include "game/scenes/MainMenuRewards.h"
 #include "game/services/AdsController.h"
+#include "game/shop/PlayerDecorator.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/HudKit.h"
 #include "game/ui/HudSprites.h"
@@ -52,8 +53,11 @@ void BuildStreet(World& world) {
     fighter.transform().localPosition = {kFighterX, kStreetY};
     fighter.transform().localScale = {kFighterScale, kFighterScale};
     auto& figure = fighter.Add<engine::SkeletonAnimation>("Skeletons/Fighter");
-    figure.state.SetAnimation("fist_idle", true);
     ellipse.fadeWith = figure;
+    auto& decorator = fighter.Add<PlayerDecorator>();
+    decorator.playerSkeAni = figure;
+    decorator.aniName = "fist_idle";
+    decorator.shadow = shadow;
 }
 
 void BuildTitle(World& world, GameObject& canvas) {

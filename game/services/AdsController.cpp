@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/AdsService.h"
+#include "game/endless/EndlessDialog.h"
 #include "game/services/DailyEvent.h"
 #include "game/services/NoAdsPass.h"
 #include "game/ui/LoseDialog.h"
@@ -132,6 +133,8 @@ void AdsController::OnRewardedAdsResult(engine::ShowResult result) {
             if (LoseDialog* dialog = world.FindObjectOfType<LoseDialog>()) dialog->X2CoinCallBack();
         } else if (WinDialog::isX2Coins == 1) {
             if (WinDialog* dialog = world.FindObjectOfType<WinDialog>()) dialog->X2CoinsCallBack();
+        } else if (EndlessDialog::isX2Coins == 1) {
+            if (EndlessDialog* dialog = world.FindObjectOfType<EndlessDialog>()) dialog->X2CoinsCallBack();
         }
     }
     engine::Log::Info(std::string("Ads finished with result: ") + engine::ShowResultName(result));

@@ -39,6 +39,8 @@ WeaponInfo WeaponInfo::Read(const engine::JsonReader& json) {
     weapon.TrailPosition1 = json.Get<std::string>("TrailPosition1", "");
     weapon.TrailPosition2 = json.Get<std::string>("TrailPosition2", "");
     weapon.Price = json.Get<int>("Price", 0);
+    // A negative price would pay the player for buying.
+    if (weapon.Price < 0) json.Fail("Price", "must not be negative");
     weapon.Range = json.Get<float>("Range", 0.0f);
     weapon.Animations = WeaponAnimation::Read(json.Child("Animations"));
     weapon.bossAttackAnimation = WeaponBossAnimation::Read(json.Child("bossAttackAnimation"));

@@ -15,11 +15,17 @@ void WeaponManager::Awake() { Load(); }
 void WeaponManager::Load() {
     weapons.clear();
     defaulWeapon.reset();
-    for (const auto& [path, json] : engine::Resources::LoadFolder(RESOURCE_PATH)) {
+    const auto skip = [](const std::string& what) { engine::Log::Error("Weapon asset skipped: " + what); };
+    const auto files = engine::Resources::LoadFolder(RESOURCE_PATH, [&](const engine::AssetError& e) { skip(e.what()); });
+    for (const auto& [path, json] : files) {
         try {
-            weapons.push_back(WeaponInfo::Read(engine::JsonReader(json, path)));
+            weapons.push_back(WeaponInfo::Read(engine::JsonReader(json, engine::Resources::PathOf(path).string())));
         } catch (const engine::AssetError& e) {
-            engine::Log::Error(std::string("Weapon asset skipped: ") + e.what());
+            skip(e.what());
+            continue;
+        } catch (const std::exception& e) {
+            // A read no field check covers: still only this weapon is lost.
+            skip(engine::Resources::PathOf(path).string() + ": " + e.what());
             continue;
         }
         if (weapons.back().ID == DEFAULT_WEAPON) defaulWeapon = weapons.back();
@@ -28,12 +34,25 @@ void WeaponManager::Load() {
 }
 
 const WeaponInfo& WeaponManager::CurrentWeapon() const {
-    return GetWeaponByID(engine::SettingsStore::Current().GetString(CURRENT_WEAPON_KEY, DEFAULT_WEAPON));
+    const std::string stored = engine::SettingsStore::Current().GetString(CURRENT_WEAPON_KEY, DEFAULT_WEAPON);
+    try {
+        return GetWeaponByID(stored);
+    } catch (const std::out_of_range& e) {
+        if (stored == DEFAULT_WEAPON) throw;
+        // An old save names a weapon that is gone: the fighter takes the default
+        // rather than every fight and the shop failing to open.
+        if (reportedMissing_.insert(stored).second) engine::Log::Error(e.what());
+        return GetWeaponByID(DEFAULT_WEAPON);
+    }
 }
 
 void WeaponManager::CurrentWeapon(const WeaponInfo* value) {
-    engine::SettingsStore::Current().SetString(CURRENT_WEAPON_KEY, value ? value->ID : DEFAULT_WEAPON);
+    StoreCurrentWeapon(value);
     OnCurrentWeaponChanged.Invoke();
+}
+
+void WeaponManager::StoreCurrentWeapon(const WeaponInfo* value) const {
+    engine::SettingsStore::Current().SetString(CURRENT_WEAPON_KEY, value ? value->ID : DEFAULT_WEAPON);
 }
 
 const WeaponInfo& WeaponManager::GetWeaponByID(const std::string& iD) const {

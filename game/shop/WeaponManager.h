@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,16 @@ public:
 
     void Awake() override;
 
-    // Read anew from the store on every call; throws std::out_of_range
-    // ("Weapon ID:  <id> not exist!!") when the stored ID is not in the catalogue.
+    // Read anew from the store on every call. A stored ID the catalogue no longer
+    // has (an old save) is reported once ("Weapon ID:  <id> not exist!!") and reads
+    // as the default weapon; throws std::out_of_range only when weapon "0" itself
+    // is missing.
     const WeaponInfo& CurrentWeapon() const;
     // Null stores DEFAULT_WEAPON. Raises OnCurrentWeaponChanged every time.
     void CurrentWeapon(const WeaponInfo* value);
+    // Stores the current weapon without announcing it (inside a purchase; the
+    // announcement follows once the purchase has committed).
+    void StoreCurrentWeapon(const WeaponInfo* value) const;
     // The first weapon with that ID; throws std::out_of_range when there is none.
     const WeaponInfo& GetWeaponByID(const std::string& iD) const;
     void UnlockWeapon(const WeaponInfo& weapon) const;
@@ -39,6 +45,9 @@ public:
     // Loads every weapon asset of the folder (what Awake does); malformed ones are
     // logged and skipped.
     void Load();
+
+private:
+    mutable std::set<std::string> reportedMissing_;
 };
 
 } // namespace brawler

@@ -215,4 +215,15 @@ TEST_F(BossDuelTest, TheControllerLetsGoOfTheStaticEventsWhenItGoes) {
     EXPECT_EQ(BossPlayer::OnAttackComplete.Count(), attack);
 }
 
+TEST_F(BossDuelTest, AHugeStoredLevelFightsTheLastBossWithoutOverflow) {
+    BuildDuel(50);
+    // A save edited by hand: both levels at the top of the int range.
+    engine::SettingsStore::Current().SetInt("LevelManager_CurrentLevel", 2147483647);
+    engine::SettingsStore::Current().SetInt("LevelManager_ChoiceLevel", 2147483647);
+    duel().InitBoss();
+    ASSERT_TRUE(duel().currentBoss);
+    EXPECT_EQ(duel().currentBoss.Get(), &boss(1));
+    EXPECT_EQ(duel().currentBoss->Health(), LevelManager::MaxLevel + BossSceneController::HEALTH_OVER_LEVEL);
+}
+
 } // namespace

@@ -31,6 +31,8 @@
 #include "game/scenes/GamePlayBoss.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/scenes/ManagerTemplates.h"
+#include "game/shop/SkillManager.h"
+#include "game/shop/SkinManager.h"
 #include "game/shop/WeaponManager.h"
 #include "support/TestWorld.h"
 
@@ -64,10 +66,13 @@ protected:
         engine::Input::SetUiHitTest(nullptr);
         brawler::Dispatcher::Reset();
         brawler::WeaponManager::ResetForTests();
+        brawler::SkinManager::ResetForTests();
+        brawler::SkillManager::ResetForTests();
     }
 
     // The duel pieces of the scene, for a level (ChoiceLevel).
     void BuildDuel(int level = 10) {
+        brawler::LevelManager::UnlockUpTo(level);
         brawler::LevelManager::ChoiceLevel(level);
         engine::GameObject& canvas = world().Create("Canvas");
         canvas.Add<engine::Canvas>();

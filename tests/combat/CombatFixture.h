@@ -28,6 +28,8 @@
 #include "game/scenes/GamePlayCombat.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/scenes/ManagerTemplates.h"
+#include "game/shop/SkillManager.h"
+#include "game/shop/SkinManager.h"
 #include "game/shop/WeaponManager.h"
 #include "support/TestWorld.h"
 
@@ -61,6 +63,8 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         brawler::Dispatcher::Reset();
         brawler::WeaponManager::ResetForTests();
+        brawler::SkinManager::ResetForTests();
+        brawler::SkillManager::ResetForTests();
         brawler::Logic::IsEndLess = false;
     }
 
@@ -71,6 +75,7 @@ protected:
     // The combat scene pieces. With a level flow the level map is "shown" (IsNew
     // true) unless startLevel, which plays the drop and the banner as the scene does.
     void Build(bool withGameManager = true, bool startLevel = false, int level = 1) {
+        brawler::LevelManager::UnlockUpTo(level);
         brawler::LevelManager::ChoiceLevel(level);
         brawler::GameInfo::IsNew().Value(!startLevel);
         engine::Templates::Instantiate("Managers/SoundManager");

@@ -56,7 +56,9 @@ TEST_F(CrowdLevelTest, SteadyPlayerWinsTheEarlyLevels) {
         ASSERT_TRUE(RunToOutcome(true, 240.0f)) << c.level;
         EXPECT_NE(player().state, PlayerState::Dead) << "level " << c.level << " seed " << c.seed;
         EXPECT_EQ(enemies().waveIndex, enemies().waveConfig->Max);
-        EXPECT_EQ(LevelManager::CurrentLevel(), c.level == 1 ? 2 : 1);
+        // The level is played as the newest one reached (a chosen level never reads
+        // above it), so its win opens the next.
+        EXPECT_EQ(LevelManager::CurrentLevel(), c.level + 1);
         Seconds(2.0f);
         EXPECT_EQ(audio().PlayCount("win_game"), 1);
         EXPECT_EQ(GameplayUI::Instance->winDialog->coin, game().Soul * 3);

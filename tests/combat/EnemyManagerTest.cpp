@@ -67,6 +67,7 @@ TEST_F(EnemyManagerTest, WaveSpeedFollowsLevelAndWaveNumber) {
     const Case cases[] = {{1, 0, 1}, {1, 0, 2}, {1, 0, 3}, {1, 0, 4}, {1, 3, 5}, {12, 0, 6}, {49, 9, 7}};
     std::set<float> levelOneFirstWave;
     for (const auto& c : cases) {
+        LevelManager::UnlockUpTo(c.level);
         LevelManager::ChoiceLevel(c.level);
         enemies().waveConfig = Config(2, 2, 0, 0, 0, 0, 20);
         enemies().waveIndex = c.waveIndex;

@@ -85,17 +85,25 @@ TEST_F(WeaponManagerTest, UnknownIdFailsWithItsMessage) {
             EXPECT_EQ(std::string(e.what()), "Weapon ID:  " + id + " not exist!!");
         }
     }
-    store().SetString("Current_Weapon", "42");
-    EXPECT_THROW(weapons().CurrentWeapon(), std::out_of_range);
 }
 
-TEST_F(WeaponManagerTest, FighterWithAMissingCurrentWeaponKeepsItsBareReach) {
+TEST_F(WeaponManagerTest, AStoredWeaponThatIsGoneIsReportedOnceAndReadsAsTheDefault) {
     store().SetString("Current_Weapon", "42");
     engine::LogCapture log;
     Build(false);
     Step();
-    EXPECT_EQ(log.Count("Weapon ID:  42 not exist!!"), 2); // the fighter and its trail
-    EXPECT_FLOAT_EQ(player().AttackRange(), player().DefaultAttackRange);
+    EXPECT_EQ(weapons().CurrentWeapon().ID, "0");
+    EXPECT_EQ(log.Count("Weapon ID:  42 not exist!!"), 1); // the fighter, its trail and this read
+    EXPECT_FLOAT_EQ(player().AttackRange(), player().DefaultAttackRange + weapons().GetWeaponByID("0").Range);
+    EXPECT_EQ(store().GetString("Current_Weapon"), "42"); // a read never rewrites the save
+}
+
+TEST_F(WeaponManagerTest, WithoutWeaponZeroTheCurrentWeaponFails) {
+    std::erase_if(weapons().weapons, [](const WeaponInfo& w) { return w.ID == "0"; });
+    ASSERT_THROW(weapons().GetWeaponByID("0"), std::out_of_range);
+    EXPECT_THROW(weapons().CurrentWeapon(), std::out_of_range);
+    store().SetString("Current_Weapon", "42");
+    EXPECT_THROW(weapons().CurrentWeapon(), std::out_of_range);
 }
 
 TEST_F(WeaponManagerTest, EveryShippedWeaponFitsTheFighter) {

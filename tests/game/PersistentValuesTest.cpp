@@ -62,6 +62,16 @@ TEST_F(PersistentValuesTest, UnreadableEntryReadsAsDefaultWithWarning) {
     EXPECT_TRUE(GameInfo::IsNew().Value());
 }
 
+TEST_F(PersistentValuesTest, AWholeNumberWrittenAsAnIntEntryReadsAsIs) {
+    store().SetInt("EndlessWave", 14);
+    engine::LogCapture log;
+    EXPECT_EQ(GameInfo::EndlessWave().Value(), 14);
+    EXPECT_TRUE(log.Lines().empty());
+    // The next write stores it the usual way.
+    GameInfo::EndlessWave().Value(15);
+    EXPECT_EQ(store().GetString("EndlessWave"), "{\"value\":15}");
+}
+
 TEST_F(PersistentValuesTest, LevelBounds) {
     LevelManager::CurrentLevel(12);
     LevelManager::CurrentLevel(51);
@@ -71,7 +81,7 @@ TEST_F(PersistentValuesTest, LevelBounds) {
     LevelManager::ChoiceLevel(51);
     EXPECT_EQ(LevelManager::ChoiceLevel(), 50);
     LevelManager::ChoiceLevel(0);
-    EXPECT_EQ(LevelManager::ChoiceLevel(), 0) << "no lower bound";
+    EXPECT_EQ(LevelManager::ChoiceLevel(), 1) << "never below the first level";
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST_F(LevelSceneTest, LosingPaysTheKillsToo) {
     ASSERT_TRUE(run.StepUntil([] { return GameSetup::ResultSettled(); }, 60));
     EXPECT_EQ(GameSetup::Result(), "lose");
     EXPECT_EQ(GameInfo::COIN().Value(), 3 * GameSetup::Kills());
-    EXPECT_EQ(LevelManager::CurrentLevel(), 1);
+    EXPECT_EQ(LevelManager::CurrentLevel(), 2) << "reached to be played, and not passed";
 }
 
 TEST_F(LevelSceneTest, TapsBeforeTheReadyBannerEndsDoNothing) {

@@ -26,6 +26,8 @@
 #include "game/core/RunTimeLoader.h"
 #include "game/scenes/AutoPlayer.h"
 #include "game/scenes/GameSetup.h"
+#include "game/shop/SkillManager.h"
+#include "game/shop/SkinManager.h"
 #include "game/shop/WeaponManager.h"
 
 namespace testing_support {
@@ -49,6 +51,8 @@ public:
         engine::AdsService::SetOutcome(engine::AdsOutcome::Finish);
         brawler::Dispatcher::Reset();
         brawler::WeaponManager::ResetForTests();
+        brawler::SkinManager::ResetForTests();
+        brawler::SkillManager::ResetForTests();
         brawler::RunTimeLoader::ResetForTests();
         brawler::AutoPlayer::SetMode("off");
         world_ = brawler::FrameStepper::CreateWorld();
@@ -61,6 +65,8 @@ public:
         brawler::AutoPlayer::SetMode("off");
         brawler::Dispatcher::Reset();
         brawler::WeaponManager::ResetForTests();
+        brawler::SkinManager::ResetForTests();
+        brawler::SkillManager::ResetForTests();
         engine::AdsService::Reset();
         engine::ClipLibrary::Shared().Clear();
         engine::AudioBackend::Install(nullptr);
@@ -69,6 +75,7 @@ public:
 
     // Opens a level at once, as the win dialog's next button does.
     void StartLevel(int level) {
+        brawler::LevelManager::UnlockUpTo(level);
         brawler::LevelManager::ChoiceLevel(level);
         brawler::GameInfo::IsNew().Value(false);
         brawler::Logic::IsEndLess = false;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -159,11 +160,23 @@ const BadFile kBadFiles[] = {
      }},
     {"another program's tables",
      [](const std::string& path) { ExecOn(path, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
-    {"an entry of unknown kind",
+    // Kept aside whole, and never run: the bytes kept aside are the bytes found.
+    {"a trigger",
      [](const std::string& path) {
-         ExecOn(path, "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER,"
-                      " string_value TEXT);"
-                      "INSERT INTO settings VALUES ('COIN_KEY', 7, 1, NULL)");
+         MakeValidStore(path, 1);
+         ExecOn(path, "CREATE TABLE spent (n INTEGER);"
+                      "CREATE TRIGGER drain AFTER INSERT ON settings BEGIN"
+                      " INSERT INTO spent VALUES (1); DELETE FROM settings; END");
+     }},
+    {"a view",
+     [](const std::string& path) {
+         MakeValidStore(path, 1);
+         ExecOn(path, "CREATE VIEW rich AS SELECT key, 99999 FROM settings");
+     }},
+    {"a view in place of the table",
+     [](const std::string& path) {
+         ExecOn(path, "CREATE VIEW settings AS SELECT 'COIN_KEY' AS key, 0 AS kind,"
+                      " 99999 AS int_value, NULL AS string_value");
      }},
     {"a damaged page",
      [](const std::string& path) {
@@ -302,5 +315,181 @@ TEST(StoreSqlite, UriLikeNamesAreOrdinaryFiles) {
     fs::current_path(previous);
     EXPECT_TRUE(fs::is_regular_file(dir.Path() / "file:odd.db?mode=memory"));
 }
+
+// Every file name in the folder with its bytes: what a store must leave alone. The
+// bytes of a "-shm" file are SQLite's shared scratch index, rebuilt by any reader
+// of a journal; only its name counts.
+std::map<std::string, std::string> FolderContent(const TempDir& dir) {
+    std::map<std::string, std::string> content;
+    for (const auto& item : fs::directory_iterator(dir.Path())) {
+        const std::string name = item.path().filename().string();
+        const bool scratch = name.size() > 4 && name.compare(name.size() - 4, 4, "-shm") == 0;
+        content[name] = scratch ? std::string() : store_test::ReadBytes(item.path());
+    }
+    return content;
+}
+
+struct ReadOnlyCase {
+    const char* name;
+    // Leaves a valid store at path holding COIN_KEY {"value":40} and level 3.
+    std::function<void(const TempDir& dir, const std::string& path)> make;
+};
+
+void MakeSave(const std::string& path) {
+    const auto store = SqliteStore::Open(path);
+    store->SetString("COIN_KEY", R"({"value":40})");
+    store->SetInt("LevelManager_CurrentLevel", 3);
+}
+
+const ReadOnlyCase kReadOnlyCases[] = {
+    {"closed cleanly", [](const TempDir&, const std::string& path) { MakeSave(path); }},
+    {"with the journal of a run that crashed",
+     [](const TempDir& dir, const std::string& path) {
+         // The files as a killed game leaves them: the last commits only in the journal.
+         const std::string live = dir.File("live/settings.db");
+         const auto store = SqliteStore::Open(live);
+         store->SetString("COIN_KEY", R"({"value":40})");
+         store->SetInt("LevelManager_CurrentLevel", 3);
+         for (const char* suffix : {"", "-wal", "-shm"}) {
+             store_test::WriteBytes(path + suffix, store_test::ReadBytes(live + suffix));
+         }
+         ASSERT_GT(store_test::ReadBytes(path + "-wal").size(), 0u);
+         fs::remove_all(dir.File("live"));
+     }},
+    {"kept in the rollback journal mode",
+     [](const TempDir&, const std::string& path) {
+         MakeSave(path);
+         ExecOn(path, "PRAGMA journal_mode=DELETE");
+     }},
+};
+
+class StoreReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(StoreReadOnly, PlaysOnACopyAndLeavesTheFileAsItIs) {
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    GetParam().make(dir, path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::map<std::string, std::string> before = FolderContent(dir);
+
+    LogCapture log;
+    {
+        const auto store = SqliteStore::Open(path);
+        EXPECT_EQ(store->Origin(), SqliteStore::Source::CopyOfFile);
+        EXPECT_NE(store->FallbackReason().find("can only be read"), std::string::npos);
+        EXPECT_EQ(store->GetString("COIN_KEY"), R"({"value":40})");
+        EXPECT_EQ(store->GetInt("LevelManager_CurrentLevel"), 3);
+        // The game plays on: its writes land in the copy.
+        store->SetString("COIN_KEY", R"({"value":67})");
+        store->SetInt("LevelManager_CurrentLevel", 4);
+        EXPECT_EQ(store->GetString("COIN_KEY"), R"({"value":67})");
+        EXPECT_TRUE(store->Transact([&] {
+            store->SetInt("LevelManager_CurrentLevel", 5);
+            return true;
+        }));
+        EXPECT_EQ(store->Entries().size(), 2u);
+    }
+    EXPECT_EQ(log.CountPrefix("Settings store " + path + " cannot be written (it can only be read); playing on a copy"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u) << "said once, and nothing else went wrong";
+    EXPECT_TRUE(FolderContent(dir) == before) << "no byte changed, nothing renamed or added";
+
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(SqliteStore::Open(path)->GetString("COIN_KEY"), R"({"value":40})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, StoreReadOnly, ::testing::ValuesIn(kReadOnlyCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+TEST(StoreSqlite, AReadOnlyFileThatIsNotASettingsFileStillGoesAside) {
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    store_test::WriteBytes(path, "not a database at all, but long enough to look at");
+    fs::permissions(path, fs::perms::owner_read);
+    LogCapture log;
+    const auto store = SqliteStore::Open(path);
+    EXPECT_EQ(store->Origin(), SqliteStore::Source::File);
+    EXPECT_EQ(AsideFiles(dir, "settings.db").size(), 1u);
+}
+
+// One row another tool wrote that the store cannot read, beside a good one.
+struct HostileRow {
+    const char* name;
+    const char* row;       // VALUES (...) of the hostile row
+    const char* key;       // "" for a row without a key
+    const char* warning;   // the one warning it gives
+};
+
+const HostileRow kHostileRows[] = {
+    {"unknown kind", "('COIN_KEY', 7, 1, NULL)", "COIN_KEY",
+     "Settings entry COIN_KEY cannot be read (its kind 7 is neither int (0) nor string (1)); skipped"},
+    {"kind as text", "('COIN_KEY', 'int', 1, NULL)", "COIN_KEY",
+     "Settings entry COIN_KEY cannot be read (its kind is not a number); skipped"},
+    {"int kind holding text", "('LevelManager_CurrentLevel', 0, 'lots', NULL)", "LevelManager_CurrentLevel",
+     "Settings entry LevelManager_CurrentLevel cannot be read (its int value is not an integer); skipped"},
+    {"int kind holding a fraction", "('LevelManager_CurrentLevel', 0, 2.5, NULL)", "LevelManager_CurrentLevel",
+     "Settings entry LevelManager_CurrentLevel cannot be read (its int value is not an integer); skipped"},
+    {"int kind without a value", "('LevelManager_CurrentLevel', 0, NULL, NULL)", "LevelManager_CurrentLevel",
+     "Settings entry LevelManager_CurrentLevel cannot be read (its int value is not an integer); skipped"},
+    {"string kind without a value", "('COIN_KEY', 1, NULL, NULL)", "COIN_KEY",
+     "Settings entry COIN_KEY cannot be read (its string value is not text); skipped"},
+    {"string kind holding bytes", "('COIN_KEY', 1, NULL, x'00ff')", "COIN_KEY",
+     "Settings entry COIN_KEY cannot be read (its string value is not text); skipped"},
+    {"a key with a line break", "('two\nlines', 9, NULL, NULL)", "two\nlines",
+     "Settings entry two lines cannot be read (its kind 9 is neither int (0) nor string (1)); skipped"},
+    {"no key", "(NULL, 0, 5, NULL)", "",
+     "Settings entry without a key cannot be read (it has no text key); skipped"},
+};
+
+class StoreHostileRow : public ::testing::TestWithParam<HostileRow> {};
+
+TEST_P(StoreHostileRow, IsSkippedWithOneWarningAndTheRestServes) {
+    const HostileRow& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    // The store's own columns, without its constraints, as another tool may make them.
+    ExecOn(path, "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER, int_value INTEGER,"
+                 " string_value TEXT);"
+                 "INSERT INTO settings VALUES ('Current_Weapon', 1, NULL, '2');"
+                 "INSERT INTO settings VALUES " + std::string(c.row));
+
+    LogCapture log;
+    const auto store = SqliteStore::Open(path);
+    EXPECT_EQ(store->Origin(), SqliteStore::Source::File);
+    EXPECT_TRUE(AsideFiles(dir, "settings.db").empty());
+    EXPECT_EQ(store->GetString("Current_Weapon"), "2");
+    if (*c.key) {
+        EXPECT_FALSE(store->HasKey(c.key));
+        EXPECT_EQ(store->GetInt(c.key, -1), -1);
+        EXPECT_EQ(store->GetString(c.key, "fallback"), "fallback");
+    }
+    const std::vector<SqliteStore::Entry> entries = store->Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].key, "Current_Weapon");
+    EXPECT_EQ(log.Count(c.warning), 1) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    if (*c.key) {
+        // A write puts a readable row in its place.
+        store->SetInt(c.key, 12);
+        EXPECT_EQ(store->GetInt(c.key), 12);
+        EXPECT_EQ(store->Entries().size(), 2u);
+    }
+    EXPECT_EQ(Errors(log), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StoreHostileRow, ::testing::ValuesIn(kHostileRows),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
 
 } // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/StoreCommand.h"
+#include "engine/core/Log.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "store/TempDir.h"
@@ -144,6 +149,104 @@ TEST(StoreCommandDump, EditsThroughTheFileAreSeenByTheNextRun) {
     }
     const auto store = engine::SqliteStore::Open(path);
     EXPECT_EQ(Dump(*store), "COIN_KEY\tstring\t{\"value\":99}\nFreeAdsNumber\tint\t10\n");
+}
+
+struct AccessCase {
+    StoreAccess access;
+    std::vector<std::string> args;
+    int exitCode;
+    std::string errHas;
+};
+
+class StoreCommandAccess : public ::testing::TestWithParam<AccessCase> {};
+
+TEST_P(StoreCommandAccess, ACommandTheStoreCannotServeFailsWithOneLineAndChangesNothing) {
+    const AccessCase& c = GetParam();
+    MemoryStore store;
+    Fill(store);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunStoreCommand(store, c.args, out, err, c.access), c.exitCode);
+    const std::string line = err.str();
+    if (c.exitCode == 0) {
+        EXPECT_EQ(line, "");
+    } else {
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << "exactly one line: " << line;
+        EXPECT_NE(line.find(c.errHas), std::string::npos) << line;
+    }
+    EXPECT_EQ(Dump(store), kStartDump);
+}
+
+const StoreAccess kReadOnly{true, false, "settings store s.db cannot be written (it can only be read)"};
+const StoreAccess kNone{false, false, "settings store s.db is busy in another program (database is locked)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreCommandAccess,
+    ::testing::Values(
+        AccessCase{kReadOnly, {"dump"}, 0, ""},
+        AccessCase{kReadOnly, {"get", "COIN_KEY"}, 0, ""},
+        AccessCase{kReadOnly, {"set", "COIN_KEY", "int", "9"}, 3,
+                   "store set: settings store s.db cannot be written (it can only be read); nothing was changed"},
+        AccessCase{kReadOnly, {"set", "COIN_KEY", "string", "9"}, 3, "cannot be written"},
+        AccessCase{kReadOnly, {"delete", "COIN_KEY"}, 3, "store delete: settings store s.db cannot be written"},
+        AccessCase{kReadOnly, {"clear"}, 3, "store clear: settings store s.db cannot be written"},
+        // A malformed command is malformed whatever the store.
+        AccessCase{kReadOnly, {"set", "k", "int", "x"}, 2, "not a 32-bit integer"},
+        AccessCase{kNone, {"dump"}, 3, "store dump: settings store s.db is busy in another program"},
+        AccessCase{kNone, {"get", "COIN_KEY"}, 3, "store get: settings store s.db is busy"},
+        AccessCase{kNone, {"set", "COIN_KEY", "int", "9"}, 3, "nothing was changed"}));
+
+TEST(StoreCommandFile, AReadOnlyFileIsListedAndNeverWritten) {
+    store_test::TempDir dir;
+    const std::string path = dir.File("settings.db");
+    {
+        const auto store = engine::SqliteStore::Open(path);
+        Fill(*store);
+    }
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    const std::string bytes = store_test::ReadBytes(path);
+    {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunStoreCommandAt(path, {"dump"}, out, err), 0);
+        EXPECT_EQ(out.str(), kStartDump);
+    }
+    {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunStoreCommandAt(path, {"set", "COIN_KEY", "string", R"({"value":1})"}, out, err), 3);
+        EXPECT_EQ(err.str(), "store set: settings store " + path +
+                                 " cannot be written (it can only be read); nothing was changed\n");
+    }
+    EXPECT_TRUE(store_test::ReadBytes(path) == bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(StoreCommandFile, AWriteThatDoesNotLandIsAFailure) {
+    store_test::TempDir dir;
+    const std::string path = dir.File("settings.db");
+    const auto store = engine::SqliteStore::Open(path);
+    Fill(*store);
+    // Another program holds the file for longer than the store waits.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::LogCapture log;
+    std::ostringstream out, err;
+    const int code = RunStoreCommand(*store, {"delete", "COIN_KEY"}, out, err);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(code, 3);
+    const std::string line = err.str();
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    EXPECT_NE(line.find("store delete: the change did not reach the settings store (Settings store " + path),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(store->GetString("COIN_KEY"), R"({"value":5})");
+}
+
+TEST(StoreCommandDump, ControlCharactersAreEscaped) {
+    MemoryStore store;
+    store.SetString("k\x1b", "\x1b[2J\x07" "bell\x7f" "\x01");
+    EXPECT_EQ(Dump(store), "k\\x1b\tstring\t\\x1b[2J\\x07bell\\x7f\\x01\n");
 }
 
 } // namespace

@@ -92,6 +92,7 @@ TEST_F(HudDisplayTest, TheBalanceLabelFollowsEveryChangeWhileEnabled) {
 }
 
 TEST_F(HudDisplayTest, TheLevelLabelFollowsTheChosenLevelWhileEnabled) {
+    brawler::LevelManager::UnlockUpTo(brawler::LevelManager::MaxLevel);
     brawler::LevelManager::ChoiceLevel(12);
     engine::GameObject& canvas = MakeCanvas();
     engine::GameObject& o = world().Create("Level", &canvas);

@@ -147,6 +147,8 @@ class HudResultLeaveTest : public HudResultDialogTest, public ::testing::WithPar
 
 TEST_P(HudResultLeaveTest, LoadsTheSceneWithTheRightLevel) {
     const LeaveCase& c = GetParam();
+    // The win of the newest level has opened the next one.
+    LevelManager::UnlockUpTo(c.win ? c.levelBefore + 1 : c.levelBefore);
     LevelManager::ChoiceLevel(c.levelBefore);
     BuildInterface(false);
     brawler::GameInfo::IsNew().Value(true);

@@ -1,0 +1,24 @@
+#include "game/boss/DuelTap.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace brawler {
+
+std::optional<int> DuelTap::Read() {
+    if (engine::Input::TouchCount() > 0) {
+        const engine::Touch& touch = engine::Input::GetTouch(0);
+        if (touch.phase == engine::TouchPhase::Began && engine::Input::IsOverUI(touch.position)) {
+            engine::Log::Info("Touched the UI");
+            return std::nullopt;
+        }
+    }
+    if (!engine::Input::PointerDown() || engine::Input::IsPointerOverUI()) return std::nullopt;
+    // Whole pixels against integer half of the width: the middle pixel counts as right.
+    const int x = int(std::floor(engine::Input::PointerPosition().x));
+    return x < engine::Input::ScreenWidth() / 2 ? -1 : 1;
+}
+
+} // namespace brawler

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/PendingPayout.h"
+
+namespace brawler {
+
+// The result of an endless run, in "Endless" and in "EndlessBoss": 15 coins per wave
+// reached, doubled once by a rewarded advertisement, and the ways on (home, a new
+// run, the shop). A run's payout is decided once, when the fighter dies
+// (DecidePayout), and is owed from then on: showing the dialog hands it to the coin
+// counter, and a scene that goes before the dialog shows pays it at once. Showing
+// again, or deciding again, changes nothing; so does a second doubling.
+class EndlessDialog : public engine::Component {
+public:
+    static constexpr int COIN_PER_WAVE = 15;
+
+    engine::Ref<engine::Button> shopButton;
+    engine::Ref<engine::Button> replayButton;
+    engine::Ref<engine::Button> x2Button;
+    engine::Ref<engine::Button> homeButton;
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::Text> waveText;
+    // The amount paid at the showing (before any doubling).
+    int Coin = 0;
+    // 1 while a rewarded advertisement asked for by this dialog is running.
+    static inline int isX2Coins = 0;
+    // The dialog on show in the loaded scene, if any.
+    static inline engine::Ref<EndlessDialog> Shown;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The run is over: its payout (the wave reached x 15) is owed from now on.
+    void DecidePayout();
+    void Show();
+    void X2CoinsCallBack();
+
+    bool PayoutDecided() const { return decided_; }
+    bool IsShown() const { return shown_; }
+    bool Doubled() const { return doubled_; }
+
+    void OnHomeButtonClicked();
+    void OnX2ButtonClicked();
+    void OnReplayButtonClicked();
+    void OnShopButtonClicked();
+
+private:
+    void Bind(bool on);
+
+    PendingPayout payout_;
+    std::string doubleKey_;
+    bool decided_ = false;
+    bool shown_ = false;
+    bool doubled_ = false;
+    bool bound_ = false;
+};
+
+} // namespace brawler

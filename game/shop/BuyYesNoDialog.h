@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace brawler {
+
+// The shop's purchase confirmation: the price on its buy button, and what buying
+// delivers. Buy takes the price and delivers in one step, or, when the balance is
+// short, stays open and changes nothing; a purchase is paid at most once however
+// often buy is pressed. Opening it again replaces the pending purchase.
+class BuyYesNoDialog : public engine::Component {
+public:
+    engine::Ref<engine::Button> buyButton;
+    engine::Ref<engine::Button> cancelButton;
+    engine::Ref<engine::Text> coinText;
+    int Coin = 0;
+    // The store writes of the purchase, run with the payment (the unlock, the
+    // current item).
+    std::function<void()> buyedCallback;
+    // Run once the purchase has gone through (the change events).
+    std::function<void()> boughtAnnounce;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Show(int coin, std::function<void()> buyedComplete, std::function<void()> announce = {});
+    void OnBuyClick();
+    void OnCancelClick();
+
+private:
+    void Hide();
+};
+
+} // namespace brawler

@@ -1,0 +1,10 @@
+#include "game/shop/DragController.h"
+
+namespace brawler {
+
+void DragController::Awake() {
+    Instance = this;
+    if (DragObject) DragObject->SetActive(false);
+}
+
+} // namespace brawler

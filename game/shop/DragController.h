@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace brawler {
+
+// The drag state of the skill-slot dialog: the ghost icon that follows the finger
+// (hidden except during a drag) and the name of the skill being dragged, empty when
+// none is.
+class DragController : public engine::Component {
+public:
+    static inline engine::Ref<DragController> Instance;
+    engine::Ref<engine::GameObject> DragObject;
+    std::string DragSkill;
+
+    void Awake() override;
+};
+
+} // namespace brawler

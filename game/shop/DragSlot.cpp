@@ -1,0 +1,74 @@
+#include "game/shop/DragSlot.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/shop/DragController.h"
+#include "game/shop/SkillManager.h"
+
+namespace brawler {
+
+void DragSlot::Start() {
+    if (closeButton) closeButton->onClick.Add(this, &DragSlot::OnCloseClick);
+    const SkillManager* manager = SkillManager::Instance();
+    if (!manager) return;
+    try {
+        Display(manager->GetSkill(SlotIndex));
+    } catch (const std::out_of_range& e) {
+        engine::Log::Error(e.what());
+        Display(nullptr);
+    }
+}
+
+void DragSlot::OnDestroy() {
+    if (closeButton) closeButton->onClick.Remove(this, &DragSlot::OnCloseClick);
+}
+
+void DragSlot::Display(const SkillInfo* sInfo) {
+    info = sInfo ? sInfo->SkillName : std::string();
+    engine::GameObject* badge = numberText ? numberText->gameObject().Parent() : nullptr;
+    if (!sInfo) {
+        if (slotImage) slotImage->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        if (badge) badge->SetActive(false);
+        return;
+    }
+    if (slotImage) {
+        slotImage->SetColor(engine::Color::White());
+        slotImage->SetSprite(sInfo->Icon);
+    }
+    if (badge) badge->SetActive(true);
+    if (numberText) numberText->SetText(std::to_string(sInfo->Number()));
+}
+
+void DragSlot::OnDrop(const engine::PointerEventData&) {
+    const DragController* controller = DragController::Instance.Get();
+    const SkillManager* manager = SkillManager::Instance();
+    if (!controller || controller->DragSkill.empty() || !manager) return;
+    const SkillInfo* dragged = manager->GetSkillInfoByName(controller->DragSkill);
+    OnDropSkill.Invoke(dragged);
+    SetSkillInfo(dragged);
+}
+
+void DragSlot::SetSkillInfo(const SkillInfo* sInfo) {
+    const SkillManager* manager = SkillManager::Instance();
+    if (!sInfo || !manager) return;
+    try {
+        if (manager->SetSkill(SlotIndex, sInfo)) Display(sInfo);
+    } catch (const std::out_of_range& e) {
+        engine::Log::Error(e.what());
+    }
+}
+
+void DragSlot::OnCloseClick() {
+    const SkillManager* manager = SkillManager::Instance();
+    if (!manager) return;
+    try {
+        manager->SetSkill(SlotIndex, nullptr);
+        Display(nullptr);
+    } catch (const std::out_of_range& e) {
+        engine::Log::Error(e.what());
+    }
+}
+
+} // namespace brawler

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DropHandler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace brawler {
+
+class SkillInfo;
+
+// One of the three skill-slot frames of the slot dialog. A skill dropped on it is
+// placed in slot SlotIndex unless it already sits in a slot; the close button empties
+// it. It shows the stored slot when it starts and after every change.
+class DragSlot : public engine::Component, public engine::DropHandler {
+public:
+    static inline engine::Event<const SkillInfo*> OnDropSkill;
+
+    engine::Ref<engine::Image> slotImage;
+    int SlotIndex = 0;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Text> numberText;
+    std::string info;   // the SkillName shown, empty when the slot is free
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnDrop(const engine::PointerEventData& data) override;
+    void Display(const SkillInfo* sInfo);
+    void SetSkillInfo(const SkillInfo* sInfo);
+    void OnCloseClick();
+};
+
+} // namespace brawler

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace brawler {
+
+class BuyYesNoDialog;
+
+// The flow of the "Shop" scene: the confirmation every locked entry opens, the
+// text colours of locked and owned entries, and the back button, whose first tap
+// loads the main menu and whose later taps do nothing.
+class ShopSceneController : public engine::Component {
+public:
+    static inline engine::Ref<ShopSceneController> Instance;
+    engine::Ref<BuyYesNoDialog> buyYesNoDialog;
+    engine::Ref<engine::Button> backButton;
+    engine::Color lockColor{0.5f, 0.5f, 0.5f, 1.0f};
+    engine::Color unlockColor = engine::Color::White();
+    bool isBackClicked = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OnBackClick();
+
+    // Every text label under parent, inactive ones included.
+    static void SetColorTexts(engine::GameObject& parent, engine::Color color);
+    // Sets a label's text, shrinking its font (down to a readable floor) until the
+    // text fits the label's width: labels never wrap.
+    static void SetFittedText(engine::Text& label, const std::string& text, float fontSize);
+};
+
+} // namespace brawler
