@@ -24,7 +24,9 @@ void TimeManager::Start() {
 }
 
 void TimeManager::Update() {
-    if (!fetch_.valid() || fetch_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!fetch_.valid()) return;
+    if (awaitAnswers_) fetch_.wait();
+    if (fetch_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Finish(fetch_.get());
     if (std::exchange(again_, false)) StartFetch();
 }

@@ -31,6 +31,11 @@ public:
     // The address new instances use (the --time-url setting); empty: none set.
     static void SetServiceUrl(std::string url) { serviceUrl_ = std::move(url); }
     static const std::string& ServiceUrl() { return serviceUrl_; }
+    // Headless runs step game time far faster than the network answers; with this set
+    // an answer lands on the frame after its request (waiting at most the request's
+    // limits), so a scripted run comes out the same on any machine. Windowed play
+    // never waits.
+    static void SetAwaitAnswers(bool on) { awaitAnswers_ = on; }
 
     void Awake() override;
     void Start() override;
@@ -62,6 +67,7 @@ private:
     std::string lastError_;
     std::optional<NetworkTime> latest_;
     static inline std::string serviceUrl_;
+    static inline bool awaitAnswers_ = false;
 };
 
 } // namespace brawler
