@@ -16,14 +16,14 @@
 namespace engine {
 namespace {
 
-constexpr Vec2 kToastSize{620.0f, 112.0f};
+constexpr Vec2 kToastSize{720.0f, 112.0f};
 constexpr float kSlideSeconds = 0.25f;
 
 Text& ToastLabel(World& world, GameObject& parent, const std::string& name, const std::string& value, float size,
                  Vec2 at, Color colour) {
     GameObject& o = world.Create(name, &parent);
     auto& text = o.Add<Text>(value, size, colour);
-    text.size = {kToastSize.x - 140.0f, size + 8.0f};
+    text.size = {kToastSize.x - 150.0f, size + 8.0f};
     text.style.align = TextAlign::Left;
     o.transform().localPosition = at;
     return text;
@@ -89,8 +89,8 @@ void NotificationCenter::BuildToast(const LocalNotification& n) {
     icon.size = {80.0f, 80.0f};
     icon.raycastTarget = false;
     badge.transform().localPosition = {-kToastSize.x * 0.5f + 62.0f, 0.0f};
-    ToastLabel(world, root, "NotificationTitle", n.title, 30.0f, {50.0f, -18.0f}, SpritePalette::kGoldLight);
-    ToastLabel(world, root, "NotificationBody", n.body, 24.0f, {50.0f, 22.0f}, SpritePalette::kWhite);
+    ToastLabel(world, root, "NotificationTitle", n.title, 28.0f, {55.0f, -18.0f}, SpritePalette::kGoldLight);
+    ToastLabel(world, root, "NotificationBody", n.body, 24.0f, {55.0f, 22.0f}, SpritePalette::kWhite);
     toast_ = root;
 }
 
