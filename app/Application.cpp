@@ -10,6 +10,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/FrameLimiter.h"
 #include "app/FrameStepper.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
@@ -88,7 +89,8 @@ public:
 private:
     bool Setup() {
         const bool windowed = !options_.headless;
-        const Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (windowed ? SDL_INIT_VIDEO | SDL_INIT_AUDIO : 0);
+        const Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER |
+                             (windowed ? SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER : 0);
         if (SDL_Init(flags) != 0) {
             std::cerr << "brawler: cannot start SDL: " << SDL_GetError() << '\n';
             return false;
@@ -101,6 +103,7 @@ private:
                           << "); try 'xvfb-run ./run' or './run --headless ...'\n";
                 return false;
             }
+            limiter_.emplace(FrameLimiter::Real(PaceFor(renderer->Window())));
             engine::RenderServer::Install(std::move(renderer));
             drawEveryFrame_ = true;
         } else if (options_.render || options_.screenshot) {
@@ -184,10 +187,28 @@ private:
         });
         elapsed_ += dt;
         const bool screenshotDue = options_.screenshot && !screenshotTaken_ && options_.at && elapsed_ + 1e-9 >= *options_.at;
-        if (drawEveryFrame_ || screenshotDue) Draw();
+        // A minimised or hidden window shows nothing, so nothing is drawn.
+        if ((drawEveryFrame_ && !events_.Hidden()) || screenshotDue) Draw();
         if (screenshotDue) TakeScreenshot();
         report_.AddFrame(MillisecondsSince(frameStart));
         report_.gameSeconds = engine::Time::Now();
+        if (limiter_) limiter_->EndFrame();
+    }
+
+    // The display's refresh rate. Where the driver gives vsync, presenting already
+    // waits for the display, and the limiter runs a little faster so that it never
+    // makes a frame miss its refresh: it only catches a vsync that does not wait.
+    static double PaceFor(SDL_Window* window) {
+        SDL_DisplayMode mode{};
+        const int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+        const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        SDL_RendererInfo info{};
+        SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+        const bool vsync = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        const double rate = FrameLimiter::RateFor(refresh);
+        engine::Log::Info("Frame pace " + std::to_string(int(rate)) + " Hz" + (vsync ? " (vsync)" : ""));
+        return vsync ? rate * 1.1 : rate;
     }
 
     void Draw() {
@@ -214,6 +235,7 @@ private:
 
     void Shutdown() {
         world_.reset();
+        events_.CloseControllers();
         engine::AudioBackend::Install(nullptr);
         engine::RenderServer::Install(nullptr);
         if (sdlStarted_) SDL_Quit();
@@ -223,6 +245,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::optional<InputScript> script_;
     PlatformEvents events_;
+    std::optional<FrameLimiter> limiter_;
     RunReport report_;
     engine::DrawList list_;
     Clock::time_point lastFrame_ = Clock::now();
@@ -269,6 +292,7 @@ int RunApplication(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (options->verbose) engine::Log::SetStderrMinimum(engine::LogLevel::Info);
     if (options->timeServer) return RunTimeServer(*options);
     if (options->log && !engine::Log::OpenFile(*options->log)) {
         std::cerr << "brawler: cannot open the log file " << *options->log << '\n';
@@ -285,6 +309,11 @@ int RunApplication(int argc, char** argv) {
     if (!options->storeCommand.empty()) {
         const std::string path = options->store ? *options->store : engine::DefaultStorePath();
         return RunStoreCommandAt(path, options->storeCommand, std::cout, std::cerr);
+    }
+    if (!engine::Resources::RootFound()) {
+        std::cerr << "brawler: no assets folder found (looked beside the program and in the working folder); "
+                     "give one with --data DIR\n";
+        return 2;
     }
     InstallStore(*options);
     // Coins decided by a run that ended before it could count them (a crash, a kill)

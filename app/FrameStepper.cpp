@@ -21,7 +21,7 @@ void FrameStepper::Step(engine::World& world, float dt, const std::function<void
     if (feedInput) feedInput();
     GameSetup::BeforeFrame();
     engine::EventSystem::Process();
-    engine::Time::BeginFrame(dt);
+    engine::Time::BeginFrame(dt, world.Paused());
     world.Step(dt);
     engine::SceneManager::Process(world);
 }

@@ -65,9 +65,10 @@ bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::stri
 
 const char* UsageText() {
     return "usage: brawler [--headless] [--store PATH] [--data DIR] [--seed N] [--scene NAME] [--level N]\n"
-           "               [--autoplay[=good|idle|mash]] [--input FILE] [--ads finish|skip|fail]\n"
+           "               [--autoplay[=good|idle|mash|keys]] [--input FILE] [--ads finish|skip|fail]\n"
            "               [--time-url URL] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
            "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--ui-dump FILE] [--log FILE]\n"
+           "               [--verbose]\n"
            "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
            "       brawler time-server [--host ADDR] [--port N]\n";
 }
@@ -111,12 +112,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (a == "--help" || a == "-h") { o.help = true; continue; }
         if (a == "--headless") { o.headless = true; continue; }
         if (a == "--render") { o.render = true; continue; }
+        if (a == "--verbose") { o.verbose = true; continue; }
         if (a == "--until-result") { o.untilResult = true; continue; }
         if (a == "--autoplay") { o.autoplay = "good"; continue; }
         if (a.rfind("--autoplay=", 0) == 0) {
             o.autoplay = a.substr(11);
-            if (!OneOf(*o.autoplay, {"good", "idle", "mash"})) {
-                error = "bad value for --autoplay: '" + *o.autoplay + "' (good, idle or mash)";
+            if (!OneOf(*o.autoplay, {"good", "idle", "mash", "keys"})) {
+                error = "bad value for --autoplay: '" + *o.autoplay + "' (good, idle, mash or keys)";
                 return std::nullopt;
             }
             continue;

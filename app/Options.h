@@ -14,7 +14,7 @@ struct Options {
     std::optional<unsigned long long> seed;
     std::optional<std::string> scene;
     std::optional<int> level;
-    std::optional<std::string> autoplay;     // good, idle or mash
+    std::optional<std::string> autoplay;     // good, idle, mash or keys
     std::optional<std::string> input;
     std::optional<std::string> ads;          // finish, skip or fail
     std::optional<std::string> timeUrl;
@@ -32,6 +32,8 @@ struct Options {
     bool timeServer = false;
     std::string timeServerHost = "127.0.0.1";
     int timeServerPort = 0;
+    // Information lines on the terminal too, not only warnings and errors.
+    bool verbose = false;
     // "store" and what follows it.
     std::vector<std::string> storeCommand;
 };

@@ -1,9 +1,6 @@
 #include "app/PlatformEvents.h"
 
-#include <SDL.h>
-
-#include <optional>
-
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderServer.h"
 
@@ -18,9 +15,13 @@ std::optional<engine::Key> MapKey(SDL_Keycode code) {
         case SDLK_DOWN: return engine::Key::Down;
         case SDLK_ESCAPE: return engine::Key::Escape;
         case SDLK_SPACE: return engine::Key::Space;
-        case SDLK_RETURN: return engine::Key::Enter;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return engine::Key::Enter;
         case SDLK_F11: return engine::Key::F11;
         case SDLK_BACKSPACE: return engine::Key::Backspace;
+        case SDLK_TAB: return engine::Key::Tab;
+        case SDLK_a: return engine::Key::A;
+        case SDLK_d: return engine::Key::D;
         default: return std::nullopt;
     }
 }
@@ -31,34 +32,101 @@ engine::Vec2 Canvas(int x, int y) {
 
 } // namespace
 
+PlatformEvents::~PlatformEvents() { CloseControllers(); }
+
+std::optional<engine::Key> PlatformEvents::MapButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return engine::Key::Left;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return engine::Key::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return engine::Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return engine::Key::Down;
+        case SDL_CONTROLLER_BUTTON_A: return engine::Key::Enter;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START: return engine::Key::Escape;
+        default: return std::nullopt;
+    }
+}
+
 void PlatformEvents::Pump() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
-            case SDL_MOUSEMOTION: engine::Input::FeedPointerMove(Canvas(e.motion.x, e.motion.y)); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) engine::Input::FeedPointerDown(Canvas(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) engine::Input::FeedPointerUp(Canvas(e.button.x, e.button.y));
-                break;
-            case SDL_KEYDOWN: {
-                if (e.key.repeat) break;
-                const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
-                if (altEnter || e.key.keysym.sym == SDLK_F11) {
-                    engine::RenderServer::Current().ToggleFullscreen();
-                    break;
-                }
-                if (const auto k = MapKey(e.key.keysym.sym)) engine::Input::FeedKeyDown(*k);
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void PlatformEvents::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) hidden_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                hidden_ = false;
+            break;
+        case SDL_MOUSEMOTION: engine::Input::FeedPointerMove(Canvas(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) engine::Input::FeedPointerDown(Canvas(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) engine::Input::FeedPointerUp(Canvas(e.button.x, e.button.y));
+            break;
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
+            if (altEnter || e.key.keysym.sym == SDLK_F11) {
+                engine::RenderServer::Current().ToggleFullscreen();
                 break;
             }
-            case SDL_KEYUP:
-                if (const auto k = MapKey(e.key.keysym.sym)) engine::Input::FeedKeyUp(*k);
-                break;
-            default: break;
+            if (const auto k = MapKey(e.key.keysym.sym)) engine::Input::FeedKeyDown(*k);
+            break;
         }
+        case SDL_KEYUP:
+            if (const auto k = MapKey(e.key.keysym.sym)) engine::Input::FeedKeyUp(*k);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+                const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+                if (controllers_.count(id)) {
+                    SDL_GameControllerClose(c); // a second open of the same pad only adds a reference
+                } else {
+                    const char* name = SDL_GameControllerName(c);
+                    engine::Log::Info(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+                    controllers_.emplace(id, ControllerPtr(c));
+                }
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (controllers_.erase(e.cdevice.which) > 0) engine::Log::Info("Gamepad disconnected");
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (const auto k = MapButton(e.cbutton.button)) engine::Input::FeedKeyDown(*k);
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (const auto k = MapButton(e.cbutton.button)) engine::Input::FeedKeyUp(*k);
+            break;
+        case SDL_CONTROLLERAXISMOTION: StickAxis(e.caxis.axis, e.caxis.value); break;
+        default: break;
     }
+}
+
+void PlatformEvents::StickAxis(Uint8 axis, Sint16 value) {
+    // A lean presses once as it passes kStickPress and lets go only once back within
+    // kStickRelease, so a stick held over does not chatter.
+    auto leanOf = [](int lean, Sint16 v) {
+        if (v <= -kStickPress) return -1;
+        if (v >= kStickPress) return 1;
+        if (v > -kStickRelease && v < kStickRelease) return 0;
+        return lean;
+    };
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) LeanKey(leanX_, leanOf(leanX_, value), engine::Key::Left, engine::Key::Right);
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) LeanKey(leanY_, leanOf(leanY_, value), engine::Key::Up, engine::Key::Down);
+}
+
+void PlatformEvents::LeanKey(int& lean, int now, engine::Key negative, engine::Key positive) {
+    if (now == lean) return;
+    if (lean != 0) engine::Input::FeedKeyUp(lean < 0 ? negative : positive);
+    if (now != 0) engine::Input::FeedKeyDown(now < 0 ? negative : positive);
+    lean = now;
 }
 
 } // namespace brawler

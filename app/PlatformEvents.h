@@ -1,16 +1,56 @@
 #pragma once
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/input/Key.h"
 
 namespace brawler {
 
-// Turns SDL's events into engine input: clicks and touches are taps, the arrow keys
-// and Escape are keys, F11 and Alt+Enter toggle fullscreen, closing the window quits.
+// Turns SDL's events into engine input: clicks and touches are taps, the arrow keys,
+// A/D, Tab, Enter, Space and Escape are keys, F11 and Alt+Enter toggle fullscreen,
+// closing the window quits. Gamepads come through SDL's game-controller API and may
+// be plugged in and out at any time: the shoulders, the d-pad and the left stick are
+// the arrow keys (strikes in a fight, focus moves in a menu), A is Enter, B and Start
+// are Escape (back out of a dialog, pause a fight).
 class PlatformEvents {
 public:
+    PlatformEvents() = default;
+    ~PlatformEvents();
+    PlatformEvents(const PlatformEvents&) = delete;
+    PlatformEvents& operator=(const PlatformEvents&) = delete;
+
     void Pump();
+    // Handles one event (Pump does it for each; tests feed their own).
+    void Handle(const SDL_Event& e);
     bool QuitRequested() const { return quit_; }
+    // Whether the window is minimised or hidden (nothing need be drawn then).
+    bool Hidden() const { return hidden_; }
+    int ControllerCount() const { return int(controllers_.size()); }
+    // Lets the open controllers go; before SDL is shut down.
+    void CloseControllers() { controllers_.clear(); }
+
+    // The key a controller button stands for, if any.
+    static std::optional<engine::Key> MapButton(Uint8 button);
+
+    // How far the stick must lean to press, and come back to let go.
+    static constexpr Sint16 kStickPress = 16000;
+    static constexpr Sint16 kStickRelease = 9000;
 
 private:
+    struct CloseController {
+        void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
+    };
+    using ControllerPtr = std::unique_ptr<SDL_GameController, CloseController>;
+    void StickAxis(Uint8 axis, Sint16 value);
+    void LeanKey(int& lean, int now, engine::Key negative, engine::Key positive);
+
+    std::map<SDL_JoystickID, ControllerPtr> controllers_;
+    int leanX_ = 0, leanY_ = 0;
     bool quit_ = false;
+    bool hidden_ = false;
 };
 
 } // namespace brawler

@@ -22,6 +22,12 @@ bool GameObject::Persistent() const {
     return false;
 }
 
+bool GameObject::RunsWhilePaused() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->runsWhilePaused_) return true;
+    return false;
+}
+
 void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     const bool was = activeInHierarchy();

@@ -40,6 +40,10 @@ public:
     // Survives scene loads.
     void SetPersistent(bool on) { persistent_ = on; }
     bool Persistent() const;
+    // Keeps running while the world is paused (what pauses the game runs so; its
+    // children too).
+    void SetRunsWhilePaused(bool on) { runsWhilePaused_ = on; }
+    bool RunsWhilePaused() const;
 
     template <class T, class... A>
     T& Add(A&&... args) {
@@ -89,6 +93,7 @@ private:
     bool active_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
+    bool runsWhilePaused_ = false;
     bool awoken_ = false;
     bool destroyPending_ = false;
     std::uint64_t serial_ = 0;

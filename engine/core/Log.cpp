@@ -13,6 +13,8 @@ struct LogState {
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     bool toStderr = true;
+    // Information lines are for the log file and --verbose; a terminal shows trouble only.
+    LogLevel stderrMinimum = LogLevel::Warning;
     std::ofstream file;
 };
 
@@ -37,7 +39,7 @@ void Log::Write(LogLevel level, const std::string& text) {
     std::map<int, Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
-        if (s.toStderr) std::cerr << LevelName(level) << ' ' << text << '\n';
+        if (s.toStderr && level >= s.stderrMinimum) std::cerr << LevelName(level) << ' ' << text << '\n';
         if (s.file.is_open()) s.file << LevelName(level) << ' ' << text << '\n' << std::flush;
         sinks = s.sinks;
     }
@@ -63,6 +65,12 @@ void Log::SetStderr(bool on) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.toStderr = on;
+}
+
+void Log::SetStderrMinimum(LogLevel minimum) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stderrMinimum = minimum;
 }
 
 bool Log::OpenFile(const std::string& path) {

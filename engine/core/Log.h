@@ -9,7 +9,8 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 // The game's log: one-line texts at three levels, written to every installed sink.
-// stderr is a sink by default; a file sink writes "<level> <text>" lines.
+// stderr is a sink by default and shows warnings and errors only unless lowered to
+// Info; a file sink writes every line as "<level> <text>".
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
@@ -24,6 +25,8 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
     static void SetStderr(bool on);
+    // The least level stderr shows (Warning by default).
+    static void SetStderrMinimum(LogLevel minimum);
     // Appends "<level> <text>" lines to a file; false when it cannot be opened.
     static bool OpenFile(const std::string& path);
     static void CloseFile();

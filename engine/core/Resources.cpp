@@ -4,18 +4,40 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL.h>
+
 #include "engine/core/AssetError.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
+// Where the assets may be, the program's own places first: an installed program
+// keeps them in <prefix>/share/brawler/assets beside <prefix>/bin, a build directory
+// sits inside the source tree. Then the working folder, as a developer runs it.
+std::vector<std::filesystem::path> Candidates() {
+    std::vector<std::filesystem::path> out;
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path dir(base);
+        SDL_free(base);
+        out.push_back(dir / ".." / "share" / "brawler" / "assets");
+        out.push_back(dir / ".." / "assets");
+        out.push_back(dir / "assets");
+    }
+    out.emplace_back("assets");
+    out.emplace_back("../assets");
+    return out;
+}
+
+std::filesystem::path Find() {
+    std::error_code ec;
+    for (const std::filesystem::path& candidate : Candidates())
+        if (std::filesystem::is_directory(candidate, ec)) return std::filesystem::weakly_canonical(candidate, ec);
+    return {};
+}
+
 std::filesystem::path& RootPath() {
-    static std::filesystem::path root = [] {
-        for (const char* candidate : {"assets", "../assets", BRAWLER_SOURCE_ASSETS})
-            if (std::filesystem::is_directory(candidate)) return std::filesystem::path(candidate);
-        return std::filesystem::path(BRAWLER_SOURCE_ASSETS);
-    }();
+    static std::filesystem::path root = Find();
     return root;
 }
 
@@ -38,6 +60,11 @@ nlohmann::json ParseFile(const std::filesystem::path& file) {
 void Resources::SetRoot(const std::filesystem::path& root) { RootPath() = root; }
 
 const std::filesystem::path& Resources::Root() { return RootPath(); }
+
+bool Resources::RootFound() {
+    std::error_code ec;
+    return !RootPath().empty() && std::filesystem::is_directory(RootPath(), ec);
+}
 
 std::filesystem::path Resources::PathOf(const std::string& resourcePath, const std::string& extension) {
     return RootPath() / (resourcePath + extension);

@@ -17,9 +17,13 @@ class AssetError;
 // large for JSON included).
 class Resources {
 public:
-    // Defaults to the assets folder found next to the executable or in the source tree.
+    // Defaults to the assets folder found relative to the executable (installed:
+    // ../share/brawler/assets; a build directory: ../assets), else ./assets or
+    // ../assets; empty when there is none.
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
+    // Whether the root is an existing folder.
+    static bool RootFound();
     static std::filesystem::path PathOf(const std::string& resourcePath, const std::string& extension = ".json");
     static bool Exists(const std::string& resourcePath, const std::string& extension = ".json");
     static nlohmann::json LoadJson(const std::string& resourcePath);

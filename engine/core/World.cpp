@@ -156,7 +156,8 @@ GameObject* World::Find(const std::string& name, bool includeInactive) const {
 
 void World::Step(float unscaledDt) {
     inFrame_ = true;
-    const float dt = unscaledDt * Time::TimeScale();
+    const bool paused = Paused();
+    const float dt = paused ? 0.0f : unscaledDt * Time::TimeScale();
     FlushAwake();
     // The components live when the frame begins take part in it; ones created or
     // switched on during the frame join the next. Each phase re-checks its component,
@@ -164,6 +165,7 @@ void World::Step(float unscaledDt) {
     live_.clear();
     for (const auto& o : objects_) {
         if (o->destroyPending_ || !o->activeInHierarchy()) continue;
+        if (paused && !o->RunsWhilePaused()) continue;
         for (const auto& c : o->components_)
             if (c->awoken_ && c->IsActiveAndEnabled()) live_.push_back(c.get());
     }
@@ -181,7 +183,7 @@ void World::Step(float unscaledDt) {
         if (c.started_) c.Update();
     });
     forEach([dt, unscaledDt](Component& c) { c.TickRoutines(dt, unscaledDt); });
-    if (afterRoutines_) afterRoutines_(dt, unscaledDt);
+    if (afterRoutines_) afterRoutines_(dt, paused ? 0.0f : unscaledDt);
     forEach([](Component& c) {
         if (c.started_) c.LateUpdate();
     });

@@ -34,7 +34,15 @@ public:
     void DestroyNonPersistent();
 
     // One frame: Start, Update, routines, tweens (hook), LateUpdate, deferred destroys.
+    // While the world is paused only objects that run while paused take part, and the
+    // tweens hear a frame of no time: the rest stands as it was, to go on where it was.
     void Step(float unscaledDt);
+
+    // Pauses nest: each Pause is undone by one Resume (a full-screen advertisement
+    // pauses the game behind it while it is up, as a phone does for another app).
+    void Pause() { ++pauses_; }
+    void Resume() { if (pauses_ > 0) --pauses_; }
+    bool Paused() const { return pauses_ > 0; }
 
     // Queries over live objects (active ones unless includeInactive).
     template <class T>
@@ -81,6 +89,7 @@ private:
     std::uint64_t nextSerial_ = 1;
     bool inFrame_ = false;
     bool destroyQueued_ = false;
+    int pauses_ = 0;
 };
 
 } // namespace engine

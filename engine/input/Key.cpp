@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 constexpr std::array<const char*, std::size_t(Key::Count)> kNames = {
-    "left", "right", "up", "down", "escape", "space", "enter", "f11", "backspace"};
+    "left", "right", "up", "down", "escape", "space", "enter", "f11", "backspace", "tab", "a", "d"};
 }
 
 std::optional<Key> KeyFromName(const std::string& name) {

@@ -4,9 +4,10 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, Escape, Space, Enter, F11, Backspace, Count };
+enum class Key { Left, Right, Up, Down, Escape, Space, Enter, F11, Backspace, Tab, A, D, Count };
 
-// "left", "right", "up", "down", "escape", "space", "enter", "f11", "backspace".
+// "left", "right", "up", "down", "escape", "space", "enter", "f11", "backspace", "tab",
+// "a", "d".
 std::optional<Key> KeyFromName(const std::string& name);
 const char* KeyName(Key key);
 

@@ -1,8 +1,11 @@
 #include "engine/render/FontSet.h"
 
-#include <array>
-#include <cstdio>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/Log.h"
 
@@ -15,36 +18,70 @@ bool IsFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-// Asks fontconfig for the file it would use for the pattern.
-std::string FontconfigMatch(const char* pattern) {
-    const std::string command = std::string("fc-match -f '%{file}' '") + pattern + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string out;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), int(buffer.size()), pipe)) out += buffer.data();
-    pclose(pipe);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return IsFile(out) ? out : std::string{};
+bool SameFamily(const FcChar8* a, const char* b) {
+    if (!a) return false;
+    const std::string x(reinterpret_cast<const char*>(a));
+    const std::string y(b);
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
+        return std::tolower(static_cast<unsigned char>(p)) == std::tolower(static_cast<unsigned char>(q));
+    });
 }
 
-std::string Locate(bool bold) {
+// The file fontconfig has for the family and weight; empty when the family is not
+// installed (fontconfig would otherwise answer with some other family).
+std::string FontconfigFile(const char* family, bool bold) {
+    // A configuration of our own, let go after the one question: fontconfig's shared
+    // one would live on to the end of the process.
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
+    if (!config) return {};
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return {};
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config.get(), pattern, &result);
+    FcPatternDestroy(pattern);
+    std::string file;
+    FcChar8* found = nullptr;
+    FcChar8* matchedFamily = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+        SameFamily(matchedFamily, family) && FcPatternGetString(match, FC_FILE, 0, &found) == FcResultMatch)
+        file = reinterpret_cast<const char*>(found);
+    if (match) FcPatternDestroy(match);
+    return IsFile(file) ? file : std::string{};
+}
+
+std::string LocateBody(bool bold) {
     const char* direct = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
                               : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (IsFile(direct)) return direct;
-    return FontconfigMatch(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
+    return FontconfigFile("DejaVu Sans", bold);
+}
+
+std::string LocateDisplay() {
+    for (const char* family : FontSet::kDisplayFamilies)
+        if (std::string file = FontconfigFile(family, true); !file.empty()) return file;
+    return {};
 }
 
 } // namespace
 
 std::string FontSet::FindFile(bool bold) {
-    // fc-match is slow, so each weight is looked up once per process.
-    static const std::string boldFile = Locate(true);
-    static const std::string regularFile = Locate(false);
+    // Each face is looked up once per process.
+    static const std::string boldFile = LocateBody(true);
+    static const std::string regularFile = LocateBody(false);
     return bold ? boldFile : regularFile;
 }
 
-FontSet::FontSet() : regularPath_(FindFile(false)), boldPath_(FindFile(true)) {
+std::string FontSet::FindDisplayFile() {
+    static const std::string displayFile = LocateDisplay();
+    return displayFile;
+}
+
+FontSet::FontSet() : regularPath_(FindFile(false)), boldPath_(FindFile(true)), displayPath_(FindDisplayFile()) {
     if (!Available()) {
         static bool reported = false;
         if (!reported) Log::Error("No DejaVu Sans font found: text is not drawn");
@@ -73,15 +110,22 @@ TTF_Font* FontSet::Get(int pixelSize, bool bold, int outline) {
             return open_.front().font.get();
         }
     }
-    // Without a bold file the regular one is emboldened, and the other way round.
-    const std::string& preferred = bold ? boldPath_ : regularPath_;
+    // Bold text is set in the display face when there is one. Without a bold file the
+    // regular one is emboldened, and the other way round.
+    const bool display = bold && !displayPath_.empty();
+    const std::string& preferred = display ? displayPath_ : bold ? boldPath_ : regularPath_;
     const std::string& path = preferred.empty() ? (bold ? regularPath_ : boldPath_) : preferred;
     FontPtr font(TTF_OpenFont(path.c_str(), pixelSize));
+    if (!font && display) {
+        Log::Warning("Cannot open font " + path + ": " + TTF_GetError() + "; using DejaVu Sans");
+        displayPath_.clear();
+        return Get(pixelSize, bold, outline);
+    }
     if (!font) {
         Log::Error("Cannot open font " + path + ": " + TTF_GetError());
         return nullptr;
     }
-    if (bold && boldPath_.empty()) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    if (bold && !display && boldPath_.empty()) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     if (outline > 0) TTF_SetFontOutline(font.get(), outline);
     open_.push_front({pixelSize, bold, outline, std::move(font)});
     if (open_.size() > kMaxOpenFonts) open_.pop_back();

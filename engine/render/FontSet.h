@@ -6,10 +6,12 @@
 
 namespace engine {
 
-// The game's one typeface (DejaVu Sans, regular and bold), found on the system at run
-// time and opened lazily per integer pixel size, weight and outline width. Keeps the
-// most recently used few fonts open. Without a font file nothing is drawn and one
-// error is logged per process.
+// The game's typefaces, found on the system at run time through fontconfig: a display
+// face (League Spartan or Bebas Neue) for bold text - titles, numbers, buttons, which
+// is nearly every label - and DejaVu Sans for regular text and as the fallback when no
+// display face is installed. Fonts open lazily per integer pixel size, weight and
+// outline width; the most recently used few stay open. Without a font file nothing is
+// drawn and one error is logged per process.
 class FontSet {
 public:
     FontSet();
@@ -24,6 +26,9 @@ public:
 
     // Path of the system's DejaVu Sans file of that weight, or empty.
     static std::string FindFile(bool bold);
+    // Path of the first installed display face's bold file, or empty.
+    static std::string FindDisplayFile();
+    static constexpr const char* kDisplayFamilies[] = {"League Spartan", "Bebas Neue"};
 
     static constexpr std::size_t kMaxOpenFonts = 24;
 
@@ -37,6 +42,7 @@ private:
 
     std::string regularPath_;
     std::string boldPath_;
+    std::string displayPath_;
     std::list<Open> open_;   // most recently used first
     bool ttfReady_ = false;
 };

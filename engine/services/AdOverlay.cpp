@@ -45,6 +45,7 @@ AdOverlay& AdOverlay::Open(Kind kind, AdsOutcome outcome, Closed onClosed) {
     World& world = World::Current();
     GameObject& root = world.Create(kind == Kind::Rewarded ? "RewardedAd" : "InterstitialAd");
     root.SetPersistent(true);
+    root.SetRunsWhilePaused(true);
     root.Add<Canvas>().sortOrder = kSortOrder;
     Image& dim = Plain(world, root, "adDim", Canvas::kSize, {0.5f, 0.5f}, {}, Color(0.02f, 0.02f, 0.06f, 0.9f), 0.0f);
     dim.raycastTarget = true; // the game behind gets no taps while the advertisement is up
@@ -92,6 +93,16 @@ void AdOverlay::BuildChrome(GameObject& root) {
     auto& button = close.Add<Button>();
     button.onClick.Add(this, &AdOverlay::Close);
     closeButton_ = close;
+}
+
+void AdOverlay::OnEnable() {
+    if (!pausing_) gameObject().world().Pause();
+    pausing_ = true;
+}
+
+void AdOverlay::OnDisable() {
+    if (pausing_) gameObject().world().Resume();
+    pausing_ = false;
 }
 
 void AdOverlay::CloseAll() {

@@ -20,6 +20,8 @@ namespace engine {
 // (Finished), Skip closes it early (Skipped), Interactive leaves it to the player. A
 // rewarded one closed by the player is Finished once its countdown has ended and
 // Skipped before; an interstitial's close button appears only when its countdown ends.
+// While it is up the world is paused: the game under it stands still and hears nothing,
+// and goes on where it was once the advertisement is gone.
 class AdOverlay : public Component {
 public:
     enum class Kind { Interstitial, Rewarded };
@@ -46,6 +48,8 @@ public:
     void Close();
 
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Finish(ShowResult result);
@@ -57,6 +61,7 @@ private:
     Closed onClosed_;
     float elapsed_ = 0.0f;
     bool closed_ = false;
+    bool pausing_ = false;
     Ref<Text> countdown_;
     Ref<Image> progress_;
     Ref<GameObject> closeButton_;

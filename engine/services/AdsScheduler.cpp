@@ -11,6 +11,9 @@ AdsScheduler& AdsScheduler::Current() {
     if (!instance_ || &instance_->gameObject().world() != &world) {
         GameObject& host = world.Create("MobileServices");
         host.SetPersistent(true);
+        // The services are the platform's, not the game's: they answer while the game
+        // stands behind an advertisement.
+        host.SetRunsWhilePaused(true);
         instance_ = host.Add<AdsScheduler>();
     }
     return *instance_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -25,6 +27,9 @@ public:
     Color disabledColor{0.55f, 0.55f, 0.6f, 0.85f};
     // Scale of the button while fully pressed.
     float pressScale = 0.92f;
+    // Whether Escape (a gamepad's B) clicks it; unset, its name decides
+    // (FocusNavigator::BacksOut).
+    std::optional<bool> backsOut;
 
     Event<> onClick;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/DropHandler.h"
 #include "engine/ui/EndDragHandler.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ void EventSystem::Process() {
     if (Input::PointerDown()) PointerDown(press_, point);
     if (!Input::PointerUp()) PointerHeld(press_, point);
     else PointerUp(press_, point);
+    FocusNavigator::Process();
 }
 
 Widget* EventSystem::WidgetAt(Vec2 point) {
@@ -138,6 +140,7 @@ void EventSystem::Reset() {
     press_ = Press{};
     lastClicked_.Reset();
     frameHitValid_ = false;
+    FocusNavigator::Reset();
 }
 
 void EventSystem::PointerDown(Press& press, Vec2 point) {

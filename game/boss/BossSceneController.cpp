@@ -1,6 +1,7 @@
 #include "game/boss/BossSceneController.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPlayer.h"
 #include "game/boss/DuelTap.h"
@@ -15,7 +16,14 @@ namespace brawler {
 
 void BossSceneController::Update() { ReadTaps(); }
 
+// The duel reads the strike keys, so the arrows do not move a menu's focus meanwhile.
+void BossSceneController::OnEnable() { engine::FocusNavigator::HoldArrows(); }
+
+void BossSceneController::OnDisable() { engine::FocusNavigator::ReleaseArrows(); }
+
 void BossSceneController::ReadTaps() const {
+    for (const int side : DuelTap::KeySides())
+        if (waveUI) waveUI->PlayerInput(side);
     if (const auto side = DuelTap::Read(); side && waveUI) waveUI->PlayerInput(*side);
 }
 

@@ -36,6 +36,8 @@ public:
     static constexpr int HEALTH_OVER_LEVEL = 30;
 
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void StartBossGame();

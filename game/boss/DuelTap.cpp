@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "game/combat/InputManager.h"
 
 namespace brawler {
 
@@ -19,6 +20,13 @@ std::optional<int> DuelTap::Read() {
     // Whole pixels against integer half of the width: the middle pixel counts as right.
     const int x = int(std::floor(engine::Input::PointerPosition().x));
     return x < engine::Input::ScreenWidth() / 2 ? -1 : 1;
+}
+
+std::vector<int> DuelTap::KeySides() {
+    std::vector<int> sides;
+    if (InputManager::LeftKeyDown()) sides.push_back(-1);
+    if (InputManager::RightKeyDown()) sides.push_back(1);
+    return sides;
 }
 
 } // namespace brawler

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 namespace brawler {
 
@@ -8,6 +9,9 @@ namespace brawler {
 class DuelTap {
 public:
     static std::optional<int> Read();
+    // The sides of the strike keys pressed this frame (the arrows, A/D, a gamepad),
+    // which enter the row as taps on the halves do.
+    static std::vector<int> KeySides();
 };
 
 } // namespace brawler

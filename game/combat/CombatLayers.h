@@ -10,6 +10,8 @@ struct CombatLayers {
     static constexpr int Figure = 20;
     static constexpr int Effect = 30;
     static constexpr int EnemyOrder = 0;
+    // The dead lie behind every living figure, so a pile of bodies never hides them.
+    static constexpr int DeadOrder = -10;
     static constexpr int FighterOrder = 10;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/combat/CameraFollow.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/EnemyManager.h"
 #include "game/combat/Player.h"
 #include "game/core/Dispatcher.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr float kAttackRushSpeed = 40.0f;
 // A dead body lies this long before it fades.
 constexpr float kBodyStaysSeconds = 3.0f;
+// How fast a body darkens, and how dark it ends: at a glance it is no longer a threat,
+// while its pose still reads against the street.
+constexpr float kDarkenSeconds = 0.25f;
+constexpr engine::Color kDeadTint{0.2f, 0.19f, 0.24f, 1.0f};
 
 } // namespace
 
@@ -144,6 +149,7 @@ void EnemyBase::Dead() {
     state = EnemyBaseState::Dead;
     if (!DeadNames.empty()) PlayOnce(RandomUtil::GetARandomFromList(DeadNames));
     if (enemyManager) enemyManager->RemoveEnemy(*this);
+    if (skeAni) skeAni->orderInLayer = CombatLayers::DeadOrder;
     StartRoutine(FadeOut());
     Dispatcher::PostEvent(EventID::EnemyDead, this);
     const engine::Ref<engine::GameObject>& blood = side_ == -1 ? bloodHitParticleLeft : bloodHitParticleRight;
@@ -151,7 +157,13 @@ void EnemyBase::Dead() {
 }
 
 engine::Routine EnemyBase::FadeOut() {
-    co_await engine::WaitSeconds{kBodyStaysSeconds};
+    for (float t = 0.0f; t < kDarkenSeconds && skeAni; t += engine::Time::DeltaTime()) {
+        const float alpha = skeAni->skeleton.Alpha();
+        skeAni->skeleton.color = engine::Color::Lerp(engine::Color::White(), kDeadTint, t / kDarkenSeconds).WithAlpha(alpha);
+        co_await engine::NextFrame{};
+    }
+    if (skeAni) skeAni->skeleton.color = kDeadTint.WithAlpha(skeAni->skeleton.Alpha());
+    co_await engine::WaitSeconds{kBodyStaysSeconds - kDarkenSeconds};
     while (skeAni && skeAni->skeleton.Alpha() > 0.0f) {
         skeAni->skeleton.SetAlpha(std::clamp(skeAni->skeleton.Alpha() - engine::Time::DeltaTime(), 0.0f, 1.0f));
         co_await engine::NextFrame{};

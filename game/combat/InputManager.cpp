@@ -1,6 +1,7 @@
 #include "game/combat/InputManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/combat/GameManager.h"
 
@@ -9,6 +10,17 @@ namespace brawler {
 int InputManager::SideOf(float x, int screenWidth) {
     const int half = screenWidth / 2;
     return x < float(half) ? -1 : 1;
+}
+
+// A paused fight (time scale 0) hears no strike keys: they would strike on resume.
+bool InputManager::LeftKeyDown() {
+    if (engine::Time::TimeScale() <= 0.0f) return false;
+    return engine::Input::KeyDown(engine::Key::Left) || engine::Input::KeyDown(engine::Key::A);
+}
+
+bool InputManager::RightKeyDown() {
+    if (engine::Time::TimeScale() <= 0.0f) return false;
+    return engine::Input::KeyDown(engine::Key::Right) || engine::Input::KeyDown(engine::Key::D);
 }
 
 void InputManager::Update() {

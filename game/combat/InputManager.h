@@ -15,6 +15,10 @@ public:
 
     // The side of a tap at canvas x on a screen of the given width in pixels.
     static int SideOf(float x, int screenWidth);
+    // The strike keys pressed this frame: the left arrow or A strikes left, the right
+    // arrow or D right (a gamepad's shoulders, d-pad and stick arrive as arrows).
+    static bool LeftKeyDown();
+    static bool RightKeyDown();
 };
 
 } // namespace brawler

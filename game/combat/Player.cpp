@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/combat/CameraFollow.h"
 #include "game/combat/EnemyBase.h"
 #include "game/combat/EnemyManager.h"
@@ -46,6 +47,11 @@ void Player::Start() {
     if (playerAni) playerAni->PlayIdle();
 }
 
+// While the fighter is on, the arrow keys strike rather than move a menu's focus.
+void Player::OnEnable() { engine::FocusNavigator::HoldArrows(); }
+
+void Player::OnDisable() { engine::FocusNavigator::ReleaseArrows(); }
+
 void Player::OnDestroy() {
     InputManager::OnTapClicked.Remove(this, &Player::InputManager_OnTapClicked);
     PlayerAnimation::OnAttackComplete.Remove(this, &Player::PlayerAnimation_OnAttackComplete);
@@ -80,8 +86,8 @@ void Player::LateUpdate() {
 }
 
 void Player::QueueArrowKeys() {
-    if (engine::Input::KeyDown(engine::Key::Left)) inputQueue.push_back(-1);
-    if (engine::Input::KeyDown(engine::Key::Right)) inputQueue.push_back(1);
+    if (InputManager::LeftKeyDown()) inputQueue.push_back(-1);
+    if (InputManager::RightKeyDown()) inputQueue.push_back(1);
 }
 
 void Player::FollowShadow() {
@@ -103,6 +109,7 @@ void Player::UpdateAttacking() {
     self.SetPosition(engine::Vec2::MoveTowards(self.position(), stop, MoveSpeed * engine::Time::DeltaTime()));
     if (EnemyManager::DistanceToPlayer(*target) < currentAttackAnimationRange) {
         target->TakeDamage();
+        OnHit.Invoke();
         state = PlayerState::Idle;
     }
 }
@@ -135,6 +142,7 @@ void Player::ProcessingInput() {
         return;
     }
     if (CameraFollow* camera = CameraFollow::Instance.Get()) camera->ShakeDead();
+    OnMiss.Invoke(side);
     state = PlayerState::Recovery;
     if (playerAni) playerAni->PlayAttack(side);
     recoveryTime = 0.0f;

@@ -26,6 +26,9 @@ class WeaponInfo;
 class Player : public engine::Component {
 public:
     engine::Event<> OnPlayerDeadInEndless;
+    // A strike landed on an enemy; a tap found nobody in reach (with its side).
+    static inline engine::Event<> OnHit;
+    static inline engine::Event<int> OnMiss;
     PlayerState state = PlayerState::Idle;
     static inline engine::Ref<Player> Instance;
     engine::Ref<PlayerSkin> playerSkin;
@@ -63,6 +66,8 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPlayer.h"
 #include "game/boss/DuelTap.h"
@@ -59,8 +60,15 @@ void EndlessBossSceneController::OnDestroy() {
 
 void EndlessBossSceneController::Update() {
     if (!currentBoss || isGameOver || !currentBoss->isAppeared) return;
+    for (const int side : DuelTap::KeySides())
+        if (waveUI) waveUI->PlayerInput(side);
     if (const auto side = DuelTap::Read(); side && waveUI) waveUI->PlayerInput(*side);
 }
+
+// The duel reads the strike keys, so the arrows do not move a menu's focus meanwhile.
+void EndlessBossSceneController::OnEnable() { engine::FocusNavigator::HoldArrows(); }
+
+void EndlessBossSceneController::OnDisable() { engine::FocusNavigator::ReleaseArrows(); }
 
 void EndlessBossSceneController::BossAddDesign() {
     if (bossControllers.size() < 2 || !bossControllers[0] || !bossControllers[1]) {

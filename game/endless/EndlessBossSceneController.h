@@ -47,6 +47,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void BossAddDesign();

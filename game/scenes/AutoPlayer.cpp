@@ -25,6 +25,7 @@ void AutoPlayer::SetMode(const std::string& mode) {
     if (mode == "good") mode_ = Mode::Good;
     else if (mode == "idle") mode_ = Mode::Idle;
     else if (mode == "mash") mode_ = Mode::Mash;
+    else if (mode == "keys") mode_ = Mode::Keys;
     else mode_ = Mode::Off;
     // Paces are measured on the game clock of the run now starting.
     nextDuelTap_ = 0.0;
@@ -32,6 +33,13 @@ void AutoPlayer::SetMode(const std::string& mode) {
 }
 
 void AutoPlayer::Tap(int side) {
+    if (mode_ == Mode::Keys) {
+        // A key pressed and let go within the frame, as a quick keyboard player does.
+        const engine::Key key = side < 0 ? engine::Key::Left : engine::Key::Right;
+        engine::Input::FeedKeyDown(key);
+        engine::Input::FeedKeyUp(key);
+        return;
+    }
     const float half = float(engine::Input::ScreenWidth() / 2);
     const engine::Vec2 p{side < 0 ? half * 0.5f : half * 1.5f, kTapY};
     engine::Input::FeedPointerMove(p);
@@ -49,6 +57,7 @@ void AutoPlayer::Feed() {
             }
             return;
         case Mode::Good:
+        case Mode::Keys:
             if (Player::Instance && Player::Instance->enabled()) PlayCrowd();
             else PlayDuel();
             return;

@@ -10,10 +10,11 @@ class WaveUI;
 // The built-in player of --autoplay. "good" plays as a skilled player: it taps the
 // side of the front enemy once that enemy is in reach (and so follows an enemy that
 // switches sides), and in a boss duel reads the arrow row and taps it at a human pace.
-// "idle" never taps; "mash" taps at random. Taps go through the real input path.
+// "keys" plays as "good" with the left and right arrow keys only. "idle" never taps;
+// "mash" taps at random. Taps and keys go through the real input path.
 class AutoPlayer {
 public:
-    enum class Mode { Off, Good, Idle, Mash };
+    enum class Mode { Off, Good, Idle, Mash, Keys };
 
     static void SetMode(const std::string& mode);
     static Mode CurrentMode() { return mode_; }

@@ -35,10 +35,12 @@ GroundEllipse& MakeReachMark(engine::World& world, engine::GameObject& enemy) {
     engine::GameObject& mark = world.Create("ReachMark", &enemy);
     mark.transform().localPosition = {0.0f, -0.05f};
     auto& ellipse = mark.Add<GroundEllipse>();
-    ellipse.radii = {0.55f, 0.16f};
+    // Wide enough to read at a glance beside the feet; in reach it turns white and glows.
+    ellipse.radii = {0.8f, 0.22f};
     ellipse.color = engine::Color::Black();
     ellipse.rim = engine::Color(0.05f, 0.05f, 0.08f, 0.9f);
-    ellipse.rimWidth = 0.05f;
+    ellipse.rimWidth = 0.07f;
+    ellipse.halo = 0.35f;
     ellipse.sortingLayer = CombatLayers::Shadow;
     ellipse.orderInLayer = 1;
     return ellipse;

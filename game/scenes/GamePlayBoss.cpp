@@ -244,8 +244,9 @@ WaveUI& BuildWaveBar(engine::World& world, engine::GameObject& bossUI) {
 }
 
 void BuildPerfectPopup(engine::World& world, engine::GameObject& bossUI) {
-    engine::GameObject& popup = Node(world, "PerfectPopup", bossUI, {0.5f, 0.0f}, {0.0f, 228.0f}, {360.0f, 200.0f});
-    AddImage(world, "Burst", popup, {0.0f, 10.0f}, {300.0f, 300.0f}, "sunburst", Color(1.0f, 0.85f, 0.3f, 0.55f));
+    // Below the boss's health bar and portrait (which end 206 px down), above the figures.
+    engine::GameObject& popup = Node(world, "PerfectPopup", bossUI, {0.5f, 0.0f}, {0.0f, 336.0f}, {360.0f, 200.0f});
+    AddImage(world, "Burst", popup, {0.0f, 10.0f}, {240.0f, 240.0f}, "sunburst", Color(1.0f, 0.85f, 0.3f, 0.55f));
     AddLabel(world, "PerfectLabel", popup, {0.0f, -30.0f}, {360.0f, 64.0f}, "PERFECT", 60.0f, kGold,
              engine::TextAlign::Center);
     engine::GameObject& digits = world.Create("Streak", &popup);

@@ -23,6 +23,8 @@
 #include "game/ui/LightSpin.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/PauseDialog.h"
+#include "game/presentation/FirstLevelHint.h"
+#include "game/presentation/MissCue.h"
 #include "game/ui/SoulText.h"
 #include "game/ui/StackAddGoldController.h"
 #include "game/ui/TopUIDrop.h"
@@ -87,6 +89,45 @@ engine::Text& BuildCoinPopup(World& world, GameObject& canvas) {
                                         {220.0f, 60.0f}, 48.0f, HudKit::kGold);
     popup.style.outlineWidth = 4.0f;
     return popup;
+}
+
+// The first-level hint over the lower street: a pill per half with its arrow, and the
+// reach rule between them. Nothing in it catches a tap.
+void BuildFirstLevelHint(World& world, GameObject& canvas) {
+    GameObject& root = world.Create("FirstLevelHint", &canvas);
+    auto& hint = root.Add<FirstLevelHint>();
+    GameObject& panel = HudKit::Node(world, root, "HintPanel", {0.0f, 0.0f});
+    hint.panel = panel;
+    const Color plate = Color(0.06f, 0.05f, 0.12f, 0.72f);
+    for (const int side : {-1, 1}) {
+        const float x = side < 0 ? 320.0f : 960.0f;
+        const char* name = side < 0 ? "HintLeft" : "HintRight";
+        engine::Image& pill = HudKit::Plate(world, panel, name, plate, {x, 668.0f}, {380.0f, 76.0f}, 38.0f);
+        pill.raycastTarget = false;
+        HudKit::Picture(world, pill.gameObject(), std::string(name) + "Arrow", side < 0 ? "arrow_left" : "arrow_right",
+                        {side < 0 ? -148.0f : 148.0f, 0.0f}, {56.0f, 56.0f})
+            .raycastTarget = false;
+        HudKit::Label(world, pill.gameObject(), std::string(name) + "Text",
+                      side < 0 ? "TAP LEFT HALF" : "TAP RIGHT HALF", {side < 0 ? 26.0f : -26.0f, 2.0f},
+                      {260.0f, 44.0f}, 30.0f, Color::White());
+    }
+    engine::Image& rule = HudKit::Plate(world, panel, "HintReach", plate, {640.0f, 590.0f}, {720.0f, 58.0f}, 29.0f);
+    rule.raycastTarget = false;
+    HudKit::Label(world, rule.gameObject(), "HintReachText", "STRIKE WHEN THE RING UNDER AN ENEMY TURNS WHITE",
+                  {0.0f, 2.0f}, {690.0f, 44.0f}, 26.0f, HudKit::kGold);
+}
+
+// The "MISS" that a tap at nobody in reach shows beside the fighter.
+void BuildMissCue(World& world, GameObject& canvas) {
+    GameObject& root = world.Create("MissCue", &canvas);
+    auto& cue = root.Add<MissCue>();
+    engine::Text& label = HudKit::Label(world, root, "MissLabel", "MISS", {640.0f, 360.0f}, {220.0f, 70.0f}, 54.0f,
+                                        Color::White(), engine::TextAlign::Center, 6.0f);
+    // White on a deep red rim reads over sky, walls and trees alike.
+    label.style.outline = Color::Rgb8(150, 20, 24);
+    cue.label = label;
+    cue.origin = {640.0f, 360.0f};
+    cue.sideOffset = 110.0f;
 }
 
 GameObject& BuildReadyBanner(World& world, GameObject& canvas) {
@@ -254,6 +295,14 @@ PauseDialog& BuildPauseDialog(World& world, GameObject& canvas) {
     dialog.resetButton = HudKit::CaptionButton(world, content, "resetButton", "button_red", "QUIT",
                                                {0.0f, 104.0f}, {310.0f, 96.0f}, "home");
     frame.root->SetActive(false);
+    // The 3-2-1 after resume, big over the street and out of the way of the taps.
+    GameObject& count = world.Create("ResumeCountdown", &canvas);
+    count.transform().localPosition = {640.0f, 300.0f};
+    dialog.resumeCountdown = count.Add<ResumeCountdown>();
+    dialog.resumeCountdown->label =
+        HudKit::Label(world, count, "resumeCountdownLabel", "3", {0.0f, 0.0f}, {240.0f, 200.0f}, 150.0f,
+                      HudKit::kGold, engine::TextAlign::Center, 6.0f);
+    count.SetActive(false);
     return dialog;
 }
 
@@ -273,9 +322,13 @@ void BuildHud(World& world, GamePlayParts& parts) {
     ui.coinEffectText = BuildCoinPopup(world, canvas);
     world.Create("StackAddGoldController", &canvas).Add<StackAddGoldController>();
     parts.readyBanner = BuildReadyBanner(world, canvas);
+    BuildFirstLevelHint(world, canvas);
+    BuildMissCue(world, canvas);
 
     ui.selectMapDialog = BuildMap(world, canvas);
     engine::Button& back = HudKit::IconButton(world, canvas, "backButton", "circle_red", "home", {70.0f, 66.0f}, 92.0f);
+    // Escape pauses a fight; it does not leave it.
+    back.backsOut = false;
     ui.backButtonGo = back.gameObject();
 
     ui.winDialog = BuildWinDialog(world, canvas);

@@ -32,6 +32,7 @@ void LoseDialog::OnDestroy() {
 void LoseDialog::Show(int Coin) {
     coin = Coin;
     gameObject().SetActive(true);
+    ShowX2Button(Coin);
     if (coinText) coinText->SetText(std::to_string(Coin));
     engine::Log::Warning("Lose Show coin: " + std::to_string(Coin));
     if (StackAddGoldController* counter = StackAddGoldController::Instance.Get()) counter->AddCoin(Coin);
@@ -61,5 +62,11 @@ void LoseDialog::HomeClick() {
 }
 
 void LoseDialog::OnShopClick() { SceneGate::Load("Shop"); }
+
+// A doubling of nothing is no offer: the rewarded advertisement is not put up for a
+// payout of 0.
+void LoseDialog::ShowX2Button(int payout) const {
+    if (moreCoinButton) moreCoinButton->gameObject().SetActive(payout > 0);
+}
 
 } // namespace brawler

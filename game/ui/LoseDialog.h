@@ -28,6 +28,9 @@ public:
     void X2CoinClicked();
     void HomeClick();
     void OnShopClick();
+
+private:
+    void ShowX2Button(int payout) const;
 };
 
 } // namespace brawler

@@ -16,6 +16,7 @@ void PauseDialog::OnDestroy() {
 }
 
 void PauseDialog::Show() {
+    if (resumeCountdown) resumeCountdown->Cancel();
     engine::Time::SetTimeScale(0.0f);
     gameObject().SetActive(true);
 }
@@ -23,11 +24,13 @@ void PauseDialog::Show() {
 bool PauseDialog::IsOpen() const { return gameObject().activeInHierarchy(); }
 
 void PauseDialog::OnResumeButtonClicked() {
-    engine::Time::SetTimeScale(1.0f);
     gameObject().SetActive(false);
+    if (resumeCountdown) resumeCountdown->Begin();
+    else engine::Time::SetTimeScale(1.0f);
 }
 
 void PauseDialog::OnResetButtonClicked() {
+    if (resumeCountdown) resumeCountdown->Cancel();
     engine::Time::SetTimeScale(1.0f);
     SceneGate::Load("MainMenu");
 }

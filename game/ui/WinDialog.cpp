@@ -31,6 +31,7 @@ void WinDialog::OnDestroy() {
 void WinDialog::Show(int coin) {
     this->coin = coin;
     gameObject().SetActive(true);
+    ShowX2Button(coin);
     if (coinText) coinText->SetText(std::to_string(coin));
     if (StackAddGoldController* counter = StackAddGoldController::Instance.Get()) counter->AddCoin(coin);
 }
@@ -60,5 +61,11 @@ void WinDialog::OnHomeClick() {
 }
 
 void WinDialog::OnShopClick() { SceneGate::Load("Shop"); }
+
+// A doubling of nothing is no offer: the rewarded advertisement is not put up for a
+// payout of 0.
+void WinDialog::ShowX2Button(int payout) const {
+    if (x2CoinButton) x2CoinButton->gameObject().SetActive(payout > 0);
+}
 
 } // namespace brawler

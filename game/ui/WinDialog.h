@@ -28,6 +28,9 @@ public:
     void OnX2CoinButtonClicked();
     void OnHomeClick();
     void OnShopClick();
+
+private:
+    void ShowX2Button(int payout) const;
 };
 
 } // namespace brawler

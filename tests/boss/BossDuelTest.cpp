@@ -101,6 +101,51 @@ TEST_F(BossDuelTest, TapsAreSidesOfTheScreenUnlessTheyLandOnTheInterface) {
     }
 }
 
+struct KeyCase {
+    engine::Key key;
+    int side;
+};
+
+TEST_F(BossDuelTest, TheStrikeKeysEnterTheRowAsTheHalvesOfTheScreenDo) {
+    StartAt(10);
+    ASSERT_TRUE(WaitFirstRow());
+    bar().Speed = 0.0f;
+    const KeyCase cases[] = {{engine::Key::Left, -1}, {engine::Key::A, -1}, {engine::Key::Right, 1}, {engine::Key::D, 1}};
+    for (const auto& c : cases) {
+        bar().LoadData(bar().mWave);
+        bar().Run();
+        const int expected = bar().waveButtons.front()->Side;
+        engine::Input::FeedKeyDown(c.key);
+        engine::Input::FeedKeyUp(c.key);
+        Step();
+        EXPECT_EQ(bar().inputCount, 1) << engine::KeyName(c.key);
+        const WaveButtonType want = c.side == expected ? WaveButtonType::Correct : WaveButtonType::Fail;
+        EXPECT_EQ(bar().waveButtons.front()->Type, want) << engine::KeyName(c.key);
+    }
+}
+
+TEST_F(BossDuelTest, KeysPlayAWholeRowAndAPausedDuelHearsNone) {
+    StartAt(10);
+    ASSERT_TRUE(WaitFirstRow());
+    bar().Speed = 0.0f;
+    engine::Time::SetTimeScale(0.0f);
+    engine::Input::FeedKeyDown(engine::Key::Left);
+    Step();
+    EXPECT_EQ(bar().inputCount, 0);
+    engine::Time::SetTimeScale(1.0f);
+    int completed = 0;
+    WaveUI::OnInputComplete.Add(&completed, [&] { ++completed; });
+    const std::size_t arrows = bar().waveButtons.size();
+    for (std::size_t i = 0; i < arrows; ++i) {
+        const engine::Key key = bar().waveButtons[i]->Side < 0 ? engine::Key::Left : engine::Key::Right;
+        engine::Input::FeedKeyDown(key);
+        engine::Input::FeedKeyUp(key);
+        Step();
+    }
+    WaveUI::OnInputComplete.Remove(&completed);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(BossDuelTest, ATouchThatBeginsOnTheInterfaceIsLoggedAndGoesNoFurther) {
     StartAt(10);
     ASSERT_TRUE(WaitFirstRow());

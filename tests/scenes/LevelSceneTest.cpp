@@ -110,4 +110,48 @@ TEST_F(LevelSceneTest, TheDuelOfLevelTenIsWonByReadingTheArrows) {
     EXPECT_EQ(LevelManager::CurrentLevel(), 11);
 }
 
+TEST_F(LevelSceneTest, TheKeysPlayerWinsTheDuelAndACrowdLevelWithTheArrowKeysAlone) {
+    for (const int level : {10, 3}) {
+        engine::SettingsStore::Current().DeleteAll();
+        LevelManager::CurrentLevel(level);
+        AutoPlayer::SetMode("keys");
+        run.StartLevel(level);
+        ASSERT_TRUE(run.StepUntil([] { return GameSetup::ResultSettled(); }, 200)) << level;
+        EXPECT_EQ(GameSetup::Result(), "win") << level;
+        EXPECT_EQ(LevelManager::CurrentLevel(), level + 1);
+    }
+}
+
+TEST_F(LevelSceneTest, TheLevelAfterRetryWaitsBehindTheInterstitial) {
+    engine::AdsService::SetOutcome(engine::AdsOutcome::Finish);
+    AutoPlayer::SetMode("idle");
+    run.StartLevel(1);
+    ASSERT_TRUE(run.StepUntil([] { return GameSetup::ResultSettled(); }, 60));
+    ASSERT_EQ(GameSetup::Result(), "lose");
+    run.StepSeconds(1.0f); // the interstitial has loaded
+    engine::GameObject* retry = engine::EventSystem::FindByName("refreshButton");
+    ASSERT_NE(retry, nullptr);
+    ASSERT_TRUE(engine::EventSystem::Click(*retry));
+    run.Step();
+    ASSERT_TRUE(engine::AdsService::AnyAdShowing());
+    run.StepSeconds(0.2f);
+    ASSERT_EQ(engine::SceneManager::ActiveScene(), "GamePlay");
+    const double frozen = engine::Time::Now();
+    // Taps and keys of an impatient player reach nothing under the advertisement.
+    for (int i = 0; i < 60; ++i)
+        run.Step([] {
+            engine::Input::FeedKeyDown(engine::Key::Left);
+            engine::Input::FeedTap({200, 500});
+        });
+    EXPECT_TRUE(engine::AdsService::AnyAdShowing());
+    EXPECT_EQ(engine::Time::Now(), frozen);
+    ASSERT_TRUE(Player::Instance);
+    EXPECT_TRUE(Player::Instance->inputQueue.empty());
+    EXPECT_EQ(Player::Instance->state, PlayerState::Idle);
+    EXPECT_EQ(GameSetup::Result(), "none");
+    ASSERT_TRUE(run.StepUntil([] { return !engine::AdsService::AnyAdShowing(); }, 3.0f));
+    run.StepSeconds(1.0f);
+    EXPECT_GT(engine::Time::Now(), frozen + 0.9);
+}
+
 } // namespace

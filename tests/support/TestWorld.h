@@ -25,7 +25,7 @@ public:
 
     engine::World& world() { return *world_; }
     void Step(float dt = kDt) {
-        engine::Time::BeginFrame(dt);
+        engine::Time::BeginFrame(dt, world_->Paused());
         world_->Step(dt);
         engine::SceneManager::Process(*world_);
         engine::Input::BeginFrame();

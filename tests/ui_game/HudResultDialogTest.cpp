@@ -94,6 +94,25 @@ TEST_F(HudResultDialogTest, TheMoreCoinButtonDoublesALoss) {
     EXPECT_EQ(Coins(), 60);
 }
 
+TEST_F(HudResultDialogTest, APayoutOfNothingOffersNoDoubling) {
+    struct Case {
+        bool win;
+        int payout;
+        bool offered;
+    };
+    BuildInterface(false);
+    for (const Case c : {Case{false, 0, false}, Case{false, 3, true}, Case{true, 0, false}, Case{true, 60, true}}) {
+        if (c.win) ui().ShowWinDialog(c.payout);
+        else ui().ShowLoseDialog(c.payout);
+        Seconds(0.6f);
+        const char* name = c.win ? "x2CoinButton" : "moreCoinButton";
+        EXPECT_EQ(engine::EventSystem::FindByName(name) != nullptr, c.offered) << name << " " << c.payout;
+        ui().winDialog->gameObject().SetActive(false);
+        ui().loseDialog->gameObject().SetActive(false);
+        Frame();
+    }
+}
+
 TEST_F(HudResultDialogTest, AWatchedRewardedAdvertisementDoublesThroughTheFront) {
     BuildInterface(false);
     AddAdsFront(engine::AdsOutcome::Finish);
@@ -195,8 +214,17 @@ TEST_F(HudResultDialogTest, PauseFreezesGameTimeAndResumeAndQuitSetItBack) {
     Seconds(1.0f);
     EXPECT_EQ(Coins(), frozen);
     ASSERT_TRUE(Click("resumeButton"));
-    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(ui().pauseDialog->IsOpen());
+    // A 3-2-1 lets the player find the fighter before time runs again.
+    const auto& count = *ui().pauseDialog->resumeCountdown;
+    EXPECT_TRUE(count.Running());
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    Seconds(brawler::ResumeCountdown::kCount * brawler::ResumeCountdown::kStepSeconds - 0.1f);
+    EXPECT_EQ(Coins(), frozen);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    Seconds(0.2f);
+    EXPECT_FALSE(count.Running());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     Seconds(0.2f);
     EXPECT_GT(Coins(), frozen);
 
@@ -218,7 +246,24 @@ TEST_F(HudResultDialogTest, EscapeOpensThePauseDialogAndClosesItAgain) {
     engine::Input::FeedKeyDown(engine::Key::Escape);
     Frame();
     EXPECT_FALSE(ui().pauseDialog->IsOpen());
+    EXPECT_TRUE(ui().pauseDialog->resumeCountdown->Running());
+    Seconds(brawler::ResumeCountdown::kCount * brawler::ResumeCountdown::kStepSeconds + 0.1f);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(HudResultDialogTest, PausingAgainDuringTheCountStopsIt) {
+    BuildInterface(false);
+    ui().OnPauseButtonClicked();
+    Frame();
+    ASSERT_TRUE(Click("resumeButton"));
+    Seconds(0.6f);
+    ASSERT_TRUE(ui().pauseDialog->resumeCountdown->Running());
+    ui().OnPauseButtonClicked();
+    Frame();
+    EXPECT_FALSE(ui().pauseDialog->resumeCountdown->Running());
+    Seconds(2.0f);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the dialog holds the game";
+    EXPECT_TRUE(ui().pauseDialog->IsOpen());
 }
 
 TEST_F(HudResultDialogTest, EscapeDoesNotPauseOverTheMapOrAResult) {
