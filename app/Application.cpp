@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "app/FrameLimiter.h"
 #include "app/FrameStepper.h"
@@ -17,10 +18,13 @@
 #include "app/RunReport.h"
 #include "app/ServiceCommand.h"
 #include "app/StoreCommand.h"
+#include "app/UiDump.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioFactory.h"
 #include "engine/core/AssetError.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuitRequest.h"
+#include "engine/net/TimeServer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -41,6 +45,7 @@
 #include "game/core/Logic.h"
 #include "game/core/RunTimeLoader.h"
 #include "game/core/Wallet.h"
+#include "game/menu/TimeManager.h"
 #include "game/scenes/GameSetup.h"
 
 namespace brawler {
@@ -70,6 +75,7 @@ public:
         // Ending the program tears the scene down as a scene change would, so the
         // coin counter credits what is pending and nothing is lost.
         FillReport();
+        const bool dumped = !options_.uiDump || UiDump::Write(*options_.uiDump);
         world_->Clear();
         engine::TweenManager::Clear();
         report_.coins = Wallet::Balance();
@@ -79,7 +85,7 @@ public:
         report_.wallSeconds = MillisecondsSince(start) / 1000.0;
         Shutdown();
         if (options_.report && !report_.Write(*options_.report)) return 1;
-        return 0;
+        return dumped ? 0 : 1;
     }
 
 private:
@@ -146,6 +152,8 @@ private:
             std::cerr << "brawler: unknown scene '" << scene << "'\n";
             return false;
         }
+        TimeManager::SetServiceUrl(options_.timeUrl.value_or(""));
+        TimeManager::SetAwaitAnswers(options_.headless);
         engine::SceneManager::LoadNow(world, scene);
         RunTimeLoader::LoadManagers();
         std::signal(SIGINT, OnSignal);
@@ -154,7 +162,7 @@ private:
     }
 
     bool ShouldStop() {
-        if (g_stop || events_.QuitRequested()) return true;
+        if (g_stop || events_.QuitRequested() || engine::QuitRequest::Requested()) return true;
         if (options_.frames) return report_.Frames() >= *options_.frames;
         if (options_.seconds) return elapsed_ + 1e-9 >= *options_.seconds;
         if (options_.untilResult) {
@@ -262,6 +270,21 @@ engine::SettingsStore& InstallStore(const Options& o) {
     return engine::SettingsStore::Current();
 }
 
+// Serves the network time until the process is told to stop.
+int RunTimeServer(const Options& o) {
+    engine::TimeServer server;
+    if (!server.Start(o.timeServerHost, o.timeServerPort)) {
+        std::cerr << "brawler: time-server cannot listen on " << o.timeServerHost << ":" << o.timeServerPort << '\n';
+        return 1;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::cout << "Time service listening on http://" << o.timeServerHost << ":" << server.Port() << "/" << std::endl;
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.Stop();
+    return 0;
+}
+
 } // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -277,6 +300,7 @@ int RunApplication(int argc, char** argv) {
         return 0;
     }
     if (options->verbose) engine::Log::SetStderrMinimum(engine::LogLevel::Info);
+    if (options->timeServer) return RunTimeServer(*options);
     if (options->log && !engine::Log::OpenFile(*options->log)) {
         std::cerr << "brawler: cannot open the log file " << *options->log << '\n';
         return 2;

@@ -31,6 +31,36 @@ bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
     return false;
 }
 
+// "time-server [--host ADDR] [--port N]": port 0 (the default) takes any free one.
+bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::string& error) {
+    o.timeServer = true;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string& flag = rest[i];
+        if (flag != "--host" && flag != "--port") {
+            error = "time-server: unknown option '" + flag + "' (--host ADDR, --port N)";
+            return false;
+        }
+        if (i + 1 >= rest.size()) {
+            error = "time-server: " + flag + " needs a value";
+            return false;
+        }
+        const std::string& value = rest[++i];
+        if (flag == "--host") {
+            if (value.empty()) {
+                error = "time-server: empty --host";
+                return false;
+            }
+            o.timeServerHost = value;
+        } else if (int port = 0; !ParseNumber(value, port) || port < 0 || port > 65535) {
+            error = "time-server: bad port '" + value + "' (0 to 65535)";
+            return false;
+        } else {
+            o.timeServerPort = port;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 const char* UsageText() {
@@ -38,9 +68,11 @@ const char* UsageText() {
            "               [--autoplay[=good|idle|mash|keys]] [--input FILE] [--ads finish|skip|fail]\n"
            "               [--iap approve|cancel|defer|fail|offline] [--sign-in ok|fail] [--share copy|cancel]\n"
            "               [--time-url URL] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
-           "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--log FILE] [--verbose]\n"
+           "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--ui-dump FILE] [--log FILE]\n"
+           "               [--verbose]\n"
            "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
-           "       brawler [--store PATH] purchases | scores\n";
+           "       brawler [--store PATH] purchases | scores\n"
+           "       brawler time-server [--host ADDR] [--port N]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -65,6 +97,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--at", [&](const std::string& v) { double s; return ParseNumber(v, s) && s >= 0 && (o.at = s, true); }},
         {"--report", [&](const std::string& v) { o.report = v; return !v.empty(); }},
         {"--log", [&](const std::string& v) { o.log = v; return !v.empty(); }},
+        {"--ui-dump", [&](const std::string& v) { o.uiDump = v; return !v.empty(); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -82,6 +115,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.serviceCommand = a;
+            return o;
+        }
+        if (a == "time-server") {
+            if (!ParseTimeServer(std::vector<std::string>(args.begin() + long(i) + 1, args.end()), o, error))
+                return std::nullopt;
             return o;
         }
         if (a == "--help" || a == "-h") { o.help = true; continue; }

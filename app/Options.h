@@ -30,6 +30,11 @@ struct Options {
     std::optional<double> at;
     std::optional<std::string> report;
     std::optional<std::string> log;
+    std::optional<std::string> uiDump;
+    // "time-server" and its address.
+    bool timeServer = false;
+    std::string timeServerHost = "127.0.0.1";
+    int timeServerPort = 0;
     // Information lines on the terminal too, not only warnings and errors.
     bool verbose = false;
     // "store" and what follows it.

@@ -23,4 +23,10 @@ std::string WidgetPath(const GameObject& object) {
     return path;
 }
 
+bool PathHasTail(const std::string& path, const std::string& tail) {
+    if (tail.empty() || tail.size() > path.size()) return false;
+    if (path.compare(path.size() - tail.size(), tail.size(), tail) != 0) return false;
+    return tail.size() == path.size() || path[path.size() - tail.size() - 1] == '/';
+}
+
 } // namespace engine

@@ -11,4 +11,8 @@ class GameObject;
 // its root down.
 std::string WidgetPath(const GameObject& object);
 
+// Whether a path ends with the tail at a name boundary: "SpinGiftDialog/okButton" is a
+// tail of "Canvas/SpinGiftDialog/okButton", "Button" is not.
+bool PathHasTail(const std::string& path, const std::string& tail);
+
 } // namespace engine

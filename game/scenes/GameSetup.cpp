@@ -12,6 +12,7 @@
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GamePlayBoss.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/scenes/LuckyWheelScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/ShopScene.h"
@@ -56,6 +57,7 @@ void GameSetup::RegisterAll() {
     RegisterGamePlayScene();
     RegisterEndlessScenes();
     RegisterShopScene();
+    RegisterLuckyWheelScene();
 }
 
 void GameSetup::SetAutoplay(const std::string& mode) { AutoPlayer::SetMode(mode); }

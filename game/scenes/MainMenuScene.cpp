@@ -14,6 +14,7 @@
 #include "game/menu/LoadingOverlay.h"
 #include "game/menu/MainMenuUI.h"
 #include "game/scenes/Backdrop.h"
+#include "game/scenes/MainMenuRewards.h"
 #include "game/scenes/MenuServices.h"
 #include "game/services/AdsController.h"
 #include "game/shop/PlayerDecorator.h"
@@ -132,6 +133,7 @@ void BuildMenuInterface(World& world) {
     engine::Text& test = HudKit::Label(world, canvas, "testGo", "TEST MODE", {640.0f, 690.0f}, {300.0f, 36.0f}, 28.0f,
                                        Color::Rgb8(255, 90, 90));
 
+    BuildMenuRewards(world, canvas);
     GameObject& loading = BuildLoadingOverlay(world, canvas);
 
     home.EndlessBtn = endless.gameObject();
@@ -153,7 +155,7 @@ void BuildMainMenu(World& world) {
     BuildStreet(world);
     BuildMenuInterface(world);
     // The banner is shown from HomeScripts' start; the front must exist by then.
-    world.Create("AdsController").Add<AdsController>();
+    WireMenuRewardsAds(world, world.Create("AdsController").Add<AdsController>());
 }
 
 } // namespace

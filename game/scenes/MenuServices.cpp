@@ -15,7 +15,7 @@ void AddLeaderboardController(engine::World& world) {
 void BuildMenuServices(engine::World& world, engine::GameObject& canvas, engine::GameObject& coinBar) {
     BuildCoinPackShelf(world, coinBar);
 
-    engine::Button& share = HudKit::IconButton(world, canvas, "shareButton", "circle_blue", "share", {70.0f, 588.0f},
+    engine::Button& share = HudKit::IconButton(world, canvas, "shareButton", "circle_blue", "share", {1204.0f, 462.0f},
                                                96.0f);
     HudKit::Label(world, share.gameObject(), "shareButtonLabel", "SHARE", {0.0f, 64.0f}, {150.0f, 34.0f}, 24.0f);
     auto& sharing = world.Create("SharingController").Add<SharingController>();

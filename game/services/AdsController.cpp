@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/services/AdsService.h"
 #include "game/endless/EndlessDialog.h"
+#include "game/services/DailyEvent.h"
+#include "game/services/NoAdsPass.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/WinDialog.h"
 
@@ -47,7 +49,7 @@ void AdsController::Update() {
 void AdsController::OnDestroy() {}
 
 void AdsController::ShowBanner() {
-    if (!m_adsClientBanner) return;
+    if (!m_adsClientBanner || NoAdsPass::Active()) return;
     const engine::Ref<AdsController> self(this);
     m_adsClientBanner->Banner().Load([self](const engine::AdsResult& result) {
         if (!self || !result.IsSuccess()) return;
@@ -84,6 +86,10 @@ void AdsController::RequestInsterstital() {
 
 void AdsController::ShowInsterstital() {
     if (!m_adsClientInsterstitial) return;
+    if (NoAdsPass::Active()) {
+        engine::Log::Info("Insterstital skipped: no-advertisements prize running");
+        return;
+    }
     const engine::Ref<AdsController> self(this);
     m_adsClientInsterstitial->Interstitial().Show([self] {
         if (!self) return;
@@ -117,6 +123,12 @@ void AdsController::ShowRewardedAds() {
 void AdsController::OnRewardedAdsResult(engine::ShowResult result) {
     if (result == engine::ShowResult::Finished) {
         const engine::World& world = gameObject().world();
+        if (DailyEvent::isFreeAd == 1) {
+            if (DailyEvent* offer = world.FindObjectOfType<DailyEvent>()) {
+                offer->FreeAdsCallBack();
+                RequestRewardedAds();
+            }
+        }
         if (LoseDialog::isX2Coins == 1) {
             if (LoseDialog* dialog = world.FindObjectOfType<LoseDialog>()) dialog->X2CoinCallBack();
         } else if (WinDialog::isX2Coins == 1) {

@@ -33,6 +33,8 @@ public:
     void ShowInsterstital();
     void RequestRewardedAds();
     void ShowRewardedAds();
+    // Whether a rewarded advertisement is loaded and ready to show.
+    bool IsRewardedReady() const { return RewardedReady(); }
 
 private:
     void OnRewardedAdsResult(engine::ShowResult result);

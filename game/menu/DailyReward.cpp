@@ -1,0 +1,221 @@
+#include "game/menu/DailyReward.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/services/NotificationClient.h"
+#include "engine/store/SettingsStore.h"
+#include "game/core/Wallet.h"
+#include "game/menu/NetworkTime.h"
+#include "game/menu/RewardUIController.h"
+#include "game/menu/TimeManager.h"
+
+namespace brawler {
+namespace {
+
+engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
+
+} // namespace
+
+void DailyReward::Awake() {
+    if (timerButton) timerButton->onClick.Add(this, &DailyReward::rewardClicked);
+    ShowOffline(false);
+}
+
+void DailyReward::Start() {
+    if (dailyRewardBtn && !dailyRewardAnimator) dailyRewardAnimator = dailyRewardBtn->Get<engine::Animator>();
+    if (StoredTimer().empty()) {
+        enableButton();
+    } else {
+        disableButton();
+        StartCheck();
+    }
+}
+
+void DailyReward::OnDestroy() {
+    if (timerButton) timerButton->onClick.Remove(this, &DailyReward::rewardClicked);
+    if (subscribed_) RewardUIController::RewardUIClosed.Remove(this, &DailyReward::OnRewardUIClosed);
+}
+
+std::string DailyReward::StoredTimer() const { return Store().GetString(TIMER_KEY, ""); }
+
+void DailyReward::Update() {
+    if (!_timerIsReady || _timerComplete || WaitSeconds() <= 0) return;
+    _value -= engine::Time::DeltaTime() / float(WaitSeconds());
+    if (_progress) _progress->fillAmount = std::clamp(_value, 0.0f, 1.0f);
+    if (_value <= 0.0f) {
+        validateTime();
+        _timerComplete = true;
+    }
+}
+
+void DailyReward::SetAnimator(bool active) {
+    if (!dailyRewardAnimator) return;
+    dailyRewardAnimator->SetBool("activate", active);
+    dailyRewardAnimator->SetBool("deactivate", !active);
+}
+
+void DailyReward::ShowOffline(bool on) {
+    if (offlineHint) offlineHint->gameObject().SetActive(on);
+}
+
+void DailyReward::enableButton() {
+    if (timerButton) timerButton->SetInteractable(true);
+    if (timeLabel) timeLabel->SetText("CLAIM");
+    if (_progress) _progress->fillAmount = 0.0f;
+    SetAnimator(true);
+    CreateNotificationWithInterval(REMINDER_SECONDS);
+}
+
+void DailyReward::disableButton() {
+    if (timerButton) timerButton->SetInteractable(false);
+    if (timeLabel) timeLabel->SetText("WAIT");
+    SetAnimator(false);
+}
+
+void DailyReward::StartCheck() {
+    if (checking_) {
+        hurry_ = true;
+        return;
+    }
+    StartRoutine(CheckTime());
+}
+
+engine::Routine DailyReward::CheckTime() {
+    checking_ = true;
+    _timerIsReady = false;
+    for (;;) {
+        disableButton();
+        if (timeLabel) timeLabel->SetText("---");
+        const engine::Ref<TimeManager> clock = TimeManager::sharedInstance;
+        bool answered = false;
+        if (clock) {
+            const int ticket = clock->Request();
+            while (clock && clock->Answers() < ticket) co_await engine::NextFrame{};
+            answered = clock && clock->LastOk();
+        }
+        if (answered) break;
+        // No time from the network: the gift stays where it is; ask again later.
+        retryDelay_ = retryDelay_ <= 0.0f ? FIRST_RETRY_SECONDS : std::min(retryDelay_ * 2.0f, LAST_RETRY_SECONDS);
+        ShowOffline(true);
+        hurry_ = false;
+        const double until = engine::Time::UnscaledNow() + retryDelay_;
+        while (!hurry_ && engine::Time::UnscaledNow() < until) co_await engine::NextFrame{};
+        hurry_ = false;
+    }
+    checking_ = false;
+    retryDelay_ = 0.0f;
+    ShowOffline(false);
+    updateTime();
+}
+
+void DailyReward::updateTime() {
+    const TimeManager* clock = TimeManager::sharedInstance.Get();
+    if (!clock) return;
+    const std::string timer = StoredTimer();
+    if (timer == STANDBY) {
+        Store().SetString(TIMER_KEY, clock->getCurrentTimeNow());
+        Store().SetInt(DATE_KEY, clock->getCurrentDateNow());
+        _configTimerSettings();
+        return;
+    }
+    if (timer.empty()) return;
+    const int stored = Store().GetInt(DATE_KEY, 0);
+    const int today = clock->getCurrentDateNow();
+    if (stored < today) enableButton();
+    else if (stored == today) _configTimerSettings();
+    // A stored date later than the network's: stays locked, showing "---".
+}
+
+void DailyReward::_configTimerSettings() {
+    const TimeManager* clock = TimeManager::sharedInstance.Get();
+    const auto start = NetworkTime::ParseTimeOfDay(StoredTimer());
+    const auto now = clock ? NetworkTime::ParseTimeOfDay(clock->getCurrentTimeNow()) : std::nullopt;
+    if (!start || !now) {
+        // A damaged record cannot say when the wait ends: it is treated as just claimed.
+        engine::Log::Warning("Stored gift time is not readable; the wait starts again");
+        if (now && clock) Store().SetString(TIMER_KEY, clock->getCurrentTimeNow());
+        _startTime = now.value_or(0);
+    } else {
+        _startTime = *start;
+    }
+    _endTime = WaitSeconds();
+    const int elapsed = now.value_or(_startTime) - _startTime;
+    _remainingTime = _endTime - elapsed;
+    setProgressWhereWeLeftOff();
+    if (elapsed >= _endTime) {
+        _timerComplete = true;
+        enableButton();
+    } else {
+        _timerComplete = false;
+        disableButton();
+        _timerIsReady = true;
+    }
+}
+
+void DailyReward::setProgressWhereWeLeftOff() {
+    _value = _endTime > 0 ? std::clamp(float(_remainingTime) / float(_endTime), 0.0f, 1.0f) : 0.0f;
+    if (_progress) _progress->fillAmount = _value;
+}
+
+void DailyReward::validateTime() {
+    engine::Log::Info("==> Validating time to make sure no speed hack!");
+    StartCheck();
+}
+
+void DailyReward::rewardClicked() {
+    if (!timeLabel || timeLabel->text != "CLAIM") return;
+    const RewardUIController* popup = rewardUI ? rewardUI->Get<RewardUIController>() : nullptr;
+    if (popup && popup->IsRewarding()) return; // the pop-up would not take it: keep the gift
+    SetAnimator(false);
+    const int drawn = engine::Random::Range(minRewardCoinValue, maxRewardCoinValue + 1);
+    const int reward = drawn / 5 * 5;
+    ShowRewardUI(reward);
+    StartCheck();
+}
+
+void DailyReward::CreateNotificationWithInterval(int delay) {
+    engine::LocalNotification n;
+    n.id = engine::NotificationClient::NextId();
+    n.title = "Your gift is ready to be opened";
+    n.body = "Tap to claim awesome gift";
+    n.sound = "notifications_test_sound.wav";
+    n.smallIcon = "notifications_test_icon.png";
+    n.fireAt = engine::NotificationClient::Now() + delay;
+    engine::NotificationClient::Schedule(n);
+}
+
+// The claim's record ("Standby") and the debt of its coins commit together, so a
+// crash cannot leave a paid gift unrecorded nor a recorded one unpaid.
+void DailyReward::ShowRewardUI(int reward) {
+    if (rewardUIBG) rewardUIBG->SetActive(true);
+    if (rewardUI) rewardUI->SetActive(true);
+    auto record = [] { Store().SetString(TIMER_KEY, STANDBY); };
+    RewardUIController* popup = rewardUI ? rewardUI->Get<RewardUIController>() : nullptr;
+    if (!popup) {
+        Wallet::Owe(reward, record);
+        Wallet::PayOwed(reward);
+        return;
+    }
+    popup->Reward(reward, record);
+    if (!subscribed_) {
+        RewardUIController::RewardUIClosed.Add(this, &DailyReward::OnRewardUIClosed);
+        subscribed_ = true;
+    }
+}
+
+void DailyReward::OnRewardUIClosed() {
+    RewardUIController::RewardUIClosed.Remove(this, &DailyReward::OnRewardUIClosed);
+    subscribed_ = false;
+    if (dailyRewardBtn) dailyRewardBtn->SetActive(true);
+}
+
+void DailyReward::HideRewardUI() {
+    if (rewardUIBG) rewardUIBG->SetActive(false);
+    if (auto* popup = rewardUI ? rewardUI->Get<RewardUIController>() : nullptr) popup->Close();
+}
+
+} // namespace brawler

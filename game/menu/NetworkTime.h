@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace brawler {
+
+// A moment as the network time service tells it: "YYYY-MM-DD/hh:mm:ss". Only a
+// well-formed answer with a real calendar date and time of day parses.
+struct NetworkTime {
+    std::string date;    // "YYYY-MM-DD"
+    std::string time;    // "hh:mm:ss"
+    int dateNumber = 0;  // the date's digits as one number: 20261225
+    int secondsOfDay = 0;
+
+    static std::optional<NetworkTime> Parse(const std::string& answer);
+    // "hh:mm:ss" as seconds since midnight; nothing when malformed.
+    static std::optional<int> ParseTimeOfDay(const std::string& text);
+    // The same moment some whole days later.
+    NetworkTime PlusDays(int days) const;
+    // A number that grows with the moment: yyyymmddhhmmss.
+    std::int64_t Stamp() const;
+    std::string Text() const { return date + "/" + time; }
+};
+
+} // namespace brawler

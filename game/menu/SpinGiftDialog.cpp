@@ -1,0 +1,44 @@
+#include "game/menu/SpinGiftDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/menu/SpinItem.h"
+
+namespace brawler {
+
+void SpinGiftDialog::Awake() {
+    if (okButton) okButton->onClick.Add(this, &SpinGiftDialog::OnOkButtonClicked);
+}
+
+// A dialog that goes unanswered still pays: the player won it.
+void SpinGiftDialog::OnDestroy() {
+    if (okButton) okButton->onClick.Remove(this, &SpinGiftDialog::OnOkButtonClicked);
+    prize_.Settle();
+}
+
+void SpinGiftDialog::Promise(SpinItemType prize, const std::function<void()>& alongside) {
+    prize_.Decide(SpinItemCoins(prize), alongside);
+}
+
+void SpinGiftDialog::Show(const SpinItem& spinItem) {
+    ShowDescription(spinItem.Type);
+    gameObject().SetActive(true);
+    type = spinItem.Type;
+    if (iconImage && spinItem.spinIcon) iconImage->SetSprite(spinItem.spinIcon->sprite);
+    if (content) engine::Tweens::Scale(*content, 1.0f, scaleDuration);
+}
+
+void SpinGiftDialog::OnOkButtonClicked() {
+    Gift(type);
+    Hide();
+}
+
+void SpinGiftDialog::Gift(SpinItemType) { Wallet::PayOwed(prize_.HandOver()); }
+
+void SpinGiftDialog::ShowDescription(SpinItemType info) {
+    if (descriptionText) descriptionText->SetText(SpinItemText(info));
+}
+
+void SpinGiftDialog::Hide() { gameObject().SetActive(false); }
+
+} // namespace brawler

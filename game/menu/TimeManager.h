@@ -1,0 +1,73 @@
+#pragma once
+#include <future>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/net/HttpText.h"
+#include "game/menu/NetworkTime.h"
+
+namespace brawler {
+
+// The network time source: asks the time service for the date and time of day, on a
+// worker thread, so the frame loop never waits for the network. One instance, kept
+// across scene loads. An answer that is not a well-formed time counts as no answer:
+// the fields keep what the last good one said. Requests are numbered; a caller
+// waits for Answers() to reach the number Request gave it.
+class TimeManager : public engine::Component {
+public:
+    static inline engine::Ref<TimeManager> sharedInstance;
+
+    std::string _url;
+    std::string _timeData;
+    std::string _currentTime;
+    std::string _currentDate;
+    engine::HttpLimits limits;
+
+    // Raised on the main thread after every good answer.
+    static inline engine::Event<const NetworkTime&> OnNetworkTime;
+
+    // The address new instances use (the --time-url setting); empty: none set.
+    static void SetServiceUrl(std::string url) { serviceUrl_ = std::move(url); }
+    static const std::string& ServiceUrl() { return serviceUrl_; }
+    // Headless runs step game time far faster than the network answers; with this set
+    // an answer lands on the frame after its request (waiting at most the request's
+    // limits), so a scripted run comes out the same on any machine. Windowed play
+    // never waits.
+    static void SetAwaitAnswers(bool on) { awaitAnswers_ = on; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Asks the service once (a fetch starts now, or right after the running one) and
+    // returns the answer number that will carry a time fetched from now on.
+    int Request();
+    void getTime() { Request(); }
+    bool Busy() const { return fetch_.valid(); }
+    int Answers() const { return answers_; }
+    bool LastOk() const { return lastOk_; }
+    const std::string& LastError() const { return lastError_; }
+    // The last good answer, if any came this run.
+    const std::optional<NetworkTime>& Latest() const { return latest_; }
+
+    std::string getCurrentTimeNow() const { return _currentTime; }
+    int getCurrentDateNow() const;
+
+private:
+    void StartFetch();
+    void Finish(const engine::HttpTextResult& result);
+
+    std::future<engine::HttpTextResult> fetch_;
+    bool again_ = false;
+    int answers_ = 0;
+    bool lastOk_ = false;
+    std::string lastError_;
+    std::optional<NetworkTime> latest_;
+    static inline std::string serviceUrl_;
+    static inline bool awaitAnswers_ = false;
+};
+
+} // namespace brawler

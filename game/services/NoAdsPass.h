@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace brawler {
+
+struct NetworkTime;
+
+// The wheel's no-advertisements prize: three days without interstitials and banner,
+// measured on the network time, never on the device clock. Granted while no network
+// time is known, it waits as "Standby" (and counts as running) until the next answer
+// sets its end. Once an answer shows the end has passed, it is removed.
+class NoAdsPass {
+public:
+    static inline const std::string KEY = "NoAdsUntil";
+    static constexpr int DAYS = 3;
+
+    static void Grant();
+    static bool Active();
+    // Called with every good answer of the time service.
+    static void OnNetworkTime(const NetworkTime& now);
+};
+
+} // namespace brawler

@@ -1,0 +1,177 @@
+#include "engine/services/NotificationClient.h"
+#include "game/menu/DailyReward.h"
+#include "game/menu/RewardUIController.h"
+#include "menu/RewardsFixture.h"
+
+namespace rewards_test {
+namespace {
+
+using brawler::DailyReward;
+using brawler::RewardUIController;
+using brawler::Wallet;
+
+class DailyGiftTest : public RewardsFixture {
+protected:
+    DailyReward& OpenMenu() {
+        Load("MainMenu");
+        DailyReward* gift = world().FindObjectOfType<DailyReward>();
+        EXPECT_NE(gift, nullptr);
+        return *gift;
+    }
+    std::string Label() { return TextOf("timerButton/timeLabel"); }
+    // Opens the menu and waits for the gift's first check to end.
+    DailyReward& OpenAndSettle() {
+        DailyReward& gift = OpenMenu();
+        EXPECT_TRUE(StepUntilNetwork([&gift] { return !gift.Checking(); }));
+        return gift;
+    }
+    void Claimed(const std::string& time, int date) {
+        store().SetString(DailyReward::TIMER_KEY, time);
+        store().SetInt(DailyReward::DATE_KEY, date);
+    }
+    RewardUIController& Popup() { return *world().FindObjectOfType<RewardUIController>(true); }
+    bool PopupIdle() {
+        const auto* popup = world().FindObjectOfType<RewardUIController>(true);
+        return popup && !popup->IsRewarding();
+    }
+};
+
+TEST_F(DailyGiftTest, AFreshInstallClaimsAMultipleOfFiveAndWaitsOnTheNetworkTime) {
+    Service().Set("2026-12-25/10:00:00");
+    OpenMenu();
+    EXPECT_EQ(Label(), "CLAIM");
+    ASSERT_TRUE(Click("timerButton"));
+    EXPECT_TRUE(WaitAnswers(2));
+    EXPECT_TRUE(StepUntilNetwork([this] { return PopupIdle() && Label() == "WAIT"; }));
+    const auto paid = Wallet::Balance();
+    EXPECT_EQ(paid % 5, 0);
+    EXPECT_GE(paid, 20);
+    EXPECT_LE(paid, 50);
+    EXPECT_EQ(store().GetString(DailyReward::TIMER_KEY), "10:00:00");
+    EXPECT_EQ(store().GetInt(DailyReward::DATE_KEY), 20261225);
+    EXPECT_FALSE(Click("timerButton")) << "locked while waiting";
+}
+
+struct CheckCase {
+    const char* name;
+    const char* claimedAt;
+    int claimedOn;
+    const char* network;
+    const char* label;
+};
+
+class GiftCheckTest : public DailyGiftTest, public ::testing::WithParamInterface<CheckCase> {};
+
+// The wait is two hours; only the network's answer decides.
+TEST_P(GiftCheckTest, TheNetworkAnswerDecides) {
+    const CheckCase& c = GetParam();
+    Claimed(c.claimedAt, c.claimedOn);
+    Service().Set(c.network);
+    wallNow_ += 400 * 24 * 3600; // the device clock is far ahead: it must not matter
+    today_ = 20280101;
+    OpenAndSettle();
+    EXPECT_EQ(Label(), c.label);
+    EXPECT_EQ(Wallet::Balance(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, GiftCheckTest,
+    ::testing::Values(CheckCase{"OneSecondShort", "10:00:00", 20261225, "2026-12-25/11:59:59", "WAIT"},
+                      CheckCase{"WaitOver", "10:00:00", 20261225, "2026-12-25/12:00:00", "CLAIM"},
+                      CheckCase{"LateClaimNextDay", "23:30:00", 20261225, "2026-12-26/00:10:00", "CLAIM"},
+                      CheckCase{"LateClaimSameNight", "23:30:00", 20261225, "2026-12-25/23:59:00", "WAIT"},
+                      CheckCase{"NewMonth", "18:00:00", 20261130, "2026-12-01/00:00:01", "CLAIM"},
+                      CheckCase{"NetworkDateEarlier", "10:00:00", 20261225, "2026-12-24/18:00:00", "---"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DailyGiftTest, AnUnfinishedClaimIsRecordedAtTheNextGoodAnswer) {
+    store().SetString(DailyReward::TIMER_KEY, DailyReward::STANDBY);
+    Service().Set("2026-12-25/09:15:00");
+    OpenAndSettle();
+    EXPECT_EQ(store().GetString(DailyReward::TIMER_KEY), "09:15:00");
+    EXPECT_EQ(Label(), "WAIT");
+}
+
+struct BadServiceCase {
+    const char* name;
+    const char* answer;  // null: nothing listens
+};
+
+class GiftOfflineTest : public DailyGiftTest, public ::testing::WithParamInterface<BadServiceCase> {};
+
+TEST_P(GiftOfflineTest, NeverUnlocksNorPaysAndRetriesLater) {
+    Claimed("10:00:00", 20261225);
+    if (GetParam().answer) Service().Set(GetParam().answer);
+    else brawler::TimeManager::SetServiceUrl("http://127.0.0.1:1/");
+    DailyReward& gift = OpenMenu();
+    EXPECT_TRUE(StepUntilNetwork([&gift] { return gift.RetryDelay() > 0.0f; }));
+    EXPECT_EQ(Label(), "---");
+    EXPECT_TRUE(Shown("offlineHint"));
+    EXPECT_EQ(gift.RetryDelay(), DailyReward::FIRST_RETRY_SECONDS);
+    game().StepSeconds(DailyReward::FIRST_RETRY_SECONDS + 0.1f);
+    EXPECT_TRUE(StepUntilNetwork([&gift] { return gift.RetryDelay() > DailyReward::FIRST_RETRY_SECONDS; }));
+    EXPECT_EQ(gift.RetryDelay(), 2 * DailyReward::FIRST_RETRY_SECONDS) << "the delay grows";
+    EXPECT_FALSE(Click("timerButton"));
+    EXPECT_EQ(Wallet::Balance(), 0);
+    EXPECT_EQ(store().GetString(DailyReward::TIMER_KEY), "10:00:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, GiftOfflineTest,
+                         ::testing::Values(BadServiceCase{"ClosedPort", nullptr},
+                                           BadServiceCase{"Garbage", "hello, world"},
+                                           BadServiceCase{"BadDate", "2026-13-45/10:00:00"},
+                                           BadServiceCase{"Empty", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DailyGiftTest, EverySwitchToClaimSchedulesOneMoreReminderThreeHoursAhead) {
+    OpenMenu();
+    Load("LuckyWheel");
+    OpenMenu();
+    const auto reminders = engine::NotificationClient::Scheduled();
+    ASSERT_EQ(reminders.size(), 2u);
+    EXPECT_NE(reminders[0].id, reminders[1].id);
+    EXPECT_EQ(reminders[0].fireAt, kWallNow + DailyReward::REMINDER_SECONDS);
+    EXPECT_EQ(reminders[0].title, "Your gift is ready to be opened");
+    EXPECT_EQ(reminders[0].body, "Tap to claim awesome gift");
+}
+
+TEST_F(DailyGiftTest, ThePopupIgnoresASecondRewardAndACloseWhileCounting) {
+    OpenMenu();
+    RewardUIController& popup = Popup();
+    ASSERT_TRUE(popup.Reward(20));
+    EXPECT_FALSE(popup.Reward(30));
+    popup.Close();
+    EXPECT_TRUE(popup.gameObject().activeSelf());
+    EXPECT_EQ(Wallet::Owed(), 20);
+    EXPECT_TRUE(game().StepUntil([&popup] { return !popup.gameObject().activeSelf(); }, 8.0f));
+    EXPECT_EQ(Wallet::Balance(), 20);
+    EXPECT_EQ(Wallet::Owed(), 0);
+}
+
+TEST_F(DailyGiftTest, LeavingWhileThePopupCountsPaysTheGiftOnce) {
+    Service();
+    OpenMenu();
+    ASSERT_TRUE(Click("timerButton"));
+    game().StepSeconds(1.0f);
+    ASSERT_TRUE(Popup().IsRewarding());
+    const auto owed = Wallet::Owed();
+    EXPECT_GE(owed, 20);
+    EXPECT_EQ(Wallet::Balance(), 0);
+    Load("LuckyWheel");
+    EXPECT_EQ(Wallet::Balance(), owed);
+    EXPECT_EQ(Wallet::Owed(), 0);
+    Load("MainMenu");
+    game().StepSeconds(5.0f);
+    EXPECT_EQ(Wallet::Balance(), owed);
+}
+
+TEST_F(DailyGiftTest, AClaimWhileThePopupIsBusyIsRefused) {
+    OpenMenu();
+    ASSERT_TRUE(Popup().Reward(15));
+    Click("timerButton");
+    EXPECT_EQ(store().GetString(DailyReward::TIMER_KEY), "") << "the gift stays unclaimed";
+    EXPECT_EQ(Label(), "CLAIM");
+}
+
+} // namespace
+} // namespace rewards_test
