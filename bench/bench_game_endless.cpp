@@ -6,6 +6,8 @@
 // renderer at 1280x720 and reports the median frame (update and draw) as median_ms.
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -43,20 +45,7 @@ constexpr float kDt = 1.0f / 60.0f;
 
 // A fresh game carrying on an endless run after storedWave, with the built-in player.
 std::unique_ptr<engine::World> StartRun(int storedWave) {
-    engine::Log::SetStderr(false);
-    engine::Resources::SetRoot(BRAWLER_SOURCE_ASSETS);
-    engine::Time::Reset();
-    engine::TweenManager::Clear();
-    engine::Random::Seed(4);
-    engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
-    engine::AudioBackend::Install(std::make_unique<engine::NullAudio>());
-    engine::ClipLibrary::Shared().Clear();
-    engine::AdsService::SetOutcome(engine::AdsOutcome::Finish);
-    brawler::Dispatcher::Reset();
-    brawler::WeaponManager::ResetForTests();
-    brawler::RunTimeLoader::ResetForTests();
-    auto world = brawler::FrameStepper::CreateWorld();
-    brawler::GameSetup::RegisterAll();
+    auto world = bench_support::FreshGame(4);
     brawler::GameInfo::EndlessWave().Value(storedWave);
     engine::SceneManager::LoadNow(*world, "Endless");
     brawler::RunTimeLoader::LoadManagers();

@@ -9,6 +9,8 @@
 // and reports the CPU a frame costs as the share of a core at 60 Hz (cores_at_60hz).
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -53,25 +55,8 @@ constexpr float kDt = 1.0f / 60.0f;
 
 // A fresh game on level `level`, started at once.
 std::unique_ptr<engine::World> StartLevel(int level) {
-    engine::Log::SetStderr(false);
-    engine::Resources::SetRoot(BRAWLER_SOURCE_ASSETS);
-    engine::Time::Reset();
-    engine::TweenManager::Clear();
-    engine::Random::Seed(7);
-    engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
-    engine::AudioBackend::Install(std::make_unique<engine::NullAudio>());
-    engine::ClipLibrary::Shared().Clear();
-    engine::AdsService::SetOutcome(engine::AdsOutcome::Finish);
-    // Each run is a fresh start of the program as far as the game's statics go.
-    brawler::Dispatcher::Reset();
-    brawler::WeaponManager::ResetForTests();
-    brawler::SkinManager::ResetForTests();
-    brawler::SkillManager::ResetForTests();
-    brawler::RunTimeLoader::ResetForTests();
     // Nobody plays unless a benchmark says so (the crowd level sets the built-in player).
-    brawler::AutoPlayer::SetMode("off");
-    auto world = brawler::FrameStepper::CreateWorld();
-    brawler::GameSetup::RegisterAll();
+    auto world = bench_support::FreshGame(7);
     brawler::LevelManager::UnlockUpTo(level);
     brawler::LevelManager::ChoiceLevel(level);
     brawler::GameInfo::IsNew().Value(false);

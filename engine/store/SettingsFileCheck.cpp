@@ -27,19 +27,6 @@ Result Failed(sqlite3* db, const std::string& error) {
     return {FailureVerdict(db), SettingsFileCheck::OneLine(error)};
 }
 
-// The first column of the first row of a fixed query, nullopt with error set.
-std::optional<std::string> QueryText(sqlite3* db, const char* sql, std::string& error) {
-    std::optional<SqliteStatement> statement = SqliteStatement::Prepare(db, sql, error);
-    if (!statement) return std::nullopt;
-    const int rc = statement->Step();
-    if (rc == SQLITE_DONE) return std::string();
-    if (rc != SQLITE_ROW) {
-        error = statement->ErrorMessage();
-        return std::nullopt;
-    }
-    return statement->Text(0);
-}
-
 // The settings table's columns as "name type[ key];" each, "" when there is none.
 std::optional<std::string> TableShape(sqlite3* db, std::string& error) {
     std::optional<SqliteStatement> columns = SqliteStatement::Prepare(
@@ -62,13 +49,13 @@ std::optional<std::string> TableShape(sqlite3* db, std::string& error) {
 Result SettingsFileCheck::Run(sqlite3* db) {
     std::string error;
     // The first read fails on garbage bytes as "file is not a database".
-    const std::optional<std::string> integrity = QueryText(db, "PRAGMA integrity_check(1)", error);
+    const std::optional<std::string> integrity = SqliteStatement::QueryText(db, "PRAGMA integrity_check(1)", error);
     if (!integrity) return Failed(db, error);
     if (*integrity != "ok") return {Verdict::NotSettings, "integrity check failed: " + OneLine(*integrity)};
 
     // Reading the schema table runs nothing; a trigger would run on the first write
     // and a view named settings on the first read, so both are turned away here.
-    const std::optional<std::string> active = QueryText(
+    const std::optional<std::string> active = SqliteStatement::QueryText(
         db, "SELECT count(*) FROM sqlite_schema WHERE type IN ('trigger', 'view')", error);
     if (!active) return Failed(db, error);
     if (*active != "0") return {Verdict::NotSettings, "it holds triggers or views"};
@@ -77,7 +64,7 @@ Result SettingsFileCheck::Run(sqlite3* db) {
     if (!shape) return Failed(db, error);
     if (shape->empty()) {
         const std::optional<std::string> tables =
-            QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", error);
+            SqliteStatement::QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", error);
         if (!tables) return Failed(db, error);
         if (*tables != "0") return {Verdict::NotSettings, "it holds other tables than settings"};
         return {Verdict::Empty, {}};

@@ -80,4 +80,16 @@ std::string SqliteStatement::ErrorMessage() const {
     return sqlite3_errmsg(sqlite3_db_handle(handle_.get()));
 }
 
+std::optional<std::string> SqliteStatement::QueryText(sqlite3* db, const char* sql, std::string& error) {
+    std::optional<SqliteStatement> statement = Prepare(db, sql, error);
+    if (!statement) return std::nullopt;
+    const int rc = statement->Step();
+    if (rc == SQLITE_DONE) return std::string();
+    if (rc != SQLITE_ROW) {
+        error = statement->ErrorMessage();
+        return std::nullopt;
+    }
+    return statement->Text(0);
+}
+
 } // namespace engine

@@ -19,6 +19,9 @@ public:
     SqliteStatement() = default;
     // nullopt, with SQLite's message in error, when the text does not compile.
     static std::optional<SqliteStatement> Prepare(sqlite3* db, const char* sql, std::string& error);
+    // The first column of the first row of a fixed query ("" when it gives no row),
+    // nullopt with the reason in error.
+    static std::optional<std::string> QueryText(sqlite3* db, const char* sql, std::string& error);
 
     SqliteStatement& Bind(int index, const std::string& text);
     SqliteStatement& Bind(int index, long long number);

@@ -47,19 +47,6 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     return false;
 }
 
-// The first column of the first row of a fixed query, nullopt on error.
-std::optional<std::string> QueryText(sqlite3* db, const char* sql, std::string& error) {
-    std::optional<SqliteStatement> statement = SqliteStatement::Prepare(db, sql, error);
-    if (!statement) return std::nullopt;
-    const int rc = statement->Step();
-    if (rc == SQLITE_DONE) return std::string();
-    if (rc != SQLITE_ROW) {
-        error = statement->ErrorMessage();
-        return std::nullopt;
-    }
-    return statement->Text(0);
-}
-
 // Why a row of (key, kind, int_value, string_value) cannot be an entry; empty when
 // it can. Only a file edited by other tools holds such rows.
 std::string RowProblem(const SqliteStatement& row) {
@@ -303,7 +290,7 @@ bool SqliteStore::Configure(std::string& error, SettingsFileCheck::Verdict& verd
         return false;
     }
     if (!InMemory()) {
-        const std::optional<std::string> journal = QueryText(db, "PRAGMA journal_mode=WAL", error);
+        const std::optional<std::string> journal = SqliteStatement::QueryText(db, "PRAGMA journal_mode=WAL", error);
         if (!journal) return false;
         if (*journal != "wal") {
             error = "cannot switch to the WAL journal, it stays " + *journal;
