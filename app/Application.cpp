@@ -207,8 +207,9 @@ private:
         const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
         SDL_RendererInfo info{};
         SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+        // SDL's software renderer takes the vsync flag but never waits for a refresh.
         const bool vsync = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-                           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+                           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
         const double rate = FrameLimiter::RateFor(refresh);
         engine::Log::Info("Frame pace " + std::to_string(int(rate)) + " Hz" + (vsync ? " (vsync)" : ""));
         return vsync ? rate * 1.1 : rate;
