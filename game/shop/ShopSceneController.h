@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -6,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shop/EntryLook.h"
 
 namespace brawler {
 
@@ -34,6 +37,12 @@ public:
     // Sets a label's text, shrinking its font (down to a readable floor) until the
     // text fits the label's width: labels never wrap.
     static void SetFittedText(engine::Text& label, const std::string& text, float fontSize);
+    // Gives a weapon or skin card its look: the icon and the state badge of that look
+    // (each given in the order locked, current, normal), the price tag while it is
+    // locked, and the texts in the shop's lock or unlock colour.
+    static void ShowEntryLook(engine::GameObject& card, EntryLook look, engine::Image* icon,
+                              const std::array<std::string, 3>& icons, engine::Image* badge,
+                              const std::array<std::string, 3>& badges, engine::GameObject* priceTag);
 };
 
 } // namespace brawler

@@ -57,19 +57,11 @@ std::string WeaponUIItem::RangeLabel(float range) {
 
 void WeaponUIItem::SetLook(EntryLook look) {
     const WeaponInfo* info = Weapon();
-    const ShopSceneController* shop = ShopSceneController::Instance.Get();
-    const engine::Color lockColor = shop ? shop->lockColor : engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
-    const engine::Color unlockColor = shop ? shop->unlockColor : engine::Color::White();
-    if (iconImage && info)
-        iconImage->SetSprite(look == EntryLook::Locked    ? info->Icon_Lock
-                             : look == EntryLook::Current ? info->Icon_Current
-                                                          : info->Icon);
-    if (stateImage)
-        stateImage->SetSprite(look == EntryLook::Locked    ? lockStateSprite
-                              : look == EntryLook::Current ? selectStateSprite
-                                                           : unlockStateSprite);
-    if (priceTag) priceTag->SetActive(look == EntryLook::Locked);
-    ShopSceneController::SetColorTexts(gameObject(), look == EntryLook::Locked ? lockColor : unlockColor);
+    ShopSceneController::ShowEntryLook(gameObject(), look, info ? iconImage.Get() : nullptr,
+                                       info ? std::array{info->Icon_Lock, info->Icon_Current, info->Icon}
+                                            : std::array<std::string, 3>{},
+                                       stateImage.Get(), {lockStateSprite, selectStateSprite, unlockStateSprite},
+                                       priceTag.Get());
 }
 
 void WeaponUIItem::WeaponManager_OnCurrentWeaponChanged() {
