@@ -31,6 +31,7 @@ void LoseDialog::OnDestroy() {
 
 void LoseDialog::Show(int Coin) {
     coin = Coin;
+    doubled_ = false;
     gameObject().SetActive(true);
     ShowX2Button(Coin);
     if (coinText) coinText->SetText(std::to_string(Coin));
@@ -39,9 +40,12 @@ void LoseDialog::Show(int Coin) {
 }
 
 void LoseDialog::X2CoinCallBack() {
-    Wallet::Credit(coin);
     isX2Coins = 0;
+    if (doubled_) return;
+    doubled_ = true;
+    Wallet::Credit(coin);
     if (coinText) coinText->SetText(std::to_string(2 * coin));
+    ShowX2Button(0);
 }
 
 void LoseDialog::OnRefreshButtonClicked() {

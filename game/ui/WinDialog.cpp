@@ -30,6 +30,7 @@ void WinDialog::OnDestroy() {
 
 void WinDialog::Show(int coin) {
     this->coin = coin;
+    doubled_ = false;
     gameObject().SetActive(true);
     ShowX2Button(coin);
     if (coinText) coinText->SetText(std::to_string(coin));
@@ -37,9 +38,12 @@ void WinDialog::Show(int coin) {
 }
 
 void WinDialog::X2CoinsCallBack() {
-    Wallet::Credit(coin);
     isX2Coins = 0;
+    if (doubled_) return;
+    doubled_ = true;
+    Wallet::Credit(coin);
     if (coinText) coinText->SetText(std::to_string(2 * coin));
+    ShowX2Button(0);
 }
 
 void WinDialog::OnNextButtonClicked() {

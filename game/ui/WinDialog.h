@@ -31,6 +31,10 @@ public:
 
 private:
     void ShowX2Button(int payout) const;
+
+    // This showing's payout has been doubled: a second rewarded callback (a video
+    // delivered twice, a second tap on x2 before the first came back) pays nothing.
+    bool doubled_ = false;
 };
 
 } // namespace brawler

@@ -82,6 +82,28 @@ TEST_F(HudResultDialogTest, TheDoublingCallbackPaysOnceAndTheLabelShowsTwice) {
     EXPECT_EQ(Coins(), 120);
 }
 
+// A rewarded video delivered twice, or a second tap on x2 while the first video
+// plays, doubles the payout once; the spent offer goes away.
+TEST_F(HudResultDialogTest, EachShowingIsDoubledAtMostOnce) {
+    BuildInterface(false);
+    for (const bool win : {true, false}) {
+        SetCoins(0);
+        if (win) ui().ShowWinDialog(Owed(30));
+        else ui().ShowLoseDialog(Owed(30));
+        Seconds(1.0f);
+        const auto doubling = [this, win] {
+            if (win) ui().winDialog->X2CoinsCallBack();
+            else ui().loseDialog->X2CoinCallBack();
+        };
+        doubling();
+        doubling();
+        EXPECT_EQ(Coins(), 60) << (win ? "win" : "lose");
+        engine::Button* x2 = win ? ui().winDialog->x2CoinButton.Get() : ui().loseDialog->moreCoinButton.Get();
+        ASSERT_TRUE(x2);
+        EXPECT_FALSE(x2->gameObject().activeSelf()) << (win ? "win" : "lose");
+    }
+}
+
 TEST_F(HudResultDialogTest, TheMoreCoinButtonDoublesALoss) {
     BuildInterface(false);
     ui().ShowLoseDialog(Owed(30));
