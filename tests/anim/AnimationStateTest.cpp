@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Log.h"
+#include "support/TestNames.h"
 
 using anim_test::Figure;
 using anim_test::Recorder;
@@ -22,6 +23,8 @@ struct EventCase {
     std::vector<float> steps;
     Log expected;
 };
+
+void PrintTo(const EventCase& c, std::ostream* out) { *out << c.what << " (" << c.animation << ")"; }
 
 class EventTiming : public ::testing::TestWithParam<EventCase> {};
 
@@ -52,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"event:begin", "event:end", "complete:ends"}},
         EventCase{"the start event again each loop", "ends", true, {0.5f, 0.5f, 0.5f},
                   {"event:begin", "event:end", "complete:ends", "event:begin"}},
-        EventCase{"a zero step fires nothing", "ends", false, {0.0f, 0.0f}, {}}));
+        EventCase{"a zero step fires nothing", "ends", false, {0.0f, 0.0f}, {}}),
+    [](const ::testing::TestParamInfo<EventCase>& info) { return testing_support::NamePart(info.param.what); });
 
 struct CompletionCase {
     const char* what;
@@ -60,6 +64,8 @@ struct CompletionCase {
     int frames;
     int expected;
 };
+
+void PrintTo(const CompletionCase& c, std::ostream* out) { *out << c.what; }
 
 class LoopCompletion : public ::testing::TestWithParam<CompletionCase> {};
 
@@ -77,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(AnimationState, LoopCompletion,
                          ::testing::Values(CompletionCase{"quarter steps over 3 s", 0.25f, 12, 3},
                                            CompletionCase{"60 fps over 2.5 s", 1.0f / 60.0f, 150, 2},
                                            CompletionCase{"one 3.5 s step", 3.5f, 1, 3},
-                                           CompletionCase{"just short of a loop", 0.3f, 3, 0}));
+                                           CompletionCase{"just short of a loop", 0.3f, 3, 0}),
+                         [](const ::testing::TestParamInfo<CompletionCase>& info) {
+                             return testing_support::NamePart(info.param.what);
+                         });
 
 TEST(AnimationState, NonLoopingCompletesOnce) {
     AnimationState state(Figure());

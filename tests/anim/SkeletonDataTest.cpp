@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/AssetError.h"
 #include "engine/core/Resources.h"
+#include "support/TestNames.h"
 
 using anim_test::Figure;
 using anim_test::FigureJson;
@@ -53,6 +54,8 @@ struct BadCase {
     const char* field;   // field named by the error
 };
 
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.what << " at '" << c.pointer << "'"; }
+
 class MalformedSkeleton : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(MalformedSkeleton, ErrorNamesFileAndField) {
@@ -88,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"key without time", "/animations/lin/bones/body/rotate/1/time", nullptr,
                 "animations.lin.bones.body.rotate[1].time"},
         BadCase{"event after the end", "/animations/attack/events/0/time", 2.0, "animations.attack.events"},
-        BadCase{"no bones", "/bones", nlohmann::json::array(), "bones"}));
+        BadCase{"no bones", "/bones", nlohmann::json::array(), "bones"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return testing_support::NamePart(info.param.what); });
 
 TEST(SkeletonData, LoadIsCachedByPath) {
     const auto root = std::filesystem::temp_directory_path() / "brawler_anim_cache_test";

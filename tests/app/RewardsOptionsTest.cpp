@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/UiDump.h"
 #include "menu/RewardsFixture.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -12,6 +13,12 @@ struct TimeServerCase {
     const char* host;
     int port;
 };
+
+void PrintTo(const TimeServerCase& c, std::ostream* out) { *out << "'" << testing_support::Joined(c.args) << "'"; }
+
+std::string TimeServerName(const ::testing::TestParamInfo<TimeServerCase>& info) {
+    return testing_support::NamePart(testing_support::Joined(info.param.args));
+}
 
 class TimeServerOptionsTest : public ::testing::TestWithParam<TimeServerCase> {};
 
@@ -35,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeServerCase{{"time-server", "--host", "0.0.0.0", "--port", "80"}, true, "0.0.0.0", 80},
                       TimeServerCase{{"time-server", "--port", "70000"}, false, "", 0},
                       TimeServerCase{{"time-server", "--port"}, false, "", 0},
-                      TimeServerCase{{"time-server", "--bogus", "1"}, false, "", 0}));
+                      TimeServerCase{{"time-server", "--bogus", "1"}, false, "", 0}),
+    TimeServerName);
 
 TEST(UiDumpOption, TakesAFile) {
     std::string error;

@@ -2,6 +2,7 @@
 
 #include "audio/AudioTestSupport.h"
 #include "engine/core/Log.h"
+#include "support/TestNames.h"
 
 using engine::AudioBackend;
 using Channel = engine::AudioBackend::Channel;
@@ -16,6 +17,16 @@ struct OneShotCase {
     bool muted;
     float expected;
 };
+
+void PrintTo(const OneShotCase& c, std::ostream* out) {
+    *out << "a shot at " << c.shotVolume << " on a channel at " << c.channelVolume << (c.muted ? ", muted" : "");
+}
+
+std::string OneShotName(const ::testing::TestParamInfo<OneShotCase>& info) {
+    const OneShotCase& c = info.param;
+    using testing_support::NumberPart;
+    return "Channel" + NumberPart(c.channelVolume) + "Shot" + NumberPart(c.shotVolume) + (c.muted ? "Muted" : "");
+}
 
 class AudioNullOneShot : public AudioFixture, public ::testing::WithParamInterface<OneShotCase> {};
 
@@ -42,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Volumes, AudioNullOneShot,
                                            OneShotCase{0.5f, 0.8f, true, 0.4f},
                                            OneShotCase{0.0f, 1.0f, false, 0.0f},
                                            OneShotCase{1.0f, 1.5f, false, 1.0f},     // capped at full
-                                           OneShotCase{1.0f, -0.5f, false, 0.0f}));
+                                           OneShotCase{1.0f, -0.5f, false, 0.0f}),
+                         OneShotName);
 
 TEST_F(AudioNullTest, OneShotsStackInOrder) {
     AudioBackend& audio = AudioBackend::Current();

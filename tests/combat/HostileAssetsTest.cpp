@@ -62,6 +62,8 @@ struct HostileAsset {
     const char* errorHas;
 };
 
+void PrintTo(const HostileAsset& c, std::ostream* out) { *out << c.name << " (" << c.resource << ")"; }
+
 std::string WeaponZeroWith(const std::string& pointer, const nlohmann::json& value) {
     nlohmann::json weapon = engine::Resources::LoadJson("Weapons/0");
     weapon["ID"] = "9";

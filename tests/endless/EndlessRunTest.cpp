@@ -17,6 +17,7 @@
 #include "game/endless/EndlessSceneController.h"
 #include "game/endless/EndlessUI.h"
 #include "scenes/SceneRunner.h"
+#include "support/TestNames.h"
 
 using namespace brawler;
 using testing_support::SceneRunner;
@@ -106,6 +107,8 @@ struct LineUpCase {
     int healthMin;
 };
 
+void PrintTo(const LineUpCase& c, std::ostream* out) { *out << "wave " << c.wave; }
+
 class EndlessLineUpTest : public EndlessRunTest, public ::testing::WithParamInterface<LineUpCase> {};
 
 TEST_P(EndlessLineUpTest, QueuesTheBossesOfTheWaveWithHealthByTheWave) {
@@ -132,7 +135,10 @@ TEST_P(EndlessLineUpTest, QueuesTheBossesOfTheWaveWithHealthByTheWave) {
 INSTANTIATE_TEST_SUITE_P(Waves, EndlessLineUpTest,
                          ::testing::Values(LineUpCase{15, {1}, 37}, LineUpCase{30, {0}, 45},
                                            LineUpCase{45, {1}, 52}, LineUpCase{60, {0}, 60},
-                                           LineUpCase{75, {0, 1}, 67}, LineUpCase{90, {0, 1}, 75}));
+                                           LineUpCase{75, {0, 1}, 67}, LineUpCase{90, {0, 1}, 75}),
+                         [](const ::testing::TestParamInfo<LineUpCase>& info) {
+                             return "Wave" + std::to_string(info.param.wave);
+                         });
 
 TEST_F(EndlessRunTest, TheFirstFailedRowEndsTheRunAndPaysOnce) {
     Enter("EndlessBoss", 15);
@@ -158,6 +164,8 @@ struct DoubleCase {
     const char* outcome;
     int expected;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* out) { *out << "the video ends with " << c.outcome; }
 
 class EndlessDoubleTest : public EndlessRunTest, public ::testing::WithParamInterface<DoubleCase> {};
 
@@ -186,7 +194,10 @@ TEST_P(EndlessDoubleTest, DyingAtWaveThirtySevenPaysFiveHundredFiftyFiveAndTheVi
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, EndlessDoubleTest,
-                         ::testing::Values(DoubleCase{"finish", 1110}, DoubleCase{"skip", 555}));
+                         ::testing::Values(DoubleCase{"finish", 1110}, DoubleCase{"skip", 555}),
+                         [](const ::testing::TestParamInfo<DoubleCase>& info) {
+                             return testing_support::NamePart(info.param.outcome);
+                         });
 
 TEST_F(EndlessRunTest, TheDialogsReplayStartsANewRunAtWaveOne) {
     Enter("Endless", 8);
@@ -205,6 +216,8 @@ struct ReplayCase {
     bool waveCleared; // the scene action comes in the pause after a wave, not during one
     int nextWave;
 };
+
+void PrintTo(const ReplayCase& c, std::ostream* out) { *out << (c.waveCleared ? "after a wave" : "during a wave"); }
 
 class EndlessSceneReplayTest : public EndlessRunTest, public ::testing::WithParamInterface<ReplayCase> {};
 
@@ -225,7 +238,10 @@ TEST_P(EndlessSceneReplayTest, TheSceneActionReplayKeepsTheWavesBeaten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, EndlessSceneReplayTest,
-                         ::testing::Values(ReplayCase{false, 7}, ReplayCase{true, 8}));
+                         ::testing::Values(ReplayCase{false, 7}, ReplayCase{true, 8}),
+                         [](const ::testing::TestParamInfo<ReplayCase>& info) {
+                             return info.param.waveCleared ? "AfterAWave" : "DuringAWave";
+                         });
 
 TEST_F(EndlessRunTest, RestartingInTheChainFightsTheChainAgain) {
     Enter("EndlessBoss", 30);

@@ -31,6 +31,8 @@ struct PresetCase {
     float longestLife;
 };
 
+void PrintTo(const PresetCase& c, std::ostream* out) { *out << c.name; }
+
 class ParticlePresets : public Particles, public ::testing::WithParamInterface<PresetCase> {};
 
 TEST_P(ParticlePresets, BurstStopsByItself) {

@@ -27,6 +27,8 @@ struct Distribution {
     std::function<double(std::mt19937_64&)> draw;
 };
 
+void PrintTo(const Distribution& d, std::ostream* out) { *out << d.name << ", " << d.frames << " frames"; }
+
 const Distribution kDistributions[] = {
     {"steady frames", 5000, [](std::mt19937_64&) { return 16.6667; }},
     {"idle menu", 200000, [](std::mt19937_64& r) { return std::uniform_real_distribution(0.004, 0.02)(r); }},

@@ -23,6 +23,8 @@ struct HostileValue {
     int warnings;
 };
 
+void PrintTo(const HostileValue& c, std::ostream* out) { *out << c.name; }
+
 void Int(engine::SettingsStore& s, const char* key, int v) { s.SetInt(key, v); }
 
 const HostileValue kHostileValues[] = {

@@ -14,6 +14,8 @@ struct TimeCase {
     double at;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* out) { *out << "time '" << c.time << "'"; }
+
 class InputScriptTimes : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(InputScriptTimes, OnlyFiniteTimesFromZeroOnAreActions) {
@@ -37,9 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Times, InputScriptTimes,
                                            TimeCase{"1e999", -1}, TimeCase{"-0.5", -1}, TimeCase{"2s", -1},
                                            TimeCase{"soon", -1}),
                          [](const auto& info) {
-                             std::string name = std::to_string(info.index) + "_";
+                             std::string name = "Time_";
                              for (const char* c = info.param.time; *c; ++c) {
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                                 if (*c == '-') name += "Minus";
+                                 else name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              }
                              return name;
                          });

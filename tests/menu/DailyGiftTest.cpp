@@ -60,6 +60,10 @@ struct CheckCase {
     const char* label;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* out) {
+    *out << c.name << ": claimed at " << c.claimedAt << ", the network says " << c.network;
+}
+
 class GiftCheckTest : public DailyGiftTest, public ::testing::WithParamInterface<CheckCase> {};
 
 // The wait is two hours; only the network's answer decides.
@@ -96,6 +100,8 @@ struct BadServiceCase {
     const char* name;
     const char* answer;  // null: nothing listens
 };
+
+void PrintTo(const BadServiceCase& c, std::ostream* out) { *out << c.name; }
 
 class GiftOfflineTest : public DailyGiftTest, public ::testing::WithParamInterface<BadServiceCase> {};
 

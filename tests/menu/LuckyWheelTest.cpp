@@ -154,6 +154,8 @@ struct DayCase {
     bool newDay;
 };
 
+void PrintTo(const DayCase& c, std::ostream* out) { *out << c.first << " then " << c.second; }
+
 class DayCheckerTest : public RewardsFixture, public ::testing::WithParamInterface<DayCase> {};
 
 TEST_P(DayCheckerTest, AnyTwoDifferentDatesAreDifferentDays) {
@@ -167,7 +169,11 @@ TEST_P(DayCheckerTest, AnyTwoDifferentDatesAreDifferentDays) {
 INSTANTIATE_TEST_SUITE_P(Dates, DayCheckerTest,
                          ::testing::Values(DayCase{20261225, 20261225, false}, DayCase{20261225, 20261226, true},
                                            DayCase{20260131, 20260201, true}, DayCase{20261231, 20270101, true},
-                                           DayCase{20270101, 20261231, true}, DayCase{20260301, 20270301, true}));
+                                           DayCase{20270101, 20261231, true}, DayCase{20260301, 20270301, true}),
+                         [](const ::testing::TestParamInfo<DayCase>& info) {
+                             const DayCase& c = info.param;
+                             return "From" + std::to_string(c.first) + "To" + std::to_string(c.second);
+                         });
 
 TEST(DayCheckerClock, TheLocalDateReadsAsYearMonthDay) {
     const int today = brawler::DayChecker::NowDayToInt();

@@ -70,7 +70,8 @@ TEST_P(DressingBackdrop, DrawsAndScrollsWithTheCamera) {
     EXPECT_TRUE(covered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, DressingBackdrop, ::testing::Values(1, 2, 3, 31));
+INSTANTIATE_TEST_SUITE_P(Days, DressingBackdrop, ::testing::Values(1, 2, 3, 31),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Day" + std::to_string(info.param); });
 
 } // namespace
 } // namespace dressing_test

@@ -16,6 +16,18 @@ struct ChoiceCase {
     int shownWeather;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* out) {
+    *out << "day " << c.day << " of " << c.backdrops << " backdrops";
+    if (c.showFixed) *out << ", fixed at " << c.fixedIndex;
+}
+
+std::string ChoiceName(const ::testing::TestParamInfo<ChoiceCase>& info) {
+    const ChoiceCase& c = info.param;
+    std::string name = "Day" + std::to_string(c.day) + "Of" + std::to_string(c.backdrops);
+    if (c.showFixed) name += "Fixed" + std::to_string(c.fixedIndex);
+    return name;
+}
+
 class DressingBackground : public DressingFixture {
 protected:
     // Builds the controller with its backdrops and weather layers (all weather off),
@@ -66,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Days, DressingBackgroundDays,
                                            ChoiceCase{1, 3, false, 0, 1, 1},
                                            ChoiceCase{2, 3, false, 0, 2, 2},
                                            ChoiceCase{7, 1, false, 0, 0, 0},    // a single backdrop is always it
-                                           ChoiceCase{4, 3, true, 5, 2, 1}));   // a fixed index wraps round
+                                           ChoiceCase{4, 3, true, 5, 2, 1}),    // a fixed index wraps round
+                         ChoiceName);
 
 TEST_F(DressingBackground, ShowBackgroundSwitchesToExactlyOne) {
     brawler::BackgroundController::dayOfMonth = [] { return 3; };

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/presentation/ScrollBackground.h"
 #include "presentation/DressingFixture.h"
+#include "support/TestNames.h"
 
 namespace dressing_test {
 namespace {
@@ -37,6 +38,12 @@ struct RotationCase {
     float size;
     int tiles;
 };
+
+void PrintTo(const RotationCase& c, std::ostream* out) { *out << c.tiles << " tiles of " << c.size; }
+
+std::string RotationName(const ::testing::TestParamInfo<RotationCase>& info) {
+    return "Size" + testing_support::NumberPart(info.param.size) + "Tiles" + std::to_string(info.param.tiles);
+}
 
 class DressingScrollRotation : public DressingScroll, public ::testing::WithParamInterface<RotationCase> {};
 
@@ -73,7 +80,8 @@ TEST_P(DressingScrollRotation, RecyclesTheLeftmostTileToTheRightEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DressingScrollRotation,
-                         ::testing::Values(RotationCase{36.0f, 3}, RotationCase{40.0f, 3}, RotationCase{36.0f, 4}));
+                         ::testing::Values(RotationCase{36.0f, 3}, RotationCase{40.0f, 3}, RotationCase{36.0f, 4}),
+                         RotationName);
 
 TEST_F(DressingScroll, CameraGoingLeftRecyclesTheRightmostTile) {
     brawler::ScrollBackground& scroll = Build(40.0f, 0.0f);
@@ -92,6 +100,12 @@ struct ParallaxCase {
     float stripX;
 };
 
+void PrintTo(const ParallaxCase& c, std::ostream* out) { *out << "parallax speed " << c.speed; }
+
+std::string ParallaxName(const ::testing::TestParamInfo<ParallaxCase>& info) {
+    return "Speed" + testing_support::NumberPart(info.param.speed);
+}
+
 class DressingScrollParallax : public DressingScroll, public ::testing::WithParamInterface<ParallaxCase> {};
 
 TEST_P(DressingScrollParallax, FollowsTheCameraByItsFraction) {
@@ -105,7 +119,8 @@ TEST_P(DressingScrollParallax, FollowsTheCameraByItsFraction) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, DressingScrollParallax,
                          ::testing::Values(ParallaxCase{0.0f, 0.0f}, ParallaxCase{0.6f, 6.0f},
-                                           ParallaxCase{0.9f, 9.0f}, ParallaxCase{1.0f, 10.0f}));
+                                           ParallaxCase{0.9f, 9.0f}, ParallaxCase{1.0f, 10.0f}),
+                         ParallaxName);
 
 TEST_F(DressingScroll, AJumpFarAwayIsCaughtUpOneStepAFrame) {
     brawler::ScrollBackground& scroll = Build(40.0f, 0.0f);

@@ -41,6 +41,8 @@ struct ShapeCase {
     std::size_t triangles;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name << ", " << c.triangles << " triangles"; }
+
 class DrawListShapes : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(DrawListShapes, TessellateToExpectedTriangleCount) {

@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/TextCache.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ struct MeasureCase {
     Vec2 expected;
 };
 
+void PrintTo(const MeasureCase& c, std::ostream* out) {
+    *out << testing_support::Quoted(c.text) << " at size " << c.size;
+}
+
+std::string MeasureName(const testing::TestParamInfo<MeasureCase>& info) {
+    return testing_support::NamePart(info.param.text) + "Size" + testing_support::NumberPart(info.param.size);
+}
+
 class NullRendererMeasure : public testing::TestWithParam<MeasureCase> {};
 
 TEST_P(NullRendererMeasure, ApproximatesTheBoldSans) {
@@ -58,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, NullRendererMeasure,
                          testing::Values(MeasureCase{"abc", 20, {0.56f * 20 * 3, 20}},
                                          MeasureCase{"", 20, {0, 0}},
                                          MeasureCase{"caf\xC3\xA9", 10, {0.56f * 10 * 4, 10}},
-                                         MeasureCase{"ab\nabcd", 10, {0.56f * 10 * 4, 20}}));
+                                         MeasureCase{"ab\nabcd", 10, {0.56f * 10 * 4, 20}}),
+                         MeasureName);
 
 TEST(NullRenderer, DrawsNothingAndCannotScreenshot) {
     NullRenderer r;

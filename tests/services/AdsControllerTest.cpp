@@ -8,6 +8,7 @@
 #include "game/ui/WinDialog.h"
 #include "engine/services/DesktopAdsClient.h"
 #include "services/AdsFixture.h"
+#include "support/TestNames.h"
 
 namespace ads_test {
 namespace {
@@ -128,6 +129,12 @@ struct NoPayCase {
     const char* resultLine;
 };
 
+void PrintTo(const NoPayCase& c, std::ostream* out) { *out << "ads " << engine::AdsOutcomeName(c.outcome); }
+
+std::string NoPayName(const ::testing::TestParamInfo<NoPayCase>& info) {
+    return testing_support::NamePart(engine::AdsOutcomeName(info.param.outcome));
+}
+
 class DressingAdsNoPay : public DressingAdsController, public ::testing::WithParamInterface<NoPayCase> {};
 
 TEST_P(DressingAdsNoPay, AnUnfinishedViewingPaysNothingAndLeavesTheFlags) {
@@ -148,7 +155,8 @@ TEST_P(DressingAdsNoPay, AnUnfinishedViewingPaysNothingAndLeavesTheFlags) {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, DressingAdsNoPay,
                          ::testing::Values(NoPayCase{AdsOutcome::Skip, "Ads finished with result: Skipped"},
-                                           NoPayCase{AdsOutcome::Fail, "Ads finished with result: Failed"}));
+                                           NoPayCase{AdsOutcome::Fail, "Ads finished with result: Failed"}),
+                         NoPayName);
 
 TEST_F(DressingAdsController, EveryInterstitialIsShownAndReplaced) {
     brawler::AdsController& ads = Front(AdsOutcome::Finish);

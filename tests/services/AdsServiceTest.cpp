@@ -8,6 +8,7 @@
 #include "engine/services/DesktopAdsClient.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "services/AdsFixture.h"
+#include "support/TestNames.h"
 
 namespace ads_test {
 namespace {
@@ -112,6 +113,19 @@ struct RewardCase {
     std::optional<ShowResult> expected;
 };
 
+void PrintTo(const RewardCase& c, std::ostream* out) {
+    *out << "ads " << engine::AdsOutcomeName(c.outcome);
+    if (c.closeAfter >= 0) *out << ", closed after " << c.closeAfter << " s";
+    *out << ", waiting " << c.waitFor << " s";
+}
+
+std::string RewardName(const ::testing::TestParamInfo<RewardCase>& info) {
+    const RewardCase& c = info.param;
+    const std::string name = testing_support::NamePart(engine::AdsOutcomeName(c.outcome));
+    if (c.closeAfter >= 0) return name + "ClosedAfter" + testing_support::NumberPart(c.closeAfter);
+    return name + "Waiting" + testing_support::NumberPart(c.waitFor);
+}
+
 class DressingAdsRewarded : public DressingAdsService, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(DressingAdsRewarded, ReportsHowTheViewingEnded) {
@@ -149,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{AdsOutcome::Skip, -1.0f, 1.0f, ShowResult::Skipped},
                       RewardCase{AdsOutcome::Interactive, -1.0f, 10.0f, std::nullopt},    // waits for the player
                       RewardCase{AdsOutcome::Interactive, 1.0f, 0.1f, ShowResult::Skipped},
-                      RewardCase{AdsOutcome::Interactive, 3.2f, 0.1f, ShowResult::Finished}));
+                      RewardCase{AdsOutcome::Interactive, 3.2f, 0.1f, ShowResult::Finished}),
+    RewardName);
 
 TEST_F(DressingAdsService, InterstitialSurvivesTheSceneLoadItComesWith) {
     engine::SceneManager::Register("Next", [](engine::World& w) { w.Create("NextScene"); });

@@ -11,6 +11,7 @@
 #include "game/services/CoinPacks.h"
 #include "game/services/TransactionObserverIAP.h"
 #include "services/ServicesFixture.h"
+#include "support/TestNames.h"
 
 namespace services_test {
 namespace {
@@ -52,6 +53,14 @@ struct SheetCase {
     int coins;
 };
 
+void PrintTo(const SheetCase& c, std::ostream* out) {
+    *out << "the sheet answers " << engine::StoreOutcomeName(c.outcome);
+}
+
+std::string SheetName(const ::testing::TestParamInfo<SheetCase>& info) {
+    return testing_support::NamePart(engine::StoreOutcomeName(info.param.outcome));
+}
+
 class CoinPackSheetTest : public CoinPackPurchaseTest, public ::testing::WithParamInterface<SheetCase> {};
 
 TEST_P(CoinPackSheetTest, TheAnswerAtTheSheetDecidesTheTransaction) {
@@ -76,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetCase{StoreOutcome::Cancel, TransactionState::Failed, true, 0},
                       SheetCase{StoreOutcome::Fail, TransactionState::Failed, true, 0},
                       // Waiting for approval: open, and nothing paid yet.
-                      SheetCase{StoreOutcome::Defer, TransactionState::Deferred, false, 0}));
+                      SheetCase{StoreOutcome::Defer, TransactionState::Deferred, false, 0}),
+    SheetName);
 
 TEST_F(CoinPackPurchaseTest, ThePlayerAnswersTheSheetWhenNobodyElseDoes) {
     Outcome(StoreOutcome::Interactive);
@@ -93,6 +103,14 @@ struct DeferredCase {
     TransactionState state;
     int coins;
 };
+
+void PrintTo(const DeferredCase& c, std::ostream* out) {
+    *out << "later the store answers " << engine::StoreOutcomeName(c.later);
+}
+
+std::string DeferredName(const ::testing::TestParamInfo<DeferredCase>& info) {
+    return testing_support::NamePart(engine::StoreOutcomeName(info.param.later));
+}
 
 class CoinPackDeferredTest : public CoinPackPurchaseTest, public ::testing::WithParamInterface<DeferredCase> {};
 
@@ -119,7 +137,8 @@ TEST_P(CoinPackDeferredTest, ADeferredPurchaseCreditsNothingUntilALaterConnectSe
 INSTANTIATE_TEST_SUITE_P(Approvals, CoinPackDeferredTest,
                          ::testing::Values(DeferredCase{StoreOutcome::Approve, TransactionState::Purchased, 26000},
                                            DeferredCase{StoreOutcome::Fail, TransactionState::Failed, 0},
-                                           DeferredCase{StoreOutcome::Defer, TransactionState::Deferred, 0}));
+                                           DeferredCase{StoreOutcome::Defer, TransactionState::Deferred, 0}),
+                         DeferredName);
 
 // A game killed after the store took the money: the transaction is on the store's
 // record, open, whether or not the coins were credited before the kill.
@@ -140,7 +159,10 @@ TEST_P(CoinPackRedeliveryTest, AnUnfinishedTransactionIsDeliveredAgainAndCredite
     EXPECT_EQ(DialogTexts("Transaction Updated.").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(KilledBeforeOrAfterTheCredit, CoinPackRedeliveryTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(KilledBeforeOrAfterTheCredit, CoinPackRedeliveryTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AfterTheCredit" : "BeforeTheCredit";
+                         });
 
 TEST_F(CoinPackPurchaseTest, ARestoredTransactionCreditsOnce) {
     brawler::PurchaseIAP& front = Front();
@@ -165,6 +187,16 @@ TEST_F(CoinPackPurchaseTest, ARestoredTransactionNeverPaidIsPaidOnce) {
 
 class CoinPackForeignIdTest : public CoinPackPurchaseTest, public ::testing::WithParamInterface<const char*> {};
 
+// What sets each identifier apart from the 26000 coin pack's own.
+std::string ForeignIdName(const ::testing::TestParamInfo<const char*>& info) {
+    const std::string id = info.param;
+    if (id.empty()) return "Empty";
+    if (id.front() == ' ') return "LeadingSpace";
+    if (id.ends_with("..")) return "TwoTrailingDots";
+    if (id.back() != '.') return "NoTrailingDot";
+    return "UpperCase";
+}
+
 TEST_P(CoinPackForeignIdTest, AnIdentifierOfNoPackCreditsNothingAndIsStillFinished) {
     const auto t = engine::InAppService::Record()->Add(GetParam(), TransactionState::Purchased, 1000);
     Front();
@@ -175,7 +207,8 @@ TEST_P(CoinPackForeignIdTest, AnIdentifierOfNoPackCreditsNothingAndIsStillFinish
 
 INSTANTIATE_TEST_SUITE_P(Identifiers, CoinPackForeignIdTest,
                          ::testing::Values("tarnwickbrawler_iap_26000coins", "TARNWICKBRAWLER_IAP_26000COINS.",
-                                           "tarnwickbrawler_iap_26000coins..", " tarnwickbrawler_iap_26000coins.", ""));
+                                           "tarnwickbrawler_iap_26000coins..", " tarnwickbrawler_iap_26000coins.", ""),
+                         ForeignIdName);
 
 TEST_F(CoinPackPurchaseTest, BeforeTheStoreConnectsEveryBuyShowsNotFound) {
     brawler::PurchaseIAP& front = Front(false);

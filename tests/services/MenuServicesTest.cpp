@@ -125,6 +125,17 @@ struct ShareCase {
     std::string clipboard;
 };
 
+const char* ShareOutcomeName(engine::ShareOutcome outcome) {
+    switch (outcome) {
+    case engine::ShareOutcome::Copy: return "Copy";
+    case engine::ShareOutcome::Cancel: return "Cancel";
+    case engine::ShareOutcome::Interactive: return "Interactive";
+    }
+    return "Unknown";
+}
+
+void PrintTo(const ShareCase& c, std::ostream* out) { *out << "share sheet answers " << ShareOutcomeName(c.outcome); }
+
 class MenuShareTest : public MenuServicesTest, public ::testing::WithParamInterface<ShareCase> {};
 
 TEST_P(MenuShareTest, TheShareButtonReportsTheSheetsAnswer) {
@@ -144,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, MenuShareTest,
     ::testing::Values(ShareCase{engine::ShareOutcome::Copy, "Sharing Completed.",
                                 "DESTROY ALL ENMIES AND BECOME A LEGEND HERO\nhttps://example.org/tb"},
-                      ShareCase{engine::ShareOutcome::Cancel, "Failed to share: The player cancelled sharing", ""}));
+                      ShareCase{engine::ShareOutcome::Cancel, "Failed to share: The player cancelled sharing", ""}),
+    [](const ::testing::TestParamInfo<ShareCase>& info) { return std::string(ShareOutcomeName(info.param.outcome)); });
 
 TEST_F(MenuServicesTest, TheShareContentIsTheSloganTheLinkAndASmallRedImage) {
     const brawler::SharingController sharing;

@@ -9,6 +9,7 @@
 #include "game/core/Wallet.h"
 #include "game/services/TransactionObserverIAP.h"
 #include "services/ServicesFixture.h"
+#include "support/TestNames.h"
 
 namespace services_test {
 namespace {
@@ -17,6 +18,12 @@ struct OptionCase {
     std::vector<std::string> args;
     bool accepted;
 };
+
+void PrintTo(const OptionCase& c, std::ostream* out) { *out << "'" << testing_support::Joined(c.args) << "'"; }
+
+std::string OptionName(const ::testing::TestParamInfo<OptionCase>& info) {
+    return testing_support::NamePart(testing_support::Joined(info.param.args));
+}
 
 class ServiceOptionsTest : public ::testing::TestWithParam<OptionCase> {};
 
@@ -34,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"--sign-in", "fail"}, true}, OptionCase{{"--sign-in", "yes"}, false},
                       OptionCase{{"--share", "cancel"}, true}, OptionCase{{"--share"}, false},
                       OptionCase{{"--store", "a.db", "purchases"}, true}, OptionCase{{"scores"}, true},
-                      OptionCase{{"purchases", "all"}, false}));
+                      OptionCase{{"purchases", "all"}, false}),
+    OptionName);
 
 class ServiceCommandTest : public ServicesFixture {};
 

@@ -9,6 +9,7 @@
 #include "engine/net/HttpText.h"
 #include "engine/net/TimeServer.h"
 #include "game/menu/NetworkTime.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -112,6 +113,12 @@ struct AddressCase {
     const char* path;
 };
 
+void PrintTo(const AddressCase& c, std::ostream* out) { *out << "'" << c.url << "'"; }
+
+std::string AddressName(const ::testing::TestParamInfo<AddressCase>& info) {
+    return testing_support::NamePart(info.param.url);
+}
+
 class HttpAddressTest : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(HttpAddressTest, Parses) {
@@ -133,14 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"ftp://time.example/", false, "", 0, ""},
                       AddressCase{"http://:80/", false, "", 0, ""},
                       AddressCase{"http://host:99999/", false, "", 0, ""},
-                      AddressCase{"http://host:12ab/", false, "", 0, ""}));
+                      AddressCase{"http://host:12ab/", false, "", 0, ""}),
+    AddressName);
 
 struct TimeCase {
+    const char* name;
     const char* answer;
     bool ok;
     int date;
     int seconds;
 };
+
+void PrintTo(const TimeCase& c, std::ostream* out) { *out << c.name << ": " << testing_support::Quoted(c.answer); }
 
 class NetworkTimeTest : public ::testing::TestWithParam<TimeCase> {};
 
@@ -154,14 +165,18 @@ TEST_P(NetworkTimeTest, OnlyAWellFormedAnswerParses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, NetworkTimeTest,
-    ::testing::Values(TimeCase{"2026-12-25/10:00:00", true, 20261225, 36000},
-                      TimeCase{"2026-12-25/23:59:59\r\n", true, 20261225, 86399},
-                      TimeCase{"2028-02-29/00:00:00", true, 20280229, 0},
-                      TimeCase{"2027-02-29/00:00:00", false, 0, 0}, TimeCase{"2026-13-01/10:00:00", false, 0, 0},
-                      TimeCase{"2026-12-25/24:00:00", false, 0, 0}, TimeCase{"2026-12-25 10:00:00", false, 0, 0},
-                      TimeCase{"2026-12-25/10:00", false, 0, 0}, TimeCase{"<html>hello</html>", false, 0, 0},
-                      TimeCase{"", false, 0, 0}, TimeCase{"2026-1a-25/10:00:00", false, 0, 0},
-                      TimeCase{"2026-12-25/10:00:00/extra", false, 0, 0}));
+    ::testing::Values(TimeCase{"Morning", "2026-12-25/10:00:00", true, 20261225, 36000},
+                      TimeCase{"LastSecondWithLineEnd", "2026-12-25/23:59:59\r\n", true, 20261225, 86399},
+                      TimeCase{"LeapDay", "2028-02-29/00:00:00", true, 20280229, 0},
+                      TimeCase{"NotALeapYear", "2027-02-29/00:00:00", false, 0, 0},
+                      TimeCase{"Month13", "2026-13-01/10:00:00", false, 0, 0},
+                      TimeCase{"Hour24", "2026-12-25/24:00:00", false, 0, 0},
+                      TimeCase{"SpaceForSlash", "2026-12-25 10:00:00", false, 0, 0},
+                      TimeCase{"NoSeconds", "2026-12-25/10:00", false, 0, 0},
+                      TimeCase{"Html", "<html>hello</html>", false, 0, 0}, TimeCase{"Empty", "", false, 0, 0},
+                      TimeCase{"LetterInMonth", "2026-1a-25/10:00:00", false, 0, 0},
+                      TimeCase{"TrailingPart", "2026-12-25/10:00:00/extra", false, 0, 0}),
+    testing_support::CaseName<TimeCase>);
 
 TEST(NetworkTime, DaysAddAcrossMonthsAndYears) {
     const auto t = NetworkTime::Parse("2026-12-30/08:00:00");

@@ -32,6 +32,8 @@ struct NameCase {
     std::string expected;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
+
 class StoreAsideNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(StoreAsideNames, FirstFreeNameIsChosen) {

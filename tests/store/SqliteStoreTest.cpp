@@ -138,6 +138,8 @@ struct BadFile {
     std::function<void(const std::string& path)> make;
 };
 
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
+
 void MakeValidStore(const std::string& path, int entries) {
     const auto store = SqliteStore::Open(path);
     for (int i = 0; i < entries; ++i) {
@@ -335,6 +337,8 @@ struct ReadOnlyCase {
     std::function<void(const TempDir& dir, const std::string& path)> make;
 };
 
+void PrintTo(const ReadOnlyCase& c, std::ostream* out) { *out << c.name; }
+
 void MakeSave(const std::string& path) {
     const auto store = SqliteStore::Open(path);
     store->SetString("COIN_KEY", R"({"value":40})");
@@ -424,6 +428,8 @@ struct HostileRow {
     const char* key;       // "" for a row without a key
     const char* warning;   // the one warning it gives
 };
+
+void PrintTo(const HostileRow& c, std::ostream* out) { *out << c.name << ": " << c.row; }
 
 const HostileRow kHostileRows[] = {
     {"unknown kind", "('COIN_KEY', 7, 1, NULL)", "COIN_KEY",

@@ -64,14 +64,28 @@ TEST_P(StoreCommand, ExitOutputAndStoreAfter) {
     EXPECT_EQ(Dump(store), c.dumpAfter);
 }
 
-std::string PrintArgs(const ::testing::TestParamInfo<CommandCase>& info) {
-    std::string name = std::to_string(info.index);
-    for (const std::string& arg : info.param.args) {
-        name += "_";
-        for (const char ch : arg) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : 'x';
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << "store " << ::testing::PrintToString(c.args); }
+
+// The arguments, one name part each, with the characters that tell malformed ones apart spelled out.
+std::string ArgsName(const std::vector<std::string>& args) {
+    if (args.empty()) return "NoArguments";
+    std::string name;
+    for (const std::string& arg : args) {
+        if (!name.empty()) name += "_";
+        if (arg.empty()) name += "Empty";
+        for (const char ch : arg) {
+            if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') name += ch;
+            else if (ch == '-') name += "Minus";
+            else if (ch == ' ') name += "Space";
+            else if (ch == '.') name += "Dot";
+            else if (ch == '\n') name += "Newline";
+            else name += 'x';
+        }
     }
     return name;
 }
+
+std::string PrintArgs(const ::testing::TestParamInfo<CommandCase>& info) { return ArgsName(info.param.args); }
 
 const std::string kUsage = "usage: brawler [--store PATH] store dump";
 
@@ -158,6 +172,11 @@ struct AccessCase {
     std::string errHas;
 };
 
+void PrintTo(const AccessCase& c, std::ostream* out) {
+    *out << "store " << ::testing::PrintToString(c.args);
+    if (!c.access.write) *out << (c.access.read ? " on a read-only store" : " on a busy store");
+}
+
 class StoreCommandAccess : public ::testing::TestWithParam<AccessCase> {};
 
 TEST_P(StoreCommandAccess, ACommandTheStoreCannotServeFailsWithOneLineAndChangesNothing) {
@@ -193,7 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
         AccessCase{kReadOnly, {"set", "k", "int", "x"}, 2, "not a 32-bit integer"},
         AccessCase{kNone, {"dump"}, 3, "store dump: settings store s.db is busy in another program"},
         AccessCase{kNone, {"get", "COIN_KEY"}, 3, "store get: settings store s.db is busy"},
-        AccessCase{kNone, {"set", "COIN_KEY", "int", "9"}, 3, "nothing was changed"}));
+        AccessCase{kNone, {"set", "COIN_KEY", "int", "9"}, 3, "nothing was changed"}),
+    [](const ::testing::TestParamInfo<AccessCase>& info) {
+        return std::string(info.param.access.read ? "ReadOnly_" : "Busy_") + ArgsName(info.param.args);
+    });
 
 TEST(StoreCommandFile, AReadOnlyFileIsListedAndNeverWritten) {
     store_test::TempDir dir;

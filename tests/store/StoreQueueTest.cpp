@@ -64,7 +64,8 @@ TEST_P(StoreQueueKindsTest, UpdatesChangeStateAndTimeAndUnknownIdsAreRefused) {
     EXPECT_EQ(queue->All().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(FileAndMemory, StoreQueueKindsTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FileAndMemory, StoreQueueKindsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "File" : "Memory"; });
 
 TEST(StoreQueueTest, IdsAreNeverReused) {
     TempDir dir;

@@ -1,6 +1,29 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Ease.h"
+#include "support/TestNames.h"
+
+namespace engine {
+
+// In the enum's own namespace, where gtest looks for it.
+static const char* EaseName(Ease ease) {
+    switch (ease) {
+    case Ease::Linear: return "Linear";
+    case Ease::InOutSine: return "InOutSine";
+    case Ease::InBounce: return "InBounce";
+    case Ease::InOutBounce: return "InOutBounce";
+    case Ease::OutQuad: return "OutQuad";
+    case Ease::InQuad: return "InQuad";
+    case Ease::OutBack: return "OutBack";
+    case Ease::OutBounce: return "OutBounce";
+    case Ease::OutCubic: return "OutCubic";
+    }
+    return "Unknown";
+}
+
+static void PrintTo(Ease ease, std::ostream* out) { *out << EaseName(ease); }
+
+} // namespace engine
 
 namespace {
 
@@ -27,13 +50,16 @@ TEST_P(EaseEndPoints, NearTheEndsTheCurveIsContinuous) {
     EXPECT_NEAR(Evaluate(GetParam(), 1.0f - 1e-4f), 1.0f, 2e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tween, EaseEndPoints, ::testing::ValuesIn(kAllEases));
+INSTANTIATE_TEST_SUITE_P(Tween, EaseEndPoints, ::testing::ValuesIn(kAllEases),
+                         [](const ::testing::TestParamInfo<Ease>& info) { return std::string(EaseName(info.param)); });
 
 struct Midpoint {
     Ease ease;
     float t;
     float expected;
 };
+
+void PrintTo(const Midpoint& c, std::ostream* out) { *out << EaseName(c.ease) << " at " << c.t; }
 
 class EaseMidpoints : public ::testing::TestWithParam<Midpoint> {};
 
@@ -46,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(Tween, EaseMidpoints,
                                            Midpoint{Ease::InOutSine, 0.25f, 0.146447f}, Midpoint{Ease::OutQuad, 0.5f, 0.75f},
                                            Midpoint{Ease::InQuad, 0.5f, 0.25f}, Midpoint{Ease::OutCubic, 0.5f, 0.875f},
                                            Midpoint{Ease::OutBounce, 0.5f, 0.765625f}, Midpoint{Ease::InBounce, 0.5f, 0.234375f},
-                                           Midpoint{Ease::InOutBounce, 0.5f, 0.5f}));
+                                           Midpoint{Ease::InOutBounce, 0.5f, 0.5f}),
+                         [](const ::testing::TestParamInfo<Midpoint>& info) {
+                             const Midpoint& c = info.param;
+                             return EaseName(c.ease) + std::string("At") + testing_support::NumberPart(c.t);
+                         });
 
 TEST(TweenEase, OutBackOvershootsBeforeSettling) {
     float peak = 0.0f;

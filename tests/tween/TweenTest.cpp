@@ -56,6 +56,12 @@ struct LoopCase {
     float expectedEnd; // 0 = the start value, 1 = the end value
 };
 
+const char* LoopTypeName(LoopType type) { return type == LoopType::Yoyo ? "Yoyo" : "Restart"; }
+
+void PrintTo(const LoopCase& c, std::ostream* out) {
+    *out << LoopTypeName(c.type) << ", " << c.loops << (c.loops == 1 ? " loop" : " loops");
+}
+
 class TweenLoops : public tween_test::WorldFixture, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(TweenLoops, EndValueAndSingleCompletion) {
@@ -78,7 +84,10 @@ TEST_P(TweenLoops, EndValueAndSingleCompletion) {
 INSTANTIATE_TEST_SUITE_P(Tween, TweenLoops,
                          ::testing::Values(LoopCase{1, LoopType::Restart, 1.0f}, LoopCase{2, LoopType::Restart, 1.0f},
                                            LoopCase{1, LoopType::Yoyo, 1.0f}, LoopCase{2, LoopType::Yoyo, 0.0f},
-                                           LoopCase{3, LoopType::Yoyo, 1.0f}, LoopCase{8, LoopType::Yoyo, 0.0f}));
+                                           LoopCase{3, LoopType::Yoyo, 1.0f}, LoopCase{8, LoopType::Yoyo, 0.0f}),
+                         [](const ::testing::TestParamInfo<LoopCase>& info) {
+                             return LoopTypeName(info.param.type) + std::to_string(info.param.loops) + "Loops";
+                         });
 
 TEST_F(TweenRun, YoyoPulseGoesThereAndBack) {
     // The arrow button's pulse: to 1.1 and back, two legs of 0.1 s.

@@ -1,5 +1,6 @@
 #include "engine/ui/WidgetPath.h"
 
+#include "support/TestNames.h"
 #include "ui/UiFixture.h"
 
 namespace ui_test {
@@ -27,6 +28,12 @@ struct TailCase {
     bool matches;
 };
 
+void PrintTo(const TailCase& c, std::ostream* out) { *out << "'" << c.path << "' ends in '" << c.tail << "'"; }
+
+std::string TailName(const ::testing::TestParamInfo<TailCase>& info) {
+    return testing_support::NamePart(info.param.path) + "_Tail_" + testing_support::NamePart(info.param.tail);
+}
+
 class PathTailTest : public ::testing::TestWithParam<TailCase> {};
 
 TEST_P(PathTailTest, MatchesWholeNamesOnly) {
@@ -40,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Tails, PathTailTest,
                                            TailCase{"Canvas/SpinGiftDialog/okButton", "Button", false},
                                            TailCase{"Canvas/SpinGiftDialog/okButton", "Dialog/okButton", false},
                                            TailCase{"Canvas/okButton", "", false},
-                                           TailCase{"okButton", "Canvas/okButton", false}));
+                                           TailCase{"okButton", "Canvas/okButton", false}),
+                         TailName);
 
 } // namespace
 } // namespace ui_test

@@ -40,6 +40,8 @@ struct DisplayCase {
     const char* text;
 };
 
+void PrintTo(const DisplayCase& c, std::ostream* out) { *out << "level " << c.level; }
+
 class HudDisplayLevelTest : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(HudDisplayLevelTest, ReadsAsPageAndStep) {
@@ -48,12 +50,17 @@ TEST_P(HudDisplayLevelTest, ReadsAsPageAndStep) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudDisplayLevelTest,
                          ::testing::Values(DisplayCase{1, "1.1"}, DisplayCase{9, "1.9"}, DisplayCase{11, "2.1"},
-                                           DisplayCase{23, "3.3"}, DisplayCase{10, "2.0"}, DisplayCase{49, "5.9"}));
+                                           DisplayCase{23, "3.3"}, DisplayCase{10, "2.0"}, DisplayCase{49, "5.9"}),
+                         [](const ::testing::TestParamInfo<DisplayCase>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 struct PageCase {
     int currentLevel;
     int page;
 };
+
+void PrintTo(const PageCase& c, std::ostream* out) { *out << "at level " << c.currentLevel; }
 
 class HudMapStartPageTest : public HudLevelMapTest, public ::testing::WithParamInterface<PageCase> {};
 
@@ -68,7 +75,10 @@ TEST_P(HudMapStartPageTest, OpensOnThePageOfTheCurrentLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudMapStartPageTest,
                          ::testing::Values(PageCase{1, 0}, PageCase{10, 0}, PageCase{11, 1}, PageCase{28, 2},
-                                           PageCase{50, 4}));
+                                           PageCase{50, 4}),
+                         [](const ::testing::TestParamInfo<PageCase>& info) {
+                             return "Level" + std::to_string(info.param.currentLevel);
+                         });
 
 TEST_F(HudLevelMapTest, AFreshInstallShowsLevelOneReachedAndTheRestLocked) {
     OpenMap(1);

@@ -4,6 +4,7 @@
 #include "game/menu/HomeScripts.h"
 #include "game/menu/MainMenuUI.h"
 #include "game/scenes/MainMenuScene.h"
+#include "support/TestNames.h"
 #include "ui_game/HudFixture.h"
 
 namespace hud_test {
@@ -33,6 +34,8 @@ struct UnlockCase {
     bool unlocked;
 };
 
+void PrintTo(const UnlockCase& c, std::ostream* out) { *out << "at level " << c.currentLevel; }
+
 class HudEndlessEntryTest : public HudMainMenuTest, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(HudEndlessEntryTest, OpensOnceLevelFiveIsReached) {
@@ -44,7 +47,10 @@ TEST_P(HudEndlessEntryTest, OpensOnceLevelFiveIsReached) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudEndlessEntryTest,
                          ::testing::Values(UnlockCase{1, false}, UnlockCase{4, false}, UnlockCase{5, true},
-                                           UnlockCase{28, true}, UnlockCase{50, true}));
+                                           UnlockCase{28, true}, UnlockCase{50, true}),
+                         [](const ::testing::TestParamInfo<UnlockCase>& info) {
+                             return "Level" + std::to_string(info.param.currentLevel);
+                         });
 
 TEST_F(HudMainMenuTest, TwoQuickEntryTapsLoadOnlyTheFirstScene) {
     StubScene("GamePlay");
@@ -86,6 +92,8 @@ struct MissingCase {
     const char* error;
 };
 
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.button << " without the " << c.missing << " scene"; }
+
 class HudMissingSceneTest : public HudMainMenuTest, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(HudMissingSceneTest, LogsWhatIsMissingAndStaysIdle) {
@@ -106,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, HudMissingSceneTest,
                          ::testing::Values(MissingCase{"shopButton", "Shop", "Scene Shop is not available yet"},
                                            MissingCase{"arenaButton", "Endless", "Scene Endless is not available yet"},
                                            MissingCase{"spinButton", "LuckyWheel",
-                                                       "Scene LuckyWheel is not available yet"}));
+                                                       "Scene LuckyWheel is not available yet"}),
+                         [](const ::testing::TestParamInfo<MissingCase>& info) {
+                             return testing_support::NamePart(info.param.button);
+                         });
 
 
 TEST_F(HudMainMenuTest, ShowsTheVersionAndTheBalance) {

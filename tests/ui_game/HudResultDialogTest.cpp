@@ -9,6 +9,7 @@
 #include "game/ui/StackAddGoldController.h"
 #include "game/ui/TopUIDrop.h"
 #include "game/ui/WinDialog.h"
+#include "support/TestNames.h"
 #include "ui_game/HudSceneFixture.h"
 
 namespace hud_test {
@@ -184,6 +185,15 @@ struct LeaveCase {
     bool isNewAfter;
 };
 
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+    *out << c.button << " after " << (c.win ? "a win" : "a loss") << " at level " << c.levelBefore;
+}
+
+std::string LeaveName(const ::testing::TestParamInfo<LeaveCase>& info) {
+    const LeaveCase& c = info.param;
+    return testing_support::NamePart(c.button) + (c.win ? "Win" : "Lose") + "Level" + std::to_string(c.levelBefore);
+}
+
 class HudResultLeaveTest : public HudResultDialogTest, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(HudResultLeaveTest, LoadsTheSceneWithTheRightLevel) {
@@ -209,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, HudResultLeaveTest,
                                            LeaveCase{"nextButton", true, 50, "GamePlay", 50, false},
                                            LeaveCase{"homeButton", true, 7, "MainMenu", 7, true},
                                            LeaveCase{"refreshButton", false, 7, "GamePlay", 7, false},
-                                           LeaveCase{"homeButton", false, 12, "MainMenu", 12, true}));
+                                           LeaveCase{"homeButton", false, 12, "MainMenu", 12, true}),
+                         LeaveName);
 
 TEST_F(HudResultDialogTest, TheShopButtonChangesNothingWhileTheShopIsMissing) {
     if (engine::SceneManager::Has("Shop")) GTEST_SKIP() << "the shop exists now";
