@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 
 #include "app/FrameStepper.h"
@@ -10,9 +11,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderServer.h"
 #include "engine/services/AdsService.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/SceneRenderer.h"
 #include "game/core/Dispatcher.h"
 #include "game/core/RunTimeLoader.h"
 #include "game/scenes/AutoPlayer.h"
@@ -45,6 +49,18 @@ inline std::unique_ptr<engine::World> FreshGame(unsigned seed) {
     auto world = brawler::FrameStepper::CreateWorld();
     brawler::GameSetup::RegisterAll();
     return world;
+}
+
+// One frame as the program runs it with --render: stepped, built and drawn by the
+// installed renderer. Its wall time in milliseconds.
+inline double StepAndDraw(engine::World& world, engine::DrawList& list) {
+    const auto start = std::chrono::steady_clock::now();
+    brawler::FrameStepper::Step(world, 1.0f / 60.0f);
+    list.Clear();
+    engine::Color clear;
+    engine::SceneRenderer::Build(list, clear);
+    engine::RenderServer::Current().Render(list, clear);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace bench_support

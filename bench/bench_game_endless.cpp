@@ -106,13 +106,7 @@ void BM_EndlessCrowdWave40Rendered(benchmark::State& state) {
     engine::DrawList list;
     std::vector<double> frameMs;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        brawler::FrameStepper::Step(*world, kDt);
-        list.Clear();
-        engine::Color clear;
-        engine::SceneRenderer::Build(list, clear);
-        engine::RenderServer::Current().Render(list, clear);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMs.push_back(bench_support::StepAndDraw(*world, list));
     }
     std::sort(frameMs.begin(), frameMs.end());
     state.counters["median_ms"] = frameMs[frameMs.size() / 2];

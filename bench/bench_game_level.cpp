@@ -131,13 +131,7 @@ void BM_ThirtyEnemiesRendered(benchmark::State& state) {
     engine::DrawList list;
     std::vector<double> frameMs;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        brawler::FrameStepper::Step(*world, kDt);
-        list.Clear();
-        engine::Color clear;
-        engine::SceneRenderer::Build(list, clear);
-        engine::RenderServer::Current().Render(list, clear);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMs.push_back(bench_support::StepAndDraw(*world, list));
     }
     // The time per iteration is the mean frame; the goal is on the median one, and
     // the street's slow redraws (a frame in five) show in the tail.
@@ -180,13 +174,7 @@ std::vector<double> PlayWholeLevel(int level) {
     std::vector<double> frameMs;
     int after = -1;
     for (int frame = 0; frame < 60 * 600 && after != 0; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        brawler::FrameStepper::Step(*world, kDt);
-        list.Clear();
-        engine::Color clear;
-        engine::SceneRenderer::Build(list, clear);
-        engine::RenderServer::Current().Render(list, clear);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMs.push_back(bench_support::StepAndDraw(*world, list));
         if (after < 0 && brawler::GameSetup::ResultSettled()) after = 180;
         if (after > 0) --after;
     }
