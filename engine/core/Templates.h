@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -27,7 +28,10 @@ public:
     static void Clear();
 
 private:
-    static inline std::map<std::string, Builder> builders_;
+    struct State {
+        std::map<std::string, Builder> builders_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Process.h"
+
 namespace engine {
 
 // The system clipboard (SDL's). A run without video has no system clipboard; there
@@ -13,7 +15,10 @@ public:
     static void Reset();
 
 private:
-    static inline std::string local_;
+    struct State {
+        std::string local_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

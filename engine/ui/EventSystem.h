@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 
@@ -70,11 +71,14 @@ private:
     static void RememberHit(Vec2 point);
 
     static Press press_;
-    static inline Ref<Button> lastClicked_;
-    static inline bool frameHitValid_ = false;
-    static inline std::uint64_t frameHitFrame_ = 0;
-    static inline Vec2 frameHitPoint_;
-    static inline bool frameHit_ = false;
+    struct State {
+        Ref<Button> lastClicked_;
+        bool frameHitValid_ = false;
+        std::uint64_t frameHitFrame_ = 0;
+        Vec2 frameHitPoint_;
+        bool frameHit_ = false;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

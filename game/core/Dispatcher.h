@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "game/core/EventID.h"
 #include "game/core/HubListener.h"
 
@@ -18,7 +19,10 @@ public:
     static void Reset();
 
 private:
-    static inline std::map<EventID, std::vector<HubListener>> actionDic;
+    struct State {
+        std::map<EventID, std::vector<HubListener>> actionDic;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler
