@@ -10,7 +10,6 @@ class QuitRequest {
 public:
     static void Request() { S().requested_ = true; }
     static bool Requested() { return S().requested_; }
-    static void Reset() { S().requested_ = false; }
 
 private:
     struct State {

@@ -69,12 +69,4 @@ void SceneManager::LoadNow(World& world, const std::string& name) {
     OnSceneLoaded.Invoke(name);
 }
 
-void SceneManager::Reset() {
-    S().pending_.clear();
-    S().active_.clear();
-    S().progress_ = 0.0f;
-    S().framesLeft_ = 0;
-    S().loads_ = 0;
-}
-
 } // namespace engine

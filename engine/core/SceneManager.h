@@ -37,7 +37,6 @@ public:
     static void Process(World& world);
     // Loads immediately (the first scene, tests).
     static void LoadNow(World& world, const std::string& name);
-    static void Reset();
 
     // Raised after a scene has been built and awoken, with its name.
     static constexpr PerProcess<Event<const std::string&>, "SceneManager::OnSceneLoaded"> OnSceneLoaded{};

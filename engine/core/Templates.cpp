@@ -41,6 +41,4 @@ std::vector<std::string> Templates::InFolder(const std::string& folder) {
     return out;
 }
 
-void Templates::Clear() { S().builders_.clear(); }
-
 } // namespace engine

@@ -25,7 +25,6 @@ public:
     static GameObject* Instantiate(const std::string& path, Vec2 position, GameObject* parent = nullptr);
     // Paths of the templates directly in a folder, sorted.
     static std::vector<std::string> InFolder(const std::string& folder);
-    static void Clear();
 
 private:
     struct State {

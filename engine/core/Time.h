@@ -27,7 +27,6 @@ public:
         S().unscaledNow_ += unscaledDt;
         ++S().frames_;
     }
-    static void Reset() { S().delta_ = 0; S().scale_ = 1; S().now_ = 0; S().unscaledNow_ = 0; S().frames_ = 0; S().paused_ = false; }
 
 private:
     struct State {

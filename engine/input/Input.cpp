@@ -48,14 +48,4 @@ void Input::FeedTap(Vec2 p) {
     FeedPointerUp(p);
 }
 
-void Input::Reset() {
-    S().pointer_ = {};
-    S().pointerDown_ = S().pointerHeld_ = S().pointerUp_ = S().releaseNext_ = false;
-    S().touches_.clear();
-    S().keysDown_.fill(false);
-    S().keysHeld_.fill(false);
-    S().screenWidth_ = 1280;
-    S().screenHeight_ = 720;
-}
-
 } // namespace engine

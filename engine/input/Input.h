@@ -38,6 +38,7 @@ public:
     static bool IsPointerOverUI() { return IsOverUI(S().pointer_); }
     static bool IsOverUI(Vec2 position) { return S().overUi_ ? S().overUi_(position) : false; }
     static void SetUiHitTest(std::function<bool(Vec2)> test) { S().overUi_ = std::move(test); }
+    static bool HasUiHitTest() { return bool(S().overUi_); }
 
     // Feeding. BeginFrame clears the per-frame edges and ended touches.
     static void BeginFrame();
@@ -50,7 +51,6 @@ public:
     // A tap: pointer down and up within this frame at p (the way scripts tap).
     static void FeedTap(Vec2 p);
     static void SetScreenSize(int w, int h) { S().screenWidth_ = w; S().screenHeight_ = h; }
-    static void Reset();
 
 private:
     struct State {

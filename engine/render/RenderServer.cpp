@@ -23,4 +23,6 @@ Renderer& RenderServer::Current() {
 
 void RenderServer::Install(std::unique_ptr<Renderer> renderer) { Installed() = std::move(renderer); }
 
+std::unique_ptr<Renderer> RenderServer::Take() { return std::move(Installed()); }
+
 } // namespace engine

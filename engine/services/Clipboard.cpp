@@ -21,6 +21,4 @@ std::string Clipboard::Text() {
     return copy;
 }
 
-void Clipboard::Reset() { S().local_.clear(); }
-
 } // namespace engine

@@ -12,7 +12,6 @@ public:
     // The error text, empty on success.
     static std::string SetText(const std::string& text);
     static std::string Text();
-    static void Reset();
 
 private:
     struct State {

@@ -31,12 +31,4 @@ StoreOutcome InAppService::Outcome() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 ? StoreOutcome::Interactive : StoreOutcome::Approve;
 }
 
-void InAppService::Reset() {
-    S().client_.reset();
-    S().record_.reset();
-    S().recordFile_.clear();
-    S().outcome_.reset();
-    PurchaseSheet::CloseAll();
-}
-
 } // namespace engine

@@ -26,8 +26,6 @@ public:
 
     static void SetOutcome(StoreOutcome outcome);
     static StoreOutcome Outcome();
-    // Forgets the client, the record and the outcome; open sheets close without answer.
-    static void Reset();
 
 private:
     struct State {

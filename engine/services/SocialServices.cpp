@@ -28,14 +28,4 @@ ShareOutcome SocialServices::Share() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 ? ShareOutcome::Interactive : ShareOutcome::Copy;
 }
 
-void SocialServices::Reset() {
-    S().gameService_.reset();
-    S().sharing_.reset();
-    S().signIn_.reset();
-    S().share_.reset();
-    ShareSheet::CloseAll();
-    if (LeaderboardScreen* screen = LeaderboardScreen::Current()) screen->Close();
-    Clipboard::Reset();
-}
-
 } // namespace engine

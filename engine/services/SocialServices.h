@@ -24,8 +24,6 @@ public:
     static SignInOutcome SignIn() { return S().signIn_.value_or(SignInOutcome::Ok); }
     static void SetShareOutcome(ShareOutcome outcome) { S().share_ = outcome; }
     static ShareOutcome Share();
-    // Forgets the clients (the signed-in player with them) and the outcomes.
-    static void Reset();
 
 private:
     struct State {

@@ -70,21 +70,21 @@ PointerEventData EventData(Vec2 position, Vec2 pressPosition, Vec2 last, Compone
 
 } // namespace
 
-EventSystem::Press EventSystem::press_;
 
 void EventSystem::Process() {
-    Install();
+    // A hit test set by hand (a test's) stands until it is cleared.
+    if (!Input::HasUiHitTest()) Install();
     if (!World::HasCurrent()) return;
     const Vec2 point = Input::PointerPosition();
     // The answer is frozen on frames with a pointer event (a press, a release, a press
     // held, a touch), where the event pass may change what lies under the pointer
     // before the game asks. Other frames hit-test nothing unless somebody asks.
-    const bool pointerEvent = Input::PointerDown() || Input::PointerUp() || press_.active || Input::TouchCount() > 0;
+    const bool pointerEvent = Input::PointerDown() || Input::PointerUp() || S().press_.active || Input::TouchCount() > 0;
     if (pointerEvent) RememberHit(point);
     else S().frameHitValid_ = false;
-    if (Input::PointerDown()) PointerDown(press_, point);
-    if (!Input::PointerUp()) PointerHeld(press_, point);
-    else PointerUp(press_, point);
+    if (Input::PointerDown()) PointerDown(S().press_, point);
+    if (!Input::PointerUp()) PointerHeld(S().press_, point);
+    else PointerUp(S().press_, point);
     FocusNavigator::Process();
 }
 
@@ -132,20 +132,12 @@ void EventSystem::Install() {
 }
 
 GameObject* EventSystem::Dragged() {
-    Component* handler = press_.dragging ? press_.dragHandler.Get() : nullptr;
+    Component* handler = S().press_.dragging ? S().press_.dragHandler.Get() : nullptr;
     return handler ? &handler->gameObject() : nullptr;
 }
 
 Button* EventSystem::PressedButton() {
-    return press_.button.Get();
-}
-
-void EventSystem::Reset() {
-    if (Button* b = press_.button.Get()) b->SetPressed(false);
-    press_ = Press{};
-    S().lastClicked_.Reset();
-    S().frameHitValid_ = false;
-    FocusNavigator::Reset();
+    return S().press_.button.Get();
 }
 
 void EventSystem::PointerDown(Press& press, Vec2 point) {

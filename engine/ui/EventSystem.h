@@ -46,11 +46,9 @@ public:
     // Installs IsOverUI as Input's hit test (Process does it too).
     static void Install();
 
-    static bool IsDragging() { return press_.dragging; }
+    static bool IsDragging() { return S().press_.dragging; }
     static GameObject* Dragged();
     static Button* PressedButton();
-    // Forgets any press or drag in progress (scene changes, tests).
-    static void Reset();
 
 private:
     struct Press {
@@ -70,8 +68,8 @@ private:
     static Component* DropHandlerFor(GameObject* object);
     static void RememberHit(Vec2 point);
 
-    static Press press_;
     struct State {
+        Press press_;
         Ref<Button> lastClicked_;
         bool frameHitValid_ = false;
         std::uint64_t frameHitFrame_ = 0;

@@ -197,12 +197,4 @@ void FocusNavigator::ShowRing(bool on) {
     if (GameObject* ring = S().ring_.Get()) ring->SetActive(on && S().focused_.Get() != nullptr);
 }
 
-void FocusNavigator::Reset() {
-    if (GameObject* ring = S().ring_.Get(); ring && World::HasCurrent()) ring->world().Destroy(*ring);
-    S().focused_.Reset();
-    S().ring_.Reset();
-    S().keyboardMode_ = false;
-    S().lastPointer_ = {};
-}
-
 } // namespace engine

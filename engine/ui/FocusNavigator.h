@@ -36,8 +36,6 @@ public:
     // A fight that reads the arrow keys holds them while it is on (nests).
     static void HoldArrows() { ++S().arrowHolds_; }
     static void ReleaseArrows() { if (S().arrowHolds_ > 0) --S().arrowHolds_; }
-    // Forgets the focus (the arrow holds belong to their fights and stay).
-    static void Reset();
 
 private:
     static bool IsReachable(const Button& button);

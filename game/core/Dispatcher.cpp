@@ -38,6 +38,4 @@ std::size_t Dispatcher::ListenerCount(EventID eventID) {
     return it == S().actionDic.end() ? 0 : it->second.size();
 }
 
-void Dispatcher::Reset() { S().actionDic.clear(); }
-
 } // namespace brawler

@@ -16,7 +16,6 @@ public:
     static void PostEvent(EventID eventID, engine::Object* paramet);
     static void RemoveListener(EventID eventID, const HubListener& callBack);
     static std::size_t ListenerCount(EventID eventID);
-    static void Reset();
 
 private:
     struct State {

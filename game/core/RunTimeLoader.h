@@ -10,7 +10,6 @@ class RunTimeLoader {
 public:
     static void LoadManagers();
     static bool Loaded() { return S().loaded_; }
-    static void ResetForTests() { S().loaded_ = false; }
 
 private:
     struct State {
