@@ -12,9 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderServer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/services/AdsService.h"
 #include "engine/store/MemoryStore.h"
-#include "engine/ui/SceneRenderer.h"
 #include "game/scenes/GameSetup.h"
 
 namespace bench_support {

@@ -1,6 +1,6 @@
 #include "game/scenes/Backdrop.h"
 
-#include "engine/ui/SceneRenderer.h"
+#include "engine/render/SceneRenderer.h"
 
 #include <string>
 #include <vector>

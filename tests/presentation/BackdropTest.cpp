@@ -5,7 +5,7 @@
 #include "engine/core/Drawable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
-#include "engine/ui/SceneRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "game/presentation/BackgroundController.h"
 #include "game/presentation/ScrollBackground.h"
 #include "game/presentation/StreetLayer.h"

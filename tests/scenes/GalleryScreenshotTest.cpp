@@ -11,8 +11,8 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderServer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/SceneRenderer.h"
 #include "scenes/SceneRunner.h"
 
 namespace {

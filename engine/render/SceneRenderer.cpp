@@ -1,4 +1,4 @@
-#include "engine/ui/SceneRenderer.h"
+#include "engine/render/SceneRenderer.h"
 
 #include <cmath>
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "engine/core/Drawable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/ScrollSnap.h"
-#include "engine/ui/SceneRenderer.h"
 #include "ui/UiFixture.h"
 
 using engine::Affine;
