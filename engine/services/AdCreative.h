@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -8,27 +9,28 @@ namespace engine {
 
 class World;
 
-// The made-up advertisements the desktop providers show: three made-up mobile games,
-// each with a poster, an app icon, a title and a tagline, drawn by code as sprites
-// of the SpriteLibrary ("ad_poster_<n>", "ad_icon_<n>"). Builds the card of a
-// full-screen advertisement and the banner strip.
+// The advertisements the desktop providers show: the card of a full-screen
+// advertisement and the banner strip are laid out here; what they advertise (a
+// title, a tagline, colours, and the sprites of a poster and an app icon) the game
+// installs at start-up. The advertised games take turns in the order installed.
 class AdCreative {
 public:
     struct Game {
         std::string title;
         std::string tagline;
-        std::string bannerLine; // short enough for the banner strip
-        Color backdrop;   // the card behind the poster
-        Color accent;     // the title and the progress bar
+        std::string bannerLine;   // short enough for the banner strip
+        Color backdrop;           // the card behind the poster
+        Color accent;             // the title and the progress bar
+        std::string posterSprite; // 920 x 360 on the card
+        std::string iconSprite;   // square, on the card and the strip
     };
 
+    // Replaces the advertised games. With none installed the card and the strip
+    // come up without a title, a tagline or pictures.
+    static void Install(std::vector<Game> games);
     static int Count();
-    // The game of the n-th advertisement shown (they take turns).
+    // The game of the n-th advertisement shown.
     static const Game& Pick(int n);
-    static std::string PosterSprite(int n);
-    static std::string IconSprite(int n);
-    // Registers the posters and icons once.
-    static void RegisterSprites();
 
     // The card of a full-screen advertisement (960 x 600), centred on the canvas
     // under parent; returns the card.

@@ -1,18 +1,16 @@
 #include "engine/ui/SpriteLibrary.h"
 
+#include "engine/ui/AwardSprites.h"
 #include "engine/ui/IconSprites.h"
-#include "engine/ui/MapSprites.h"
 #include "engine/ui/NumberSprites.h"
 #include "engine/ui/PanelSprites.h"
-#include "engine/ui/RewardSprites.h"
 
 namespace engine {
 
 std::map<std::string, Sprite>& SpriteLibrary::Table() {
     static std::map<std::string, Sprite> table = [] {
         std::map<std::string, Sprite> t;
-        for (auto* make : {&PanelSprites::Make, &IconSprites::Make, &RewardSprites::Make, &NumberSprites::Make,
-                           &MapSprites::Make})
+        for (auto* make : {&PanelSprites::Make, &IconSprites::Make, &AwardSprites::Make, &NumberSprites::Make})
             for (Sprite& sprite : make()) {
                 const std::string name = sprite.Name();
                 t.insert_or_assign(name, std::move(sprite));

@@ -11,9 +11,9 @@ namespace engine {
 
 class DrawList;
 
-// Every sprite of the game by name. The built-in set (panels, buttons, icons,
-// digits, map nodes) is there from the first look-up; the game may register more or
-// replace one under the same name.
+// Every sprite by name. The built-in set (panels, buttons, icons, award pictures,
+// digits) is there from the first look-up; the game registers its own pictures at
+// start-up and may replace a built-in one under the same name.
 class SpriteLibrary {
 public:
     // Null when no sprite has that name.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/AdsService.h"
+#include "game/art/GameArt.h"
 #include "game/combat/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/endless/EndlessDialog.h"
@@ -49,6 +50,7 @@ const engine::GameObject* OpenResultDialog() {
 } // namespace
 
 void GameSetup::RegisterAll() {
+    GameArt::Register();
     RegisterManagerTemplates();
     RegisterEnemyTemplates();
     RegisterBossTemplates();

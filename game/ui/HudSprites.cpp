@@ -6,6 +6,7 @@
 #include "engine/ui/IconSprites.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpritePen.h"
+#include "game/art/GameArt.h"
 
 namespace brawler {
 namespace {
@@ -39,6 +40,8 @@ void PaintGlow(const SpritePen& pen) {
 } // namespace
 
 void HudSprites::Register() {
+    // The locked boss node is drawn over the game's boss node.
+    GameArt::Register();
     if (engine::SpriteLibrary::Has("screen_dim")) return;
     engine::SpriteLibrary::Register(engine::Sprite("screen_dim", PaintDim, 0.0f));
     engine::SpriteLibrary::Register(engine::Sprite("boss_node_locked", PaintLockedBoss));

@@ -7,6 +7,7 @@
 #include "engine/services/AdCreative.h"
 #include "engine/services/DesktopAdsClient.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/art/AdGames.h"
 #include "services/AdsFixture.h"
 #include "support/TestNames.h"
 
@@ -229,15 +230,18 @@ TEST_F(DressingAdsService, AnswersForAClientThatWasResetAreDropped) {
 }
 
 TEST_F(DressingAdsService, CreativesTakeTurns) {
-    engine::AdCreative::RegisterSprites();
+    brawler::AdGames::Install();
+    ASSERT_GE(engine::AdCreative::Count(), 2);
     std::set<std::string> titles;
     for (int n = 0; n < engine::AdCreative::Count(); ++n) {
-        titles.insert(engine::AdCreative::Pick(n).title);
-        EXPECT_TRUE(engine::SpriteLibrary::Has(engine::AdCreative::PosterSprite(n)));
-        EXPECT_TRUE(engine::SpriteLibrary::Has(engine::AdCreative::IconSprite(n)));
+        const engine::AdCreative::Game& game = engine::AdCreative::Pick(n);
+        titles.insert(game.title);
+        EXPECT_TRUE(engine::SpriteLibrary::Has(game.posterSprite));
+        EXPECT_TRUE(engine::SpriteLibrary::Has(game.iconSprite));
     }
     EXPECT_EQ(int(titles.size()), engine::AdCreative::Count());
     EXPECT_EQ(engine::AdCreative::Pick(engine::AdCreative::Count()).title, engine::AdCreative::Pick(0).title);
+    EXPECT_EQ(engine::AdCreative::Pick(-1).title, engine::AdCreative::Pick(engine::AdCreative::Count() - 1).title);
 }
 
 } // namespace

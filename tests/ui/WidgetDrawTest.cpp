@@ -101,7 +101,7 @@ TEST_F(WidgetDrawTest, RadialFillDrawsASlice) {
 
 TEST_F(WidgetDrawTest, OutlineDrawsARimBehindTheImage) {
     Image& node = MakeImage(*canvas, "node", {300, 300}, {100, 100});
-    node.sprite = "level_node";
+    node.sprite = "circle_blue";
     DrawList plain;
     node.Draw(plain, Affine{});
     node.gameObject().Add<engine::Outline>(Color::Yellow(), engine::Vec2{3, 3});

@@ -3,12 +3,12 @@
 
 #include "engine/ui/Sprite.h"
 
-namespace engine {
+namespace brawler {
 
 // The nodes of the level map: a reached level, a locked one and a boss level.
 class MapSprites {
 public:
-    static std::vector<Sprite> Make();
+    static std::vector<engine::Sprite> Make();
 };
 
-} // namespace engine
+} // namespace brawler

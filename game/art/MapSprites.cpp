@@ -1,17 +1,21 @@
-#include "engine/ui/MapSprites.h"
+#include "game/art/MapSprites.h"
 
 #include <algorithm>
 
 #include "engine/ui/IconSprites.h"
-#include "engine/ui/RewardSprites.h"
 #include "engine/ui/SpritePalette.h"
 #include "engine/ui/SpritePen.h"
+#include "game/art/RewardSprites.h"
 
-namespace engine {
-
+namespace brawler {
 namespace {
 
-using P = SpritePalette;
+using engine::Color;
+using engine::Rect;
+using engine::Sprite;
+using engine::SpritePen;
+using engine::Vec2;
+using P = engine::SpritePalette;
 
 // A round plate: dark rim, a white ring, a shaded lower edge, the face and a shine.
 void PaintNode(const SpritePen& pen, Color face, float ring) {
@@ -34,7 +38,7 @@ void PaintLevelNode(const SpritePen& pen) {
 void PaintLockedNode(const SpritePen& pen) {
     PaintNode(pen, Color::Rgb8(96, 102, 120), 0.0f);
     const Rect r = pen.Frame();
-    IconSprites::PaintLock(pen.Sub(Rect::FromCenter(r.Center(), {r.w * 0.5f, r.h * 0.5f})));
+    engine::IconSprites::PaintLock(pen.Sub(Rect::FromCenter(r.Center(), {r.w * 0.5f, r.h * 0.5f})));
 }
 
 void PaintBossNode(const SpritePen& pen) {
@@ -66,4 +70,4 @@ std::vector<Sprite> MapSprites::Make() {
     return out;
 }
 
-} // namespace engine
+} // namespace brawler
