@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ TEST(RunReport, WriteLeavesTheJsonInTheFileAndAFolderThatIsNotThereIsAFailure) {
 // The program itself, in this process: a short headless run with a store of its own.
 class HeadlessRun : public ::testing::Test {
 protected:
+    // A run stops on Ctrl-C by its own handler; the test program stops the usual way again.
+    void TearDown() override {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+    }
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), {"brawler", "--headless", "--store", folder_.File("store.db")});
         std::vector<char*> argv;
