@@ -1,29 +1,18 @@
 #include "app/FrameStepper.h"
 
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/loop/FrameLoop.h"
 #include "game/scenes/GameSetup.h"
 
 namespace brawler {
 
-std::unique_ptr<engine::World> FrameStepper::CreateWorld() {
-    auto world = std::make_unique<engine::World>();
-    world->SetAfterRoutinesHook([](float scaled, float unscaled) { engine::TweenManager::Step(scaled, unscaled); });
-    return world;
-}
+std::unique_ptr<engine::World> FrameStepper::CreateWorld() { return engine::FrameLoop::CreateWorld(); }
 
 void FrameStepper::Step(engine::World& world, float dt, const std::function<void()>& feedInput) {
-    engine::Input::BeginFrame();
-    if (feedInput) feedInput();
-    GameSetup::BeforeFrame();
-    engine::EventSystem::Process();
-    engine::Time::BeginFrame(dt, world.Paused());
-    world.Step(dt);
-    engine::SceneManager::Process(world);
+    engine::FrameLoop::Step(world, dt, [&feedInput] {
+        if (feedInput) feedInput();
+        GameSetup::BeforeFrame();
+    });
 }
 
 } // namespace brawler

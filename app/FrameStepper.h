@@ -8,10 +8,8 @@ class World;
 
 namespace brawler {
 
-// One frame of the game in the order the executable runs it: input edges cleared,
-// this frame's input fed, the built-in player, the interface's event pass, then the
-// clock, the world (with tweens after routines) and any due scene load. Tests and
-// benchmarks step the game through it too.
+// One frame of the game: the engine's frame with the built-in player's taps fed
+// after the frame's own input. Tests and benchmarks step the game through it too.
 class FrameStepper {
 public:
     // A world whose frames run tweens after the routines.

@@ -4,48 +4,34 @@
 
 #include "app/FrameStepper.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderServer.h"
 #include "engine/services/AdsService.h"
 #include "engine/store/MemoryStore.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/SceneRenderer.h"
-#include "game/core/Dispatcher.h"
-#include "game/core/RunTimeLoader.h"
-#include "game/scenes/AutoPlayer.h"
 #include "game/scenes/GameSetup.h"
-#include "game/shop/SkillManager.h"
-#include "game/shop/SkinManager.h"
-#include "game/shop/WeaponManager.h"
 
 namespace bench_support {
 
-// A fresh start of the program as far as the game's statics go, for one run of a
-// whole-game benchmark: quiet log, empty store, silent audio, every scene registered
-// and nobody playing. The caller loads the first scene.
+// A fresh start of the program for one run of a whole-game benchmark: a new process
+// (keeping the benchmark's renderer) with a quiet log, an empty store, silent audio,
+// every scene registered and nobody playing. The caller loads the first scene.
 inline std::unique_ptr<engine::World> FreshGame(unsigned seed) {
+    std::unique_ptr<engine::Renderer> renderer = engine::RenderServer::Take();
+    engine::Process::Restart();
+    if (renderer) engine::RenderServer::Install(std::move(renderer));
     engine::Log::SetStderr(false);
     engine::Resources::SetRoot(BRAWLER_SOURCE_ASSETS);
-    engine::Time::Reset();
-    engine::TweenManager::Clear();
     engine::Random::Seed(seed);
     engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
     engine::AudioBackend::Install(std::make_unique<engine::NullAudio>());
-    engine::ClipLibrary::Shared().Clear();
     engine::AdsService::SetOutcome(engine::AdsOutcome::Finish);
-    brawler::Dispatcher::Reset();
-    brawler::WeaponManager::ResetForTests();
-    brawler::SkinManager::ResetForTests();
-    brawler::SkillManager::ResetForTests();
-    brawler::RunTimeLoader::ResetForTests();
-    brawler::AutoPlayer::SetMode("off");
     auto world = brawler::FrameStepper::CreateWorld();
     brawler::GameSetup::RegisterAll();
     return world;

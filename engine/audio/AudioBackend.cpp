@@ -1,15 +1,17 @@
 #include "engine/audio/AudioBackend.h"
 
 #include "engine/audio/NullAudio.h"
+#include "engine/core/Process.h"
 
 namespace engine {
 
 namespace {
 
-std::unique_ptr<AudioBackend>& Slot() {
-    static std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudio>();
-    return backend;
-}
+struct InstalledAudio {
+    std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudio>();
+};
+
+std::unique_ptr<AudioBackend>& Slot() { return Process::Current().Get<InstalledAudio>().backend; }
 
 } // namespace
 

@@ -2,14 +2,12 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/Process.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
 
-ClipLibrary& ClipLibrary::Shared() {
-    static ClipLibrary library;
-    return library;
-}
+ClipLibrary& ClipLibrary::Shared() { return Process::Current().Get<ClipLibrary>(); }
 
 ClipRef ClipLibrary::Get(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;

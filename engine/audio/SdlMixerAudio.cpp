@@ -32,7 +32,7 @@ void SdlMixerAudio::MusicFree::operator()(_Mix_Music* m) const {
 }
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
-    if (open_) {
+    if (S().open_) {
         Log::Warning("Audio device already open");
         return nullptr;
     }
@@ -50,7 +50,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
     }
     Mix().AllocateChannels(kEffectChannels);
     std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio());
-    open_ = true;
+    S().open_ = true;
     audio->ApplyMusicVolume();
     return audio;
 }
@@ -62,7 +62,7 @@ SdlMixerAudio::~SdlMixerAudio() {
     Mix().CloseAudio();
     Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open_ = false;
+    S().open_ = false;
 }
 
 ClipRef SdlMixerAudio::Load(const std::string& name) {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/NullAudio.h"
+#include "engine/core/Process.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -70,7 +71,10 @@ private:
     NullAudio book_;
     std::unordered_map<std::string, Entry> entries_;
     std::array<float, kEffectChannels> shotVolume_{};   // one-shot factor per mixer channel
-    static inline bool open_ = false;
+    struct State {
+        bool open_ = false;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

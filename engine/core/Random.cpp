@@ -2,13 +2,17 @@
 
 #include <chrono>
 
+#include "engine/core/Process.h"
+
 namespace engine {
 
-std::mt19937_64& Random::Generator() {
-    static std::mt19937_64 generator(
-        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return generator;
-}
+namespace {
+struct RunGenerator {
+    std::mt19937_64 generator{std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())};
+};
+} // namespace
+
+std::mt19937_64& Random::Generator() { return Process::Current().Get<RunGenerator>().generator; }
 
 void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
 

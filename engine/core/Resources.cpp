@@ -8,6 +8,7 @@
 
 #include "engine/core/AssetError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Process.h"
 
 namespace engine {
 namespace {
@@ -36,10 +37,11 @@ std::filesystem::path Find() {
     return {};
 }
 
-std::filesystem::path& RootPath() {
-    static std::filesystem::path root = Find();
-    return root;
-}
+struct AssetRoot {
+    std::filesystem::path root = Find();
+};
+
+std::filesystem::path& RootPath() { return Process::Current().Get<AssetRoot>().root; }
 
 nlohmann::json ParseFile(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 
 namespace engine {
 
@@ -27,27 +28,29 @@ public:
     static void LoadScene(const std::string& name);
     // Background load: progress runs from 0 to 1 over a few frames, then the switch.
     static void LoadSceneAsync(const std::string& name);
-    static bool IsLoading() { return !pending_.empty(); }
-    static float LoadProgress() { return progress_; }
-    static const std::string& ActiveScene() { return active_; }
-    static int LoadCount() { return loads_; }
+    static bool IsLoading() { return !S().pending_.empty(); }
+    static float LoadProgress() { return S().progress_; }
+    static const std::string& ActiveScene() { return S().active_; }
+    static int LoadCount() { return S().loads_; }
 
     // Called by the engine at the end of every frame; performs a due load.
     static void Process(World& world);
     // Loads immediately (the first scene, tests).
     static void LoadNow(World& world, const std::string& name);
-    static void Reset();
 
     // Raised after a scene has been built and awoken, with its name.
-    static inline Event<const std::string&> OnSceneLoaded;
+    static constexpr PerProcess<Event<const std::string&>, "SceneManager::OnSceneLoaded"> OnSceneLoaded{};
 
 private:
-    static inline std::map<std::string, Builder> builders_;
-    static inline std::string pending_;
-    static inline std::string active_;
-    static inline float progress_ = 0.0f;
-    static inline int framesLeft_ = 0;
-    static inline int loads_ = 0;
+    struct State {
+        std::map<std::string, Builder> builders_;
+        std::string pending_;
+        std::string active_;
+        float progress_ = 0.0f;
+        int framesLeft_ = 0;
+        int loads_ = 0;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -24,10 +25,12 @@ public:
     static GameObject* Instantiate(const std::string& path, Vec2 position, GameObject* parent = nullptr);
     // Paths of the templates directly in a folder, sorted.
     static std::vector<std::string> InFolder(const std::string& folder);
-    static void Clear();
 
 private:
-    static inline std::map<std::string, Builder> builders_;
+    struct State {
+        std::map<std::string, Builder> builders_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

@@ -3,26 +3,31 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Process.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 namespace {
-World* g_current = nullptr;
-}
+struct CurrentWorld {
+    World* world = nullptr;
+};
+World*& Running() { return Process::Current().Get<CurrentWorld>().world; }
+} // namespace
 
-World::World() { g_current = this; }
+World::World() { Running() = this; }
 
 World::~World() {
     Clear();
-    if (g_current == this) g_current = nullptr;
+    if (Running() == this) Running() = nullptr;
 }
 
 World& World::Current() {
-    if (!g_current) throw std::logic_error("no world is running");
-    return *g_current;
+    World* const world = Running();
+    if (!world) throw std::logic_error("no world is running");
+    return *world;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() { return Running() != nullptr; }
 
 GameObject& World::Create(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, name));

@@ -10,18 +10,18 @@
 namespace engine {
 
 void ObjectPool::Prune() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.object; });
+    std::erase_if(S().entries_, [](const Entry& e) { return !e.object; });
 }
 
 ObjectPool::Entry* ObjectPool::Find(const GameObject& object) {
-    for (auto& e : entries_)
+    for (auto& e : S().entries_)
         if (e.object.Get() == &object) return &e;
     return nullptr;
 }
 
 GameObject* ObjectPool::Spawn(const std::string& templatePath, Vec2 position) {
     Prune();
-    for (auto& e : entries_) {
+    for (auto& e : S().entries_) {
         if (!e.idle || e.templatePath != templatePath) continue;
         GameObject& o = *e.object;
         e.idle = false;
@@ -31,7 +31,7 @@ GameObject* ObjectPool::Spawn(const std::string& templatePath, Vec2 position) {
         return &o;
     }
     GameObject* made = Templates::Instantiate(templatePath, position);
-    if (made) entries_.push_back({Ref<GameObject>(made), templatePath, false});
+    if (made) S().entries_.push_back({Ref<GameObject>(made), templatePath, false});
     return made;
 }
 
@@ -51,11 +51,11 @@ bool ObjectPool::Owns(const GameObject& object) { return Find(object) != nullptr
 
 std::size_t ObjectPool::IdleCount(const std::string& templatePath) {
     Prune();
-    return std::size_t(std::count_if(entries_.begin(), entries_.end(), [&templatePath](const Entry& e) {
+    return std::size_t(std::count_if(S().entries_.begin(), S().entries_.end(), [&templatePath](const Entry& e) {
         return e.idle && e.templatePath == templatePath;
     }));
 }
 
-void ObjectPool::Clear() { entries_.clear(); }
+void ObjectPool::Clear() { S().entries_.clear(); }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 
@@ -37,7 +38,10 @@ private:
     static Entry* Find(const GameObject& object);
     static void Prune();
 
-    static inline std::vector<Entry> entries_;
+    struct State {
+        std::vector<Entry> entries_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

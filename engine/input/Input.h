@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "engine/core/Vec2.h"
 #include "engine/input/Key.h"
 
@@ -22,25 +23,26 @@ struct Touch {
 // during this frame.
 class Input {
 public:
-    static bool PointerDown() { return pointerDown_; }
-    static bool PointerHeld() { return pointerHeld_; }
-    static bool PointerUp() { return pointerUp_; }
-    static Vec2 PointerPosition() { return pointer_; }
-    static int TouchCount() { return int(touches_.size()); }
-    static const Touch& GetTouch(int i) { return touches_.at(std::size_t(i)); }
-    static bool KeyDown(Key k) { return keysDown_[std::size_t(k)]; }
-    static bool KeyHeld(Key k) { return keysHeld_[std::size_t(k)]; }
-    static int ScreenWidth() { return screenWidth_; }
-    static int ScreenHeight() { return screenHeight_; }
+    static bool PointerDown() { return S().pointerDown_; }
+    static bool PointerHeld() { return S().pointerHeld_; }
+    static bool PointerUp() { return S().pointerUp_; }
+    static Vec2 PointerPosition() { return S().pointer_; }
+    static int TouchCount() { return int(S().touches_.size()); }
+    static const Touch& GetTouch(int i) { return S().touches_.at(std::size_t(i)); }
+    static bool KeyDown(Key k) { return S().keysDown_[std::size_t(k)]; }
+    static bool KeyHeld(Key k) { return S().keysHeld_[std::size_t(k)]; }
+    static int ScreenWidth() { return S().screenWidth_; }
+    static int ScreenHeight() { return S().screenHeight_; }
     // Whether the pointer (or a touch position) is over an interface widget that
     // catches it; answered by the interface layer's hit test.
-    static bool IsPointerOverUI() { return IsOverUI(pointer_); }
-    static bool IsOverUI(Vec2 position) { return overUi_ ? overUi_(position) : false; }
-    static void SetUiHitTest(std::function<bool(Vec2)> test) { overUi_ = std::move(test); }
+    static bool IsPointerOverUI() { return IsOverUI(S().pointer_); }
+    static bool IsOverUI(Vec2 position) { return S().overUi_ ? S().overUi_(position) : false; }
+    static void SetUiHitTest(std::function<bool(Vec2)> test) { S().overUi_ = std::move(test); }
+    static bool HasUiHitTest() { return bool(S().overUi_); }
 
     // Feeding. BeginFrame clears the per-frame edges and ended touches.
     static void BeginFrame();
-    static void FeedPointerMove(Vec2 p) { pointer_ = p; }
+    static void FeedPointerMove(Vec2 p) { S().pointer_ = p; }
     static void FeedPointerDown(Vec2 p);
     static void FeedPointerUp(Vec2 p);
     static void FeedTouch(int fingerId, TouchPhase phase, Vec2 p);
@@ -48,16 +50,18 @@ public:
     static void FeedKeyUp(Key k);
     // A tap: pointer down and up within this frame at p (the way scripts tap).
     static void FeedTap(Vec2 p);
-    static void SetScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
-    static void Reset();
+    static void SetScreenSize(int w, int h) { S().screenWidth_ = w; S().screenHeight_ = h; }
 
 private:
-    static inline Vec2 pointer_{};
-    static inline bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false, releaseNext_ = false;
-    static inline std::vector<Touch> touches_;
-    static inline std::array<bool, std::size_t(Key::Count)> keysDown_{}, keysHeld_{};
-    static inline int screenWidth_ = 1280, screenHeight_ = 720;
-    static inline std::function<bool(Vec2)> overUi_;
+    struct State {
+        Vec2 pointer_{};
+        bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false, releaseNext_ = false;
+        std::vector<Touch> touches_;
+        std::array<bool, std::size_t(Key::Count)> keysDown_{}, keysHeld_{};
+        int screenWidth_ = 1280, screenHeight_ = 720;
+        std::function<bool(Vec2)> overUi_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -12,10 +13,11 @@ namespace engine {
 namespace {
 
 // Enabled cameras in the order they were enabled; the last live one is the main one.
-std::vector<Ref<Camera>>& EnabledCameras() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
-}
+struct EnabledList {
+    std::vector<Ref<Camera>> cameras;
+};
+
+std::vector<Ref<Camera>>& EnabledCameras() { return Process::Current().Get<EnabledList>().cameras; }
 
 void Forget(const Camera* camera) {
     auto& cameras = EnabledCameras();

@@ -1,15 +1,17 @@
 #include "engine/render/RenderServer.h"
 
+#include "engine/core/Process.h"
 #include "engine/render/NullRenderer.h"
 
 namespace engine {
 
 namespace {
 
-std::unique_ptr<Renderer>& Installed() {
-    static std::unique_ptr<Renderer> renderer;
-    return renderer;
-}
+struct InstalledRenderer {
+    std::unique_ptr<Renderer> renderer;
+};
+
+std::unique_ptr<Renderer>& Installed() { return Process::Current().Get<InstalledRenderer>().renderer; }
 
 } // namespace
 
@@ -20,5 +22,7 @@ Renderer& RenderServer::Current() {
 }
 
 void RenderServer::Install(std::unique_ptr<Renderer> renderer) { Installed() = std::move(renderer); }
+
+std::unique_ptr<Renderer> RenderServer::Take() { return std::move(Installed()); }
 
 } // namespace engine

@@ -13,6 +13,9 @@ public:
     static Renderer& Current();
     // nullptr goes back to the null renderer.
     static void Install(std::unique_ptr<Renderer> renderer);
+    // Hands the installed renderer back (null when none is), leaving the null one; a
+    // benchmark keeps its window this way across fresh starts of the game.
+    static std::unique_ptr<Renderer> Take();
 };
 
 } // namespace engine

@@ -8,15 +8,15 @@ namespace engine {
 
 AdsScheduler& AdsScheduler::Current() {
     World& world = World::Current();
-    if (!instance_ || &instance_->gameObject().world() != &world) {
+    if (!S().instance_ || &S().instance_->gameObject().world() != &world) {
         GameObject& host = world.Create("MobileServices");
         host.SetPersistent(true);
         // The services are the platform's, not the game's: they answer while the game
         // stands behind an advertisement.
         host.SetRunsWhilePaused(true);
-        instance_ = host.Add<AdsScheduler>();
+        S().instance_ = host.Add<AdsScheduler>();
     }
-    return *instance_;
+    return *S().instance_;
 }
 
 void AdsScheduler::After(float seconds, std::function<void()> action) {

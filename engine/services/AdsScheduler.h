@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -26,7 +27,10 @@ private:
     static AdsScheduler& Current();
 
     std::vector<Pending> pending_;
-    static inline Ref<AdsScheduler> instance_;
+    struct State {
+        Ref<AdsScheduler> instance_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

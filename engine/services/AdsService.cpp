@@ -8,28 +8,28 @@
 namespace engine {
 
 std::shared_ptr<AdsClient> AdsService::GetClient(AdNetwork) {
-    if (!client_) client_ = std::make_shared<DesktopAdsClient>();
-    return client_;
+    if (!S().client_) S().client_ = std::make_shared<DesktopAdsClient>();
+    return S().client_;
 }
 
-void AdsService::Install(std::shared_ptr<AdsClient> client) { client_ = std::move(client); }
+void AdsService::Install(std::shared_ptr<AdsClient> client) { S().client_ = std::move(client); }
 
-void AdsService::SetOutcome(AdsOutcome outcome) { outcome_ = outcome; }
+void AdsService::SetOutcome(AdsOutcome outcome) { S().outcome_ = outcome; }
 
 AdsOutcome AdsService::Outcome() {
-    if (outcome_) return *outcome_;
+    if (S().outcome_) return *S().outcome_;
     // Only a run with a window has someone to press the close button.
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 ? AdsOutcome::Interactive : AdsOutcome::Finish;
 }
 
 bool AdsService::AnyAdShowing() {
-    if (!client_) return false;
-    return client_->Interstitial().IsShowing() || client_->Rewarded().IsShowing();
+    if (!S().client_) return false;
+    return S().client_->Interstitial().IsShowing() || S().client_->Rewarded().IsShowing();
 }
 
 void AdsService::Reset() {
-    client_.reset();
-    outcome_.reset();
+    S().client_.reset();
+    S().outcome_.reset();
     AdOverlay::CloseAll();
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Process.h"
 #include "engine/services/AdsClient.h"
 #include "engine/services/AdsOutcome.h"
 
@@ -33,8 +34,11 @@ public:
     static void Reset();
 
 private:
-    static inline std::shared_ptr<AdsClient> client_;
-    static inline std::optional<AdsOutcome> outcome_;
+    struct State {
+        std::shared_ptr<AdsClient> client_;
+        std::optional<AdsOutcome> outcome_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 std::string Clipboard::SetText(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        local_ = text;
+        S().local_ = text;
         return {};
     }
     if (SDL_SetClipboardText(text.c_str()) != 0) return std::string("the clipboard refused the text: ") + SDL_GetError();
@@ -14,13 +14,11 @@ std::string Clipboard::SetText(const std::string& text) {
 }
 
 std::string Clipboard::Text() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return local_;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return S().local_;
     char* text = SDL_GetClipboardText();
     std::string copy = text ? text : "";
     SDL_free(text);
     return copy;
 }
-
-void Clipboard::Reset() { local_.clear(); }
 
 } // namespace engine

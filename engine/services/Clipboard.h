@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Process.h"
+
 namespace engine {
 
 // The system clipboard (SDL's). A run without video has no system clipboard; there
@@ -10,10 +12,12 @@ public:
     // The error text, empty on success.
     static std::string SetText(const std::string& text);
     static std::string Text();
-    static void Reset();
 
 private:
-    static inline std::string local_;
+    struct State {
+        std::string local_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/services/AdsScheduler.h"
 
@@ -31,7 +32,10 @@ void DesktopAdsClient::FinishInitialize() {
 float DesktopAdsClient::NextLoadSeconds() {
     // A small linear congruential sequence: deterministic and independent of
     // engine::Random, whose draws belong to the game.
-    static std::uint32_t state = 0x2545F491U;
+    struct LoadSequence {
+        std::uint32_t state = 0x2545F491U;
+    };
+    std::uint32_t& state = Process::Current().Get<LoadSequence>().state;
     state = state * 1664525U + 1013904223U;
     const float unit = float(state >> 8) / float(1U << 24);
     return kLoadSecondsMin + (kLoadSecondsMax - kLoadSecondsMin) * unit;

@@ -8,35 +8,27 @@
 namespace engine {
 
 std::shared_ptr<InAppClient> InAppService::GetClient() {
-    if (!client_) client_ = std::make_shared<DesktopInAppClient>(Record(), [] { return Outcome(); });
-    return client_;
+    if (!S().client_) S().client_ = std::make_shared<DesktopInAppClient>(Record(), [] { return Outcome(); });
+    return S().client_;
 }
 
-void InAppService::Install(std::shared_ptr<InAppClient> client) { client_ = std::move(client); }
+void InAppService::Install(std::shared_ptr<InAppClient> client) { S().client_ = std::move(client); }
 
 void InAppService::UseRecordFile(const std::string& path) {
-    recordFile_ = path;
-    record_.reset();
+    S().recordFile_ = path;
+    S().record_.reset();
 }
 
 std::shared_ptr<StoreQueue> InAppService::Record() {
-    if (!record_) record_ = recordFile_.empty() ? StoreQueue::InMemory() : StoreQueue::OpenFile(recordFile_);
-    return record_;
+    if (!S().record_) S().record_ = S().recordFile_.empty() ? StoreQueue::InMemory() : StoreQueue::OpenFile(S().recordFile_);
+    return S().record_;
 }
 
-void InAppService::SetOutcome(StoreOutcome outcome) { outcome_ = outcome; }
+void InAppService::SetOutcome(StoreOutcome outcome) { S().outcome_ = outcome; }
 
 StoreOutcome InAppService::Outcome() {
-    if (outcome_) return *outcome_;
+    if (S().outcome_) return *S().outcome_;
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 ? StoreOutcome::Interactive : StoreOutcome::Approve;
-}
-
-void InAppService::Reset() {
-    client_.reset();
-    record_.reset();
-    recordFile_.clear();
-    outcome_.reset();
-    PurchaseSheet::CloseAll();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Process.h"
 #include "engine/services/InAppClient.h"
 #include "engine/services/StoreOutcome.h"
 #include "engine/services/StoreQueue.h"
@@ -25,14 +26,15 @@ public:
 
     static void SetOutcome(StoreOutcome outcome);
     static StoreOutcome Outcome();
-    // Forgets the client, the record and the outcome; open sheets close without answer.
-    static void Reset();
 
 private:
-    static inline std::shared_ptr<InAppClient> client_;
-    static inline std::shared_ptr<StoreQueue> record_;
-    static inline std::string recordFile_;
-    static inline std::optional<StoreOutcome> outcome_;
+    struct State {
+        std::shared_ptr<InAppClient> client_;
+        std::shared_ptr<StoreQueue> record_;
+        std::string recordFile_;
+        std::optional<StoreOutcome> outcome_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

@@ -94,11 +94,11 @@ std::vector<LocalNotification> NotificationClient::TakeDue() {
 }
 
 std::int64_t NotificationClient::Now() {
-    if (clock_) return clock_();
+    if (S().clock_) return S().clock_();
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-void NotificationClient::SetClock(Clock clock) { clock_ = std::move(clock); }
+void NotificationClient::SetClock(Clock clock) { S().clock_ = std::move(clock); }
 
 } // namespace engine

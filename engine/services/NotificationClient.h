@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "engine/services/LocalNotification.h"
 
 namespace engine {
@@ -32,7 +33,10 @@ public:
     static void SetClock(Clock clock);
 
 private:
-    static inline Clock clock_;
+    struct State {
+        Clock clock_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

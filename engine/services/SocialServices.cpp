@@ -11,31 +11,21 @@
 namespace engine {
 
 std::shared_ptr<GameServiceClient> SocialServices::GameService() {
-    if (!gameService_) gameService_ = std::make_shared<DesktopGameService>([] { return SignIn(); });
-    return gameService_;
+    if (!S().gameService_) S().gameService_ = std::make_shared<DesktopGameService>([] { return SignIn(); });
+    return S().gameService_;
 }
 
 std::shared_ptr<SharingClient> SocialServices::Sharing() {
-    if (!sharing_) sharing_ = std::make_shared<DesktopSharingClient>([] { return Share(); });
-    return sharing_;
+    if (!S().sharing_) S().sharing_ = std::make_shared<DesktopSharingClient>([] { return Share(); });
+    return S().sharing_;
 }
 
-void SocialServices::Install(std::shared_ptr<GameServiceClient> client) { gameService_ = std::move(client); }
-void SocialServices::Install(std::shared_ptr<SharingClient> client) { sharing_ = std::move(client); }
+void SocialServices::Install(std::shared_ptr<GameServiceClient> client) { S().gameService_ = std::move(client); }
+void SocialServices::Install(std::shared_ptr<SharingClient> client) { S().sharing_ = std::move(client); }
 
 ShareOutcome SocialServices::Share() {
-    if (share_) return *share_;
+    if (S().share_) return *S().share_;
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 ? ShareOutcome::Interactive : ShareOutcome::Copy;
-}
-
-void SocialServices::Reset() {
-    gameService_.reset();
-    sharing_.reset();
-    signIn_.reset();
-    share_.reset();
-    ShareSheet::CloseAll();
-    if (LeaderboardScreen* screen = LeaderboardScreen::Current()) screen->Close();
-    Clipboard::Reset();
 }
 
 } // namespace engine

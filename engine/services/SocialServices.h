@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Process.h"
 #include "engine/services/GameServiceClient.h"
 #include "engine/services/GameServiceOutcome.h"
 #include "engine/services/SharingClient.h"
@@ -19,18 +20,19 @@ public:
     static void Install(std::shared_ptr<GameServiceClient> client);
     static void Install(std::shared_ptr<SharingClient> client);
 
-    static void SetSignInOutcome(SignInOutcome outcome) { signIn_ = outcome; }
-    static SignInOutcome SignIn() { return signIn_.value_or(SignInOutcome::Ok); }
-    static void SetShareOutcome(ShareOutcome outcome) { share_ = outcome; }
+    static void SetSignInOutcome(SignInOutcome outcome) { S().signIn_ = outcome; }
+    static SignInOutcome SignIn() { return S().signIn_.value_or(SignInOutcome::Ok); }
+    static void SetShareOutcome(ShareOutcome outcome) { S().share_ = outcome; }
     static ShareOutcome Share();
-    // Forgets the clients (the signed-in player with them) and the outcomes.
-    static void Reset();
 
 private:
-    static inline std::shared_ptr<GameServiceClient> gameService_;
-    static inline std::shared_ptr<SharingClient> sharing_;
-    static inline std::optional<SignInOutcome> signIn_;
-    static inline std::optional<ShareOutcome> share_;
+    struct State {
+        std::shared_ptr<GameServiceClient> gameService_;
+        std::shared_ptr<SharingClient> sharing_;
+        std::optional<SignInOutcome> signIn_;
+        std::optional<ShareOutcome> share_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

@@ -1,15 +1,13 @@
 #include "engine/store/SettingsStore.h"
 
+#include "engine/core/Process.h"
 #include "engine/store/CurrentStore.h"
 
 namespace engine {
 
 namespace {
 
-CurrentStore& TheCurrentStore() {
-    static CurrentStore current;
-    return current;
-}
+CurrentStore& TheCurrentStore() { return Process::Current().Get<CurrentStore>(); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Process.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -28,9 +29,12 @@ public:
 private:
     static void Prune();
 
-    static inline std::vector<std::shared_ptr<TweenState>> active_;
-    static inline std::vector<std::shared_ptr<TweenState>> added_; // during Step
-    static inline bool stepping_ = false;
+    struct State {
+        std::vector<std::shared_ptr<TweenState>> active_;
+        std::vector<std::shared_ptr<TweenState>> added_; // during Step
+        bool stepping_ = false;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

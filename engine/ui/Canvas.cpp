@@ -19,7 +19,7 @@ Canvas* Canvas::RootOf(const GameObject& object) {
 
 std::vector<Canvas*> Canvas::ActiveRoots() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : live_) {
+    for (Canvas* canvas : S().live_) {
         if (!canvas->IsActiveAndEnabled()) continue;
         if (RootOf(canvas->gameObject()) != canvas) continue;
         roots.push_back(canvas);
@@ -29,9 +29,9 @@ std::vector<Canvas*> Canvas::ActiveRoots() {
     return roots;
 }
 
-void Canvas::OnEnable() { live_.push_back(this); }
+void Canvas::OnEnable() { S().live_.push_back(this); }
 
 // OnDisable always runs before a canvas is destroyed, so live_ never holds a dead one.
-void Canvas::OnDisable() { std::erase(live_, this); }
+void Canvas::OnDisable() { std::erase(S().live_, this); }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Process.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
 
@@ -34,7 +35,10 @@ public:
 private:
     // Live canvases, kept by the canvases themselves so that the per-frame interface
     // passes need no search of the whole scene.
-    static inline std::vector<Canvas*> live_;
+    struct State {
+        std::vector<Canvas*> live_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

@@ -70,21 +70,21 @@ PointerEventData EventData(Vec2 position, Vec2 pressPosition, Vec2 last, Compone
 
 } // namespace
 
-EventSystem::Press EventSystem::press_;
 
 void EventSystem::Process() {
-    Install();
+    // A hit test set by hand (a test's) stands until it is cleared.
+    if (!Input::HasUiHitTest()) Install();
     if (!World::HasCurrent()) return;
     const Vec2 point = Input::PointerPosition();
     // The answer is frozen on frames with a pointer event (a press, a release, a press
     // held, a touch), where the event pass may change what lies under the pointer
     // before the game asks. Other frames hit-test nothing unless somebody asks.
-    const bool pointerEvent = Input::PointerDown() || Input::PointerUp() || press_.active || Input::TouchCount() > 0;
+    const bool pointerEvent = Input::PointerDown() || Input::PointerUp() || S().press_.active || Input::TouchCount() > 0;
     if (pointerEvent) RememberHit(point);
-    else frameHitValid_ = false;
-    if (Input::PointerDown()) PointerDown(press_, point);
-    if (!Input::PointerUp()) PointerHeld(press_, point);
-    else PointerUp(press_, point);
+    else S().frameHitValid_ = false;
+    if (Input::PointerDown()) PointerDown(S().press_, point);
+    if (!Input::PointerUp()) PointerHeld(S().press_, point);
+    else PointerUp(S().press_, point);
     FocusNavigator::Process();
 }
 
@@ -103,11 +103,11 @@ bool EventSystem::Click(GameObject& buttonObject) {
     const Vec2 center = widget->CanvasCenter();
     // A press of its own, so a real finger held elsewhere is left alone.
     Press tap;
-    lastClicked_.Reset();
+    S().lastClicked_.Reset();
     PointerDown(tap, center);
     PointerUp(tap, center);
     const Button* button = buttonObject.Get<Button>();
-    return button && lastClicked_.Get() == button;
+    return button && S().lastClicked_.Get() == button;
 }
 
 GameObject* EventSystem::FindByName(const std::string& name) {
@@ -122,8 +122,8 @@ bool EventSystem::IsOverUI(Vec2 point) {
     // The frozen answer holds through the frame Process ran for, whether the clock's
     // frame count moves on before or after Process in the loop.
     const std::uint64_t frame = Time::FrameCount();
-    const bool fresh = frame == frameHitFrame_ || frame == frameHitFrame_ + 1;
-    if (frameHitValid_ && fresh && point == frameHitPoint_) return frameHit_;
+    const bool fresh = frame == S().frameHitFrame_ || frame == S().frameHitFrame_ + 1;
+    if (S().frameHitValid_ && fresh && point == S().frameHitPoint_) return S().frameHit_;
     return WidgetAt(point) != nullptr;
 }
 
@@ -132,20 +132,12 @@ void EventSystem::Install() {
 }
 
 GameObject* EventSystem::Dragged() {
-    Component* handler = press_.dragging ? press_.dragHandler.Get() : nullptr;
+    Component* handler = S().press_.dragging ? S().press_.dragHandler.Get() : nullptr;
     return handler ? &handler->gameObject() : nullptr;
 }
 
 Button* EventSystem::PressedButton() {
-    return press_.button.Get();
-}
-
-void EventSystem::Reset() {
-    if (Button* b = press_.button.Get()) b->SetPressed(false);
-    press_ = Press{};
-    lastClicked_.Reset();
-    frameHitValid_ = false;
-    FocusNavigator::Reset();
+    return S().press_.button.Get();
 }
 
 void EventSystem::PointerDown(Press& press, Vec2 point) {
@@ -201,7 +193,7 @@ void EventSystem::PointerUp(Press& press, Vec2 point) {
         if (auto* end = dynamic_cast<EndDragHandler*>(press.dragHandler.Get())) end->OnEndDrag(data);
     } else if (Button* button = press.button.Get()) {
         if (ButtonFor(underObject) == button && button->interactable && button->IsActiveAndEnabled()) {
-            lastClicked_ = button;
+            S().lastClicked_ = button;
             button->Click();
         } else {
             button->SetPressed(false);
@@ -233,10 +225,10 @@ Component* EventSystem::DropHandlerFor(GameObject* object) {
 }
 
 void EventSystem::RememberHit(Vec2 point) {
-    frameHitValid_ = true;
-    frameHitFrame_ = Time::FrameCount();
-    frameHitPoint_ = point;
-    frameHit_ = WidgetAt(point) != nullptr;
+    S().frameHitValid_ = true;
+    S().frameHitFrame_ = Time::FrameCount();
+    S().frameHitPoint_ = point;
+    S().frameHit_ = WidgetAt(point) != nullptr;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 
@@ -45,11 +46,9 @@ public:
     // Installs IsOverUI as Input's hit test (Process does it too).
     static void Install();
 
-    static bool IsDragging() { return press_.dragging; }
+    static bool IsDragging() { return S().press_.dragging; }
     static GameObject* Dragged();
     static Button* PressedButton();
-    // Forgets any press or drag in progress (scene changes, tests).
-    static void Reset();
 
 private:
     struct Press {
@@ -69,12 +68,15 @@ private:
     static Component* DropHandlerFor(GameObject* object);
     static void RememberHit(Vec2 point);
 
-    static Press press_;
-    static inline Ref<Button> lastClicked_;
-    static inline bool frameHitValid_ = false;
-    static inline std::uint64_t frameHitFrame_ = 0;
-    static inline Vec2 frameHitPoint_;
-    static inline bool frameHit_ = false;
+    struct State {
+        Press press_;
+        Ref<Button> lastClicked_;
+        bool frameHitValid_ = false;
+        std::uint64_t frameHitFrame_ = 0;
+        Vec2 frameHitPoint_;
+        bool frameHit_ = false;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

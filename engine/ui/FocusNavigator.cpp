@@ -64,11 +64,11 @@ Button* ButtonAbove(Widget* hit) {
 void FocusNavigator::Process() {
     if (!World::HasCurrent()) return;
     const Vec2 pointer = Input::PointerPosition();
-    if (Input::PointerDown() || pointer != lastPointer_) {
-        keyboardMode_ = false;
+    if (Input::PointerDown() || pointer != S().lastPointer_) {
+        S().keyboardMode_ = false;
         ShowRing(false);
     }
-    lastPointer_ = pointer;
+    S().lastPointer_ = pointer;
 
     // The hit tests of ArrowsFree only when an arrow key was pressed: a fight's frames
     // pay nothing for the menus.
@@ -83,20 +83,20 @@ void FocusNavigator::Process() {
     if (Input::KeyDown(Key::Enter) || Input::KeyDown(Key::Space)) Activate();
     if (Input::KeyDown(Key::Escape)) BackOut();
 
-    if (!keyboardMode_) return;
+    if (!S().keyboardMode_) return;
     // A dialog that opened over the focus, or a button that went, moves it to the
     // first button of what is now on top.
-    if (Button* b = focused_.Get(); !b || !IsReachable(*b)) {
+    if (Button* b = S().focused_.Get(); !b || !IsReachable(*b)) {
         const std::vector<Button*> reachable = Reachable();
         Focus(reachable.empty() ? nullptr : reachable.front());
     }
-    ShowRing(focused_.Get() != nullptr);
+    ShowRing(S().focused_.Get() != nullptr);
 }
 
-Button* FocusNavigator::Focused() { return focused_.Get(); }
+Button* FocusNavigator::Focused() { return S().focused_.Get(); }
 
 bool FocusNavigator::RingShown() {
-    const GameObject* ring = ring_.Get();
+    const GameObject* ring = S().ring_.Get();
     return ring && ring->activeInHierarchy();
 }
 
@@ -135,7 +135,7 @@ bool FocusNavigator::BacksOut(const Button& button) {
 }
 
 bool FocusNavigator::ArrowsFree() {
-    if (arrowHolds_ == 0) return true;
+    if (S().arrowHolds_ == 0) return true;
     // A fight holds the arrows, unless something covers both halves of its street.
     const float w = float(Input::ScreenWidth()), h = float(Input::ScreenHeight());
     return EventSystem::WidgetAt({w * 0.25f, h * 0.72f}) && EventSystem::WidgetAt({w * 0.75f, h * 0.72f});
@@ -144,10 +144,10 @@ bool FocusNavigator::ArrowsFree() {
 void FocusNavigator::Move(int step) {
     const std::vector<Button*> reachable = Reachable();
     if (reachable.empty()) return;
-    const auto it = std::find(reachable.begin(), reachable.end(), focused_.Get());
-    if (!keyboardMode_ || it == reachable.end()) {
+    const auto it = std::find(reachable.begin(), reachable.end(), S().focused_.Get());
+    if (!S().keyboardMode_ || it == reachable.end()) {
         // The first key shows where the focus is before it moves anything.
-        keyboardMode_ = true;
+        S().keyboardMode_ = true;
         Focus(it == reachable.end() ? reachable.front() : *it);
         return;
     }
@@ -157,8 +157,8 @@ void FocusNavigator::Move(int step) {
 }
 
 void FocusNavigator::Activate() {
-    Button* b = focused_.Get();
-    if (!keyboardMode_ || !b || !IsReachable(*b)) {
+    Button* b = S().focused_.Get();
+    if (!S().keyboardMode_ || !b || !IsReachable(*b)) {
         Move(0);
         return;
     }
@@ -176,33 +176,25 @@ void FocusNavigator::BackOut() {
 }
 
 void FocusNavigator::Focus(Button* button) {
-    focused_ = button;
+    S().focused_ = button;
     if (!button) {
         ShowRing(false);
         return;
     }
-    GameObject* ring = ring_.Get();
+    GameObject* ring = S().ring_.Get();
     if (!ring) {
         ring = &button->gameObject().world().Create("focusRing", &button->gameObject());
         ring->Add<FocusRing>().raycastTarget = false;
-        ring_ = *ring;
+        S().ring_ = *ring;
     } else if (ring->Parent() != &button->gameObject()) {
         ring->SetParent(&button->gameObject());
     }
     ring->transform().localPosition = {};
-    ShowRing(keyboardMode_);
+    ShowRing(S().keyboardMode_);
 }
 
 void FocusNavigator::ShowRing(bool on) {
-    if (GameObject* ring = ring_.Get()) ring->SetActive(on && focused_.Get() != nullptr);
-}
-
-void FocusNavigator::Reset() {
-    if (GameObject* ring = ring_.Get(); ring && World::HasCurrent()) ring->world().Destroy(*ring);
-    focused_.Reset();
-    ring_.Reset();
-    keyboardMode_ = false;
-    lastPointer_ = {};
+    if (GameObject* ring = S().ring_.Get()) ring->SetActive(on && S().focused_.Get() != nullptr);
 }
 
 } // namespace engine

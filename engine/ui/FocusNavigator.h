@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -33,10 +34,8 @@ public:
     // whether its object's name ends in "BackButton" or "CloseButton" (any case).
     static bool BacksOut(const Button& button);
     // A fight that reads the arrow keys holds them while it is on (nests).
-    static void HoldArrows() { ++arrowHolds_; }
-    static void ReleaseArrows() { if (arrowHolds_ > 0) --arrowHolds_; }
-    // Forgets the focus (the arrow holds belong to their fights and stay).
-    static void Reset();
+    static void HoldArrows() { ++S().arrowHolds_; }
+    static void ReleaseArrows() { if (S().arrowHolds_ > 0) --S().arrowHolds_; }
 
 private:
     static bool IsReachable(const Button& button);
@@ -47,11 +46,14 @@ private:
     static void Focus(Button* button);
     static void ShowRing(bool on);
 
-    static inline Ref<Button> focused_;
-    static inline Ref<GameObject> ring_;
-    static inline bool keyboardMode_ = false;
-    static inline int arrowHolds_ = 0;
-    static inline Vec2 lastPointer_{};
+    struct State {
+        Ref<Button> focused_;
+        Ref<GameObject> ring_;
+        bool keyboardMode_ = false;
+        int arrowHolds_ = 0;
+        Vec2 lastPointer_{};
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Process.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -15,8 +16,10 @@ namespace engine {
 namespace {
 
 void WarnMissingSprite(const std::string& name) {
-    static std::set<std::string> warned;
-    if (warned.insert(name).second) Log::Warning("Sprite not found: " + name);
+    struct Warned {
+        std::set<std::string> names;
+    };
+    if (Process::Current().Get<Warned>().names.insert(name).second) Log::Warning("Sprite not found: " + name);
 }
 
 } // namespace

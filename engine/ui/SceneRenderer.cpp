@@ -55,7 +55,7 @@ void SceneRenderer::MarkBackground(DrawList& list, const Affine& view) {
     // backdrop) and its refresh tick.
     const std::uint64_t shared =
         mix(mix(14695981039346656037ull, std::llround(view.a * 4096.0f)), SceneManager::LoadCount());
-    for (const BackgroundLevel& level : backgroundLevels_) {
+    for (const BackgroundLevel& level : S().backgroundLevels_) {
         std::uint64_t key = mix(shared, std::llround(view.tx * level.travel.x));
         key = mix(key, std::llround(view.ty * level.travel.y));
         key = mix(key, std::int64_t(std::floor(Time::Now() * double(level.refreshHz))));

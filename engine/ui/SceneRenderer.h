@@ -4,6 +4,7 @@
 
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
+#include "engine/core/Process.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -39,13 +40,16 @@ public:
         Vec2 travel{1.0f, 1.0f};
     };
     // Levels from the deepest up; none (the default) keeps nothing.
-    static void SetBackgroundLevels(std::vector<BackgroundLevel> levels) { backgroundLevels_ = std::move(levels); }
+    static void SetBackgroundLevels(std::vector<BackgroundLevel> levels) { S().backgroundLevels_ = std::move(levels); }
 
 private:
     static void DrawWorld(DrawList& list);
     static void MarkBackground(DrawList& list, const Affine& view);
 
-    static inline std::vector<BackgroundLevel> backgroundLevels_;
+    struct State {
+        std::vector<BackgroundLevel> backgroundLevels_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
     static void DrawCanvasTree(DrawList& list, const GameObject& object, const Affine& view, int layer, int& order);
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,7 @@ public:
     std::string liveAvatar;
     std::string deadAvatar;
     engine::Ref<engine::Image> avatarImage;
-    static inline engine::Ref<BossController> Instance;
+    static constexpr engine::PerProcess<engine::Ref<BossController>, "BossController::Instance"> Instance{};
     engine::Event<> AppearDone;
     engine::Event<> OnAttackComplete;
     engine::Event<> OnDead;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 
 namespace brawler {
@@ -17,8 +18,8 @@ namespace brawler {
 // blows never reach a boss. Hearts only go down; death is final for the scene.
 class BossPlayer : public engine::Component {
 public:
-    static inline engine::Event<> OnBossPlayerDead;
-    static inline engine::Event<> OnAttackComplete;
+    static constexpr engine::PerProcess<engine::Event<>, "BossPlayer::OnBossPlayerDead"> OnBossPlayerDead{};
+    static constexpr engine::PerProcess<engine::Event<>, "BossPlayer::OnAttackComplete"> OnAttackComplete{};
 
     engine::Ref<engine::SkeletonAnimation> skeAni;
     std::string Idle;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 
@@ -12,7 +13,7 @@ class StageNumber;
 // hides itself again once it has scaled in.
 class PerfectController : public engine::Component {
 public:
-    static inline engine::Ref<PerfectController> Instance;
+    static constexpr engine::PerProcess<engine::Ref<PerfectController>, "PerfectController::Instance"> Instance{};
 
     engine::Ref<StageNumber> stageNumber;
     float scaleDuration = 0.25f;

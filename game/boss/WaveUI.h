@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Slider.h"
@@ -23,8 +24,8 @@ class WaveButton;
 // taps are ignored) -> running again with LoadNewWave().
 class WaveUI : public engine::Component {
 public:
-    static inline engine::Event<> OnInputComplete;
-    static inline engine::Event<> OnInputFail;
+    static constexpr engine::PerProcess<engine::Event<>, "WaveUI::OnInputComplete"> OnInputComplete{};
+    static constexpr engine::PerProcess<engine::Event<>, "WaveUI::OnInputFail"> OnInputFail{};
 
     std::shared_ptr<const BWave> bWaveTest;
     // Templates of the arrows a row is made of; the reverse and disabled ones are

@@ -3,6 +3,7 @@
 #include "engine/camera/ShakePreset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 
@@ -13,8 +14,8 @@ namespace brawler {
 // authored shakes and a one-time zoom-in.
 class CameraFollow : public engine::Component {
 public:
-    static inline engine::Ref<CameraFollow> Instance;
-    static inline engine::Event<> OnCompleteZoomIn;
+    static constexpr engine::PerProcess<engine::Ref<CameraFollow>, "CameraFollow::Instance"> Instance{};
+    static constexpr engine::PerProcess<engine::Event<>, "CameraFollow::OnCompleteZoomIn"> OnCompleteZoomIn{};
     engine::Ref<engine::CameraController> cameraController;
     engine::Ref<engine::ShakePreset> recoveryShakeCam;
     engine::Ref<engine::ShakePreset> deadShakeCam;

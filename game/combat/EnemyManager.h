@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "game/combat/WaveConfig.h"
 
@@ -21,7 +22,7 @@ class EnemyBase;
 // in a fixed order, so a seeded game spawns the same waves.
 class EnemyManager : public engine::Component {
 public:
-    static inline engine::Ref<EnemyManager> Instance;
+    static constexpr engine::PerProcess<engine::Ref<EnemyManager>, "EnemyManager::Instance"> Instance{};
     static constexpr float CreatRange = 50.0f;
     // Spacing of a wave's enemies in spawn order, beyond CreatRange.
     static constexpr float SpawnSpacing = 12.0f;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "game/core/PendingPayout.h"
 
@@ -21,7 +22,7 @@ class Player;
 // A level's outcome is decided once: the first Win() or Lose() stands.
 class GameManager : public engine::Component {
 public:
-    static inline engine::Ref<GameManager> Instance;
+    static constexpr engine::PerProcess<engine::Ref<GameManager>, "GameManager::Instance"> Instance{};
     engine::Ref<engine::SkeletonGraphic> skeGraphicReady;
     engine::Ref<BossSceneController> bossSceneController;
     engine::Ref<Player> player;

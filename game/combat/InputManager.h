@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 
 namespace brawler {
 
@@ -9,7 +10,7 @@ namespace brawler {
 // taps before the level flow has started the game, are not taps.
 class InputManager : public engine::Component {
 public:
-    static inline engine::Event<int> OnTapClicked;
+    static constexpr engine::PerProcess<engine::Event<int>, "InputManager::OnTapClicked"> OnTapClicked{};
 
     void Update() override;
 

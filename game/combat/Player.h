@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "game/combat/PlayerState.h"
@@ -27,10 +28,10 @@ class Player : public engine::Component {
 public:
     engine::Event<> OnPlayerDeadInEndless;
     // A strike landed on an enemy; a tap found nobody in reach (with its side).
-    static inline engine::Event<> OnHit;
-    static inline engine::Event<int> OnMiss;
+    static constexpr engine::PerProcess<engine::Event<>, "Player::OnHit"> OnHit{};
+    static constexpr engine::PerProcess<engine::Event<int>, "Player::OnMiss"> OnMiss{};
     PlayerState state = PlayerState::Idle;
-    static inline engine::Ref<Player> Instance;
+    static constexpr engine::PerProcess<engine::Ref<Player>, "Player::Instance"> Instance{};
     engine::Ref<PlayerSkin> playerSkin;
     float DefaultAttackRange = 4.0f;
     float MoveSpeed = 100.0f;

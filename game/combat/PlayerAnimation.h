@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "game/shop/AttackInfo.h"
 #include "game/shop/WeaponAnimation.h"
@@ -27,7 +28,7 @@ public:
     engine::Ref<engine::SkeletonAnimation> skeAni;
     WeaponAnimation WeaponAnis;
     std::string AttackEventName = "hit";
-    static inline engine::Event<> OnAttackComplete;
+    static constexpr engine::PerProcess<engine::Event<>, "PlayerAnimation::OnAttackComplete"> OnAttackComplete{};
 
     // The attack played last (null before the first); points into this component's
     // own records and stays valid until the next SetUp.

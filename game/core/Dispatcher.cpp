@@ -8,36 +8,34 @@
 namespace brawler {
 
 void Dispatcher::RegisterListener(EventID eventID, const HubListener& callBack) {
-    const auto it = actionDic.find(eventID);
-    if (it != actionDic.end()) {
+    const auto it = S().actionDic.find(eventID);
+    if (it != S().actionDic.end()) {
         it->second.push_back(callBack);
         return;
     }
     engine::Log::Info(std::string("Add event : ") + EventName(eventID));
-    actionDic.emplace(eventID, std::vector<HubListener>{callBack});
+    S().actionDic.emplace(eventID, std::vector<HubListener>{callBack});
 }
 
 void Dispatcher::PostEvent(EventID eventID, engine::Object* paramet) {
-    const auto it = actionDic.find(eventID);
-    if (it == actionDic.end()) return;
+    const auto it = S().actionDic.find(eventID);
+    if (it == S().actionDic.end()) return;
     // A listener added or removed during the post takes effect from the next post.
     const std::vector<HubListener> copy = it->second;
     for (const auto& l : copy) l.call(paramet);
 }
 
 void Dispatcher::RemoveListener(EventID eventID, const HubListener& callBack) {
-    const auto it = actionDic.find(eventID);
-    if (it == actionDic.end()) return;
+    const auto it = S().actionDic.find(eventID);
+    if (it == S().actionDic.end()) return;
     auto& list = it->second;
     const auto found = std::find(list.begin(), list.end(), callBack);
     if (found != list.end()) list.erase(found);
 }
 
 std::size_t Dispatcher::ListenerCount(EventID eventID) {
-    const auto it = actionDic.find(eventID);
-    return it == actionDic.end() ? 0 : it->second.size();
+    const auto it = S().actionDic.find(eventID);
+    return it == S().actionDic.end() ? 0 : it->second.size();
 }
-
-void Dispatcher::Reset() { actionDic.clear(); }
 
 } // namespace brawler

@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "game/core/EventID.h"
 #include "game/core/HubListener.h"
 
@@ -15,10 +16,12 @@ public:
     static void PostEvent(EventID eventID, engine::Object* paramet);
     static void RemoveListener(EventID eventID, const HubListener& callBack);
     static std::size_t ListenerCount(EventID eventID);
-    static void Reset();
 
 private:
-    static inline std::map<EventID, std::vector<HubListener>> actionDic;
+    struct State {
+        std::map<EventID, std::vector<HubListener>> actionDic;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler

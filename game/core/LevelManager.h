@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 
 namespace brawler {
 
@@ -24,7 +25,7 @@ public:
     static void UnlockUpTo(int v);
     // Raised with the chosen level as it now reads after every ChoiceLevel(v), so a
     // display follows the level without asking the store each frame.
-    static inline engine::Event<int> ChoiceLevelChanged;
+    static constexpr engine::PerProcess<engine::Event<int>, "LevelManager::ChoiceLevelChanged"> ChoiceLevelChanged{};
 };
 
 } // namespace brawler

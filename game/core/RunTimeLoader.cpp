@@ -5,8 +5,8 @@
 namespace brawler {
 
 void RunTimeLoader::LoadManagers() {
-    if (loaded_) return;
-    loaded_ = true;
+    if (S().loaded_) return;
+    S().loaded_ = true;
     for (const auto& path : engine::Templates::InFolder("Managers")) engine::Templates::Instantiate(path);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Process.h"
+
 namespace brawler {
 
 // Creates one instance of every template of the "Managers" folder once, when the
@@ -7,11 +9,13 @@ namespace brawler {
 class RunTimeLoader {
 public:
     static void LoadManagers();
-    static bool Loaded() { return loaded_; }
-    static void ResetForTests() { loaded_ = false; }
+    static bool Loaded() { return S().loaded_; }
 
 private:
-    static inline bool loaded_ = false;
+    struct State {
+        bool loaded_ = false;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler

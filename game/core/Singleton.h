@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
@@ -18,49 +19,52 @@ template <class T>
 class Singleton : public engine::Component {
 public:
     static T* Instance() {
-        if (applicationIsQuitting) {
+        if (S().applicationIsQuitting) {
             engine::Log::Warning(std::string("[Singleton] Instance '") + T::ClassName() +
                                  "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
-        std::lock_guard lock(_lock);
-        if (!_instance) {
+        std::lock_guard lock(S()._lock);
+        if (!S()._instance) {
             auto& world = engine::World::Current();
             const auto found = world.FindObjectsOfType<T>();
-            _instance = found.empty() ? nullptr : found.front();
+            S()._instance = found.empty() ? nullptr : found.front();
             if (found.size() > 1) {
                 engine::Log::Error(
                     "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
                     "Reopening the scene might fix it.");
-                return _instance.Get();
+                return S()._instance.Get();
             }
-            if (!_instance) {
+            if (!S()._instance) {
                 auto& singleton = world.Create(std::string("(singleton) ") + T::ClassName());
-                _instance = &singleton.template Add<T>();
+                S()._instance = &singleton.template Add<T>();
                 singleton.SetPersistent(true);
                 world.FlushAwake();
                 engine::Log::Info(std::string("[Singleton] An instance of ") + T::ClassName() +
                                   " is needed in the scene, so '" + singleton.Name() +
                                   "' was created with DontDestroyOnLoad.");
             } else {
-                engine::Log::Info("[Singleton] Using instance already created: " + _instance->gameObject().Name());
+                engine::Log::Info("[Singleton] Using instance already created: " + S()._instance->gameObject().Name());
             }
         }
-        return _instance.Get();
+        return S()._instance.Get();
     }
 
-    void OnDestroy() override { applicationIsQuitting = true; }
+    void OnDestroy() override { S().applicationIsQuitting = true; }
 
     // A fresh run of the program, for tests.
     static void ResetForTests() {
-        applicationIsQuitting = false;
-        _instance.Reset();
+        S().applicationIsQuitting = false;
+        S()._instance.Reset();
     }
 
 private:
-    static inline engine::Ref<T> _instance;
-    static inline std::mutex _lock;
-    static inline bool applicationIsQuitting = false;
+    struct State {
+        engine::Ref<T> _instance;
+        std::mutex _lock;
+        bool applicationIsQuitting = false;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 
 namespace brawler {
@@ -14,7 +15,7 @@ namespace brawler {
 // themselves.
 class SoundManager : public engine::Component {
 public:
-    static inline engine::Ref<SoundManager> Instance;
+    static constexpr engine::PerProcess<engine::Ref<SoundManager>, "SoundManager::Instance"> Instance{};
 
     engine::Ref<engine::AudioSource> playOneShotAudio;
     engine::Ref<engine::AudioSource> backgroundAudio;

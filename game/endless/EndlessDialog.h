@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -28,9 +29,9 @@ public:
     // The amount paid at the showing (before any doubling).
     int Coin = 0;
     // 1 while a rewarded advertisement asked for by this dialog is running.
-    static inline int isX2Coins = 0;
+    static constexpr engine::PerProcess<int, "EndlessDialog::isX2Coins"> isX2Coins{};
     // The dialog on show in the loaded scene, if any.
-    static inline engine::Ref<EndlessDialog> Shown;
+    static constexpr engine::PerProcess<engine::Ref<EndlessDialog>, "EndlessDialog::Shown"> Shown{};
 
     void Awake() override;
     void OnDestroy() override;

@@ -8,7 +8,7 @@
 namespace brawler {
 
 int DayChecker::NowDayToInt() {
-    if (source_) return source_();
+    if (S().source_) return S().source_();
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -23,6 +23,6 @@ bool DayChecker::ApplicationStartAtNewDay() {
     return stamp != today;
 }
 
-void DayChecker::SetDateSource(DateSource source) { source_ = std::move(source); }
+void DayChecker::SetDateSource(DateSource source) { S().source_ = std::move(source); }
 
 } // namespace brawler

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Process.h"
+
 namespace brawler {
 
 // The calendar day of the local clock, and whether the wheel is opened on a new one.
@@ -19,7 +21,10 @@ public:
     static void SetDateSource(DateSource source);
 
 private:
-    static inline DateSource source_;
+    struct State {
+        DateSource source_;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
@@ -22,8 +23,8 @@ public:
     static constexpr float SHAKE_STEP = 0.07f;
     static constexpr float BURST_SECONDS = 0.15f;
 
-    static inline engine::Event<> RewardUIOpened;
-    static inline engine::Event<> RewardUIClosed;
+    static constexpr engine::PerProcess<engine::Event<>, "RewardUIController::RewardUIOpened"> RewardUIOpened{};
+    static constexpr engine::PerProcess<engine::Event<>, "RewardUIController::RewardUIClosed"> RewardUIClosed{};
 
     engine::Ref<engine::GameObject> animatedGiftBox;
     engine::Ref<engine::GameObject> congratsText;

@@ -16,7 +16,7 @@ void TimeManager::Awake() {
     }
     sharedInstance = this;
     gameObject().SetPersistent(true);
-    if (_url.empty()) _url = serviceUrl_;
+    if (_url.empty()) _url = S().serviceUrl_;
 }
 
 void TimeManager::Start() {
@@ -25,7 +25,7 @@ void TimeManager::Start() {
 
 void TimeManager::Update() {
     if (!fetch_.valid()) return;
-    if (awaitAnswers_) fetch_.wait();
+    if (S().awaitAnswers_) fetch_.wait();
     if (fetch_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Finish(fetch_.get());
     if (std::exchange(again_, false)) StartFetch();

@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/net/HttpText.h"
 #include "game/menu/NetworkTime.h"
@@ -17,7 +19,7 @@ namespace brawler {
 // waits for Answers() to reach the number Request gave it.
 class TimeManager : public engine::Component {
 public:
-    static inline engine::Ref<TimeManager> sharedInstance;
+    static constexpr engine::PerProcess<engine::Ref<TimeManager>, "TimeManager::sharedInstance"> sharedInstance{};
 
     std::string _url;
     std::string _timeData;
@@ -26,16 +28,16 @@ public:
     engine::HttpLimits limits;
 
     // Raised on the main thread after every good answer.
-    static inline engine::Event<const NetworkTime&> OnNetworkTime;
+    static constexpr engine::PerProcess<engine::Event<const NetworkTime&>, "TimeManager::OnNetworkTime"> OnNetworkTime{};
 
     // The address new instances use (the --time-url setting); empty: none set.
-    static void SetServiceUrl(std::string url) { serviceUrl_ = std::move(url); }
-    static const std::string& ServiceUrl() { return serviceUrl_; }
+    static void SetServiceUrl(std::string url) { S().serviceUrl_ = std::move(url); }
+    static const std::string& ServiceUrl() { return S().serviceUrl_; }
     // Headless runs step game time far faster than the network answers; with this set
     // an answer lands on the frame after its request (waiting at most the request's
     // limits), so a scripted run comes out the same on any machine. Windowed play
     // never waits.
-    static void SetAwaitAnswers(bool on) { awaitAnswers_ = on; }
+    static void SetAwaitAnswers(bool on) { S().awaitAnswers_ = on; }
 
     void Awake() override;
     void Start() override;
@@ -66,8 +68,12 @@ private:
     bool lastOk_ = false;
     std::string lastError_;
     std::optional<NetworkTime> latest_;
-    static inline std::string serviceUrl_;
-    static inline bool awaitAnswers_ = false;
+
+    struct State {
+        std::string serviceUrl_;
+        bool awaitAnswers_ = false;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler

@@ -26,7 +26,8 @@ int BackgroundController::LocalDayOfMonth() {
 
 void BackgroundController::Awake() {
     const int count = int(backgrounds.size());
-    const int day = dayOfMonth ? dayOfMonth() : LocalDayOfMonth();
+    const std::function<int()>& today = dayOfMonth;
+    const int day = today ? today() : LocalDayOfMonth();
     int index = Wrap(day, count);
     if (weather) {
         if (engine::GameObject* layer = weather->Child(std::size_t(index))) layer->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 
 namespace brawler {
@@ -20,7 +21,7 @@ public:
     engine::Ref<engine::GameObject> weather;
 
     // The day of the month (1 to 31) the choice is made by; the local date when unset.
-    static inline std::function<int()> dayOfMonth;
+    static constexpr engine::PerProcess<std::function<int()>, "BackgroundController::dayOfMonth"> dayOfMonth{};
 
     void Awake() override;
 

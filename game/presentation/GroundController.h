@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 
 namespace brawler {
@@ -7,7 +8,7 @@ namespace brawler {
 // Marks the scene's ground (the street the figures stand on) for everyone to find.
 class GroundController : public engine::Component {
 public:
-    static inline engine::Ref<GroundController> Instance;
+    static constexpr engine::PerProcess<engine::Ref<GroundController>, "GroundController::Instance"> Instance{};
 
     void Awake() override;
 };

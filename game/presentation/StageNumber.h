@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
@@ -12,7 +13,7 @@ namespace brawler {
 // numbers holds the ten digit sprites by digit.
 class StageNumber : public engine::Component {
 public:
-    static inline engine::Ref<StageNumber> Instance;
+    static constexpr engine::PerProcess<engine::Ref<StageNumber>, "StageNumber::Instance"> Instance{};
 
     std::vector<std::string> numbers;
     engine::Ref<engine::Image> numberOne;

@@ -22,18 +22,18 @@ constexpr float kReachMargin = 0.15f;
 } // namespace
 
 void AutoPlayer::SetMode(const std::string& mode) {
-    if (mode == "good") mode_ = Mode::Good;
-    else if (mode == "idle") mode_ = Mode::Idle;
-    else if (mode == "mash") mode_ = Mode::Mash;
-    else if (mode == "keys") mode_ = Mode::Keys;
-    else mode_ = Mode::Off;
+    if (mode == "good") S().mode_ = Mode::Good;
+    else if (mode == "idle") S().mode_ = Mode::Idle;
+    else if (mode == "mash") S().mode_ = Mode::Mash;
+    else if (mode == "keys") S().mode_ = Mode::Keys;
+    else S().mode_ = Mode::Off;
     // Paces are measured on the game clock of the run now starting.
-    nextDuelTap_ = 0.0;
-    nextMash_ = 0.0;
+    S().nextDuelTap_ = 0.0;
+    S().nextMash_ = 0.0;
 }
 
 void AutoPlayer::Tap(int side) {
-    if (mode_ == Mode::Keys) {
+    if (S().mode_ == Mode::Keys) {
         // A key pressed and let go within the frame, as a quick keyboard player does.
         const engine::Key key = side < 0 ? engine::Key::Left : engine::Key::Right;
         engine::Input::FeedKeyDown(key);
@@ -47,12 +47,12 @@ void AutoPlayer::Tap(int side) {
 }
 
 void AutoPlayer::Feed() {
-    switch (mode_) {
+    switch (S().mode_) {
         case Mode::Off:
         case Mode::Idle: return;
         case Mode::Mash:
-            if (engine::Time::UnscaledNow() >= nextMash_) {
-                nextMash_ = engine::Time::UnscaledNow() + engine::Random::Range(0.08f, 0.35f);
+            if (engine::Time::UnscaledNow() >= S().nextMash_) {
+                S().nextMash_ = engine::Time::UnscaledNow() + engine::Random::Range(0.08f, 0.35f);
                 Tap(engine::Random::Value() < 0.5f ? -1 : 1);
             }
             return;
@@ -84,19 +84,19 @@ void AutoPlayer::PlayCrowd() {
 
 void AutoPlayer::PlayDuel() {
     // Looked up again only once the scene that held it has gone.
-    if (!duelBar_) duelBar_ = engine::World::Current().FindObjectOfType<WaveUI>();
-    const WaveUI* bar = duelBar_.Get();
+    if (!S().duelBar_) S().duelBar_ = engine::World::Current().FindObjectOfType<WaveUI>();
+    const WaveUI* bar = S().duelBar_.Get();
     if (!bar || !bar->isRunning) {
         // The first arrow of a fresh row waits for a human's reaction time too.
-        nextDuelTap_ = engine::Time::UnscaledNow() + kArrowPace;
+        S().nextDuelTap_ = engine::Time::UnscaledNow() + kArrowPace;
         return;
     }
-    if (engine::Time::UnscaledNow() < nextDuelTap_) return;
+    if (engine::Time::UnscaledNow() < S().nextDuelTap_) return;
     if (bar->inputCount < 0 || bar->inputCount >= int(bar->waveButtons.size())) return;
     const auto& arrow = bar->waveButtons[std::size_t(bar->inputCount)];
     if (!arrow) return;
     Tap(arrow->Side);
-    nextDuelTap_ = engine::Time::UnscaledNow() + kArrowPace;
+    S().nextDuelTap_ = engine::Time::UnscaledNow() + kArrowPace;
 }
 
 } // namespace brawler

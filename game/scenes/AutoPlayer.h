@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 
 namespace brawler {
@@ -17,7 +18,7 @@ public:
     enum class Mode { Off, Good, Idle, Mash, Keys };
 
     static void SetMode(const std::string& mode);
-    static Mode CurrentMode() { return mode_; }
+    static Mode CurrentMode() { return S().mode_; }
     // Called once per frame before the world steps.
     static void Feed();
 
@@ -26,10 +27,13 @@ private:
     static void PlayDuel();
     static void Tap(int side);
 
-    static inline Mode mode_ = Mode::Off;
-    static inline double nextDuelTap_ = 0.0;
-    static inline double nextMash_ = 0.0;
-    static inline engine::Ref<WaveUI> duelBar_;
+    struct State {
+        Mode mode_ = Mode::Off;
+        double nextDuelTap_ = 0.0;
+        double nextMash_ = 0.0;
+        engine::Ref<WaveUI> duelBar_;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -20,7 +21,7 @@ class DailyEvent : public engine::Component {
 public:
     static inline const std::string RANDOM_COINS_KEY = "randomcoins";
     static inline const std::string SHOWING_KEY = "FreeAdsShowing";
-    static inline int isFreeAd = 0;
+    static constexpr engine::PerProcess<int, "DailyEvent::isFreeAd"> isFreeAd{};
 
     engine::Ref<engine::Text> timeLabel;
     engine::Ref<engine::Animator> dailyRewardAnimator;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 
 namespace brawler {
@@ -11,8 +12,8 @@ class DataManager : public engine::Component {
 public:
     static inline const char* const KEY = "FreeAdsNumber";
     static constexpr int MAX_FREE_ADS = 10;
-    static inline engine::Ref<DataManager> Instance;
-    static inline engine::Event<int> FreeAdNumberUpdated;
+    static constexpr engine::PerProcess<engine::Ref<DataManager>, "DataManager::Instance"> Instance{};
+    static constexpr engine::PerProcess<engine::Event<int>, "DataManager::FreeAdNumberUpdated"> FreeAdNumberUpdated{};
 
     int initialFreeAdNumber = 10;
 

@@ -28,18 +28,18 @@ LeaderboardController* LeaderboardController::Find() {
 }
 
 void LeaderboardController::Awake() {
-    if (LeaderboardController* kept = instance_.Get(); kept && kept != this) {
+    if (LeaderboardController* kept = S().instance_.Get(); kept && kept != this) {
         gameObject().world().Destroy(gameObject());
         kept->SignIn();
         return;
     }
-    instance_ = this;
+    S().instance_ = this;
     gameObject().SetPersistent(true);
     SignIn();
 }
 
 void LeaderboardController::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    if (S().instance_.Get() == this) S().instance_.Reset();
 }
 
 void LeaderboardController::SignIn() {

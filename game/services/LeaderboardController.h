@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/services/GameServiceClient.h"
 
@@ -17,7 +19,7 @@ namespace brawler {
 class LeaderboardController : public engine::Component {
 public:
     // 1 after a successful sign-in, 0 after a failed one.
-    static inline int checkSignIn = 0;
+    static constexpr engine::PerProcess<int, "LeaderboardController::checkSignIn"> checkSignIn{};
     // Becomes 1 after a failed sign-in; a success reported afterwards submits nothing.
     int checkSign = 0;
     // The game service's identifiers of the three boards.
@@ -25,7 +27,7 @@ public:
     std::string endlessBoard = "endless";
     std::string coinsBoard = "coins";
 
-    static LeaderboardController* Instance() { return instance_.Get(); }
+    static LeaderboardController* Instance() { return S().instance_.Get(); }
     // The scene's controller (the surviving one), or null.
     static LeaderboardController* Find();
 
@@ -39,7 +41,10 @@ private:
     void SignIn();
     void OnSignIn(const engine::ServiceResult& result);
 
-    static inline engine::Ref<LeaderboardController> instance_;
+    struct State {
+        engine::Ref<LeaderboardController> instance_;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
     std::shared_ptr<engine::GameServiceClient> client_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 
 namespace brawler {
@@ -12,7 +13,7 @@ namespace brawler {
 // none is.
 class DragController : public engine::Component {
 public:
-    static inline engine::Ref<DragController> Instance;
+    static constexpr engine::PerProcess<engine::Ref<DragController>, "DragController::Instance"> Instance{};
     engine::Ref<engine::GameObject> DragObject;
     std::string DragSkill;
 

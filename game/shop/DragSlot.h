@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DropHandler.h"
@@ -18,7 +19,7 @@ class SkillInfo;
 // it. It shows the stored slot when it starts and after every change.
 class DragSlot : public engine::Component, public engine::DropHandler {
 public:
-    static inline engine::Event<const SkillInfo*> OnDropSkill;
+    static constexpr engine::PerProcess<engine::Event<const SkillInfo*>, "DragSlot::OnDropSkill"> OnDropSkill{};
 
     engine::Ref<engine::Image> slotImage;
     int SlotIndex = 0;

@@ -3,6 +3,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 
 namespace brawler {
@@ -11,7 +12,7 @@ namespace brawler {
 // its scene starts; the skin stays for the whole scene.
 class PlayerSkin : public engine::Component {
 public:
-    static inline engine::Ref<PlayerSkin> Instance;
+    static constexpr engine::PerProcess<engine::Ref<PlayerSkin>, "PlayerSkin::Instance"> Instance{};
     engine::Ref<engine::SkeletonAnimation> skeAni;
 
     void Awake() override;

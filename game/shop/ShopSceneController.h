@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,7 @@ class BuyYesNoDialog;
 // loads the main menu and whose later taps do nothing.
 class ShopSceneController : public engine::Component {
 public:
-    static inline engine::Ref<ShopSceneController> Instance;
+    static constexpr engine::PerProcess<engine::Ref<ShopSceneController>, "ShopSceneController::Instance"> Instance{};
     engine::Ref<BuyYesNoDialog> buyYesNoDialog;
     engine::Ref<engine::Button> backButton;
     engine::Color lockColor{0.5f, 0.5f, 0.5f, 1.0f};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 #include "game/core/Singleton.h"
 #include "game/shop/SkinInfo.h"
 
@@ -17,7 +18,7 @@ class SkinManager : public Singleton<SkinManager> {
 public:
     static const char* ClassName() { return "SkinManager"; }
 
-    static inline engine::Event<> OnSkinChanged;
+    static constexpr engine::PerProcess<engine::Event<>, "SkinManager::OnSkinChanged"> OnSkinChanged{};
     static inline const std::string RESOURCE_PATH = "Skins";
     static inline const std::string DEFAULT_SKIN_ID = "-1";
     static inline const std::string CURRENT_SKIN_KEY = "Current_Skins";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 #include "game/core/Singleton.h"
 #include "game/shop/WeaponInfo.h"
 
@@ -18,7 +19,7 @@ class WeaponManager : public Singleton<WeaponManager> {
 public:
     static const char* ClassName() { return "WeaponManager"; }
 
-    static inline engine::Event<> OnCurrentWeaponChanged;
+    static constexpr engine::PerProcess<engine::Event<>, "WeaponManager::OnCurrentWeaponChanged"> OnCurrentWeaponChanged{};
     static inline const std::string RESOURCE_PATH = "Weapons";
     static inline const std::string DEFAULT_WEAPON = "0";
     static inline const std::string CURRENT_WEAPON_KEY = "Current_Weapon";

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/Button.h"
@@ -20,7 +21,7 @@ class PauseDialog;
 // level is chosen. Escape pauses and resumes a level on a desktop.
 class GameplayUI : public engine::Component {
 public:
-    static inline engine::Ref<GameplayUI> Instance;
+    static constexpr engine::PerProcess<engine::Ref<GameplayUI>, "GameplayUI::Instance"> Instance{};
 
     engine::Ref<SelectMapDialog> selectMapDialog;
     engine::Ref<WinDialog> winDialog;

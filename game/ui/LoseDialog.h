@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,7 @@ public:
     engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::Text> coinText;
     // 1 from a click on the more-coin button until the doubling has been paid.
-    static inline int isX2Coins = 0;
+    static constexpr engine::PerProcess<int, "LoseDialog::isX2Coins"> isX2Coins{};
     int coin = 0;
 
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -20,7 +21,7 @@ class StackAddGoldController : public engine::Component {
 public:
     static constexpr float STEP_TIME = 0.02f;
 
-    static inline engine::Ref<StackAddGoldController> Instance;
+    static constexpr engine::PerProcess<engine::Ref<StackAddGoldController>, "StackAddGoldController::Instance"> Instance{};
 
     std::deque<int> coinStack;
     int currentCoin = 0;

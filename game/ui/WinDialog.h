@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -17,7 +18,7 @@ public:
     engine::Ref<engine::Text> coinText;
     int coin = 0;
     // 1 from a click on the x2 button until the doubling has been paid.
-    static inline int isX2Coins = 0;
+    static constexpr engine::PerProcess<int, "WinDialog::isX2Coins"> isX2Coins{};
 
     void Awake() override;
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FreshProcess.h"
 #include "support/FreshServices.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioBackend.h"
@@ -39,7 +40,7 @@
 namespace boss_test {
 
 // A fresh world for the duel: a clean store, a recording audio backend, the sound
-// service, tweens stepped after the routines, and the duel put together as the
+// service, and the duel put together as the
 // "GamePlay" scene does (BuildBoss) around a bare fighter and a canvas.
 class BossFixture : public ::testing::Test {
 protected:
@@ -47,28 +48,13 @@ protected:
 
     void SetUp() override {
         audio_ = &testing_support::InstallFreshServices();
-        ResetStatics();
         test_ = std::make_unique<testing_support::TestWorld>();
-        world().SetAfterRoutinesHook(&engine::TweenManager::Step);
         brawler::RegisterManagerTemplates();
         brawler::RegisterBossTemplates();
         engine::Templates::Instantiate("Managers/SoundManager");
     }
 
-    void TearDown() override {
-        test_.reset();
-        ResetStatics();
-    }
-
-    static void ResetStatics() {
-        engine::TweenManager::Clear();
-        engine::Time::SetTimeScale(1.0f);
-        engine::Input::SetUiHitTest(nullptr);
-        brawler::Dispatcher::Reset();
-        brawler::WeaponManager::ResetForTests();
-        brawler::SkinManager::ResetForTests();
-        brawler::SkillManager::ResetForTests();
-    }
+    void TearDown() override { test_.reset(); }
 
     // The duel pieces of the scene, for a level (ChoiceLevel).
     void BuildDuel(int level = 10) {
@@ -85,13 +71,13 @@ protected:
         world().FlushAwake();
     }
 
-    // An empty world again, with the sound service, for the next case of a table.
+    // A fresh process and an empty world again, with the sound service, for the next
+    // case of a table.
     void Rebuild() {
-        world().Clear();
         parts = {};
-        ResetStatics();
-        audio().ClearHistory();
-        engine::Templates::Instantiate("Managers/SoundManager");
+        TearDown();
+        testing_support::FreshProcess();
+        SetUp();
     }
 
     // What the level flow does when the ready banner has finished in a boss level.

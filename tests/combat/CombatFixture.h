@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FreshProcess.h"
 #include "support/FreshServices.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioBackend.h"
@@ -36,7 +37,7 @@
 namespace combat_test {
 
 // A fresh "GamePlay"-like world for the crowd fight: a clean store and a recording
-// audio backend, tweens stepped after the routines, the hub and the catalogues reset.
+// audio backend in the test's fresh process.
 // Build() puts the combat pieces together as the scene does (plus the sound service
 // and a frozen ready banner); the fighter can be put straight onto the street.
 class CombatFixture : public ::testing::Test {
@@ -46,26 +47,19 @@ protected:
 
     void SetUp() override {
         audio_ = &testing_support::InstallFreshServices();
-        ResetStatics();
         test_ = std::make_unique<testing_support::TestWorld>();
-        world().SetAfterRoutinesHook(&engine::TweenManager::Step);
         brawler::RegisterEnemyTemplates();
         brawler::RegisterManagerTemplates();
     }
 
-    void TearDown() override {
-        test_.reset();
-        ResetStatics();
-    }
+    void TearDown() override { test_.reset(); }
 
-    static void ResetStatics() {
-        engine::TweenManager::Clear();
-        engine::Time::SetTimeScale(1.0f);
-        brawler::Dispatcher::Reset();
-        brawler::WeaponManager::ResetForTests();
-        brawler::SkinManager::ResetForTests();
-        brawler::SkillManager::ResetForTests();
-        brawler::Logic::IsEndLess = false;
+    // The next case of a table from nothing: a fresh process, store and world.
+    void StartAfresh() {
+        parts = {};
+        TearDown();
+        testing_support::FreshProcess();
+        SetUp();
     }
 
     engine::World& world() { return test_->world(); }

@@ -63,9 +63,7 @@ TEST_F(CrowdLevelTest, SteadyPlayerWinsTheEarlyLevels) {
         EXPECT_EQ(audio().PlayCount("win_game"), 1);
         EXPECT_EQ(GameplayUI::Instance->winDialog->coin, game().Soul * 3);
         EXPECT_GE(game().Soul, enemies().waveConfig->Max * enemies().waveConfig->enemy01Min);
-        TearDown();
-        SetUp();
-        parts = {};
+        StartAfresh();
     }
 }
 

@@ -102,9 +102,7 @@ TEST_F(GameManagerTest, EveryKillPaysThreeCoinsWonOrLost) {
         else game().Lose();
         Seconds(1.9f);
         EXPECT_EQ(c.win ? winDialog->coin : loseDialog->coin, c.coins) << c.kills;
-        TearDown();
-        SetUp();
-        parts = {};
+        StartAfresh();
     }
 }
 
@@ -121,9 +119,7 @@ TEST_F(GameManagerTest, WinningTheNewestLevelUnlocksTheNext) {
         LevelManager::CurrentLevel(c.current);
         game().Win();
         EXPECT_EQ(LevelManager::CurrentLevel(), c.after) << c.choice;
-        TearDown();
-        SetUp();
-        parts = {};
+        StartAfresh();
     }
 }
 
@@ -167,9 +163,7 @@ TEST_F(GameManagerTest, OutcomeIsDecidedOnce) {
         EXPECT_EQ(LoseSounds(), won ? 0 : 1) << c.first << c.second;
         EXPECT_EQ(won ? winDialog->coin : loseDialog->coin, 9);
         EXPECT_EQ(LevelManager::CurrentLevel(), won ? 5 : 4);
-        TearDown();
-        SetUp();
-        parts = {};
+        StartAfresh();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "support/TestWorld.h"
 
 using engine::Component;

@@ -17,18 +17,11 @@ class Pool : public tween_test::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        ObjectPool::Clear();
         engine::Templates::Register(kPath, [this](engine::World& w, GameObject* parent) -> GameObject& {
             ++built_;
             return w.Create("BloodSplash", parent);
         });
     }
-    void TearDown() override {
-        ObjectPool::Clear();
-        engine::Templates::Clear();
-        WorldFixture::TearDown();
-    }
-
     static constexpr const char* kPath = "Effects/BloodSplash";
     int built_ = 0;
 };

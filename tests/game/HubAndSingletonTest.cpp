@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/core/Dispatcher.h"
 #include "game/core/DispatcherExtension.h"
 #include "game/core/RandomUtil.h"
@@ -20,8 +21,6 @@ struct Counter {
 
 class HubTest : public ::testing::Test {
 protected:
-    void SetUp() override { Dispatcher::Reset(); }
-    void TearDown() override { Dispatcher::Reset(); }
 };
 
 TEST_F(HubTest, TwiceRegisteredIsCalledTwiceAndRemovedOnce) {
@@ -70,7 +69,6 @@ public:
 
 TEST(SingletonTest, CreatedOnceAndNeverAfterDestruction) {
     testing_support::TestWorld t;
-    Catalogue::ResetForTests();
     engine::LogCapture log;
     Catalogue* first = Catalogue::Instance();
     ASSERT_NE(first, nullptr);
@@ -86,12 +84,10 @@ TEST(SingletonTest, CreatedOnceAndNeverAfterDestruction) {
     EXPECT_EQ(log.Count("[Singleton] Instance 'Catalogue' already destroyed on application quit. Won't create "
                         "again - returning null."),
               1);
-    Catalogue::ResetForTests();
 }
 
 TEST(SingletonTest, UsesTheOneAlreadyInTheScene) {
     testing_support::TestWorld t;
-    Catalogue::ResetForTests();
     auto& o = t.world().Create("Shop catalogue");
     auto& existing = o.Add<Catalogue>();
     t.world().FlushAwake();
@@ -99,7 +95,6 @@ TEST(SingletonTest, UsesTheOneAlreadyInTheScene) {
     EXPECT_EQ(Catalogue::Instance(), &existing);
     EXPECT_EQ(log.Count("[Singleton] Using instance already created: Shop catalogue"), 1);
     t.world().Clear();
-    Catalogue::ResetForTests();
 }
 
 TEST(UtilTaskTest, ScheduledActionWaitsOutThePause) {

@@ -63,11 +63,9 @@ TEST_F(SettingPanelTest, AChangeMadeElsewhereUpdatesTheIcon) {
 }
 
 TEST_F(SettingPanelTest, TheQuitButtonAsksTheGameToEnd) {
-    engine::QuitRequest::Reset();
     OpenMenu();
     ASSERT_TRUE(Click("quitButton"));
     EXPECT_TRUE(engine::QuitRequest::Requested());
-    engine::QuitRequest::Reset();
 }
 
 } // namespace

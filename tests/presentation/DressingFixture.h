@@ -18,7 +18,6 @@ namespace dressing_test {
 class DressingFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::ObjectPool::Clear();
         test_ = std::make_unique<testing_support::TestWorld>();
         log_ = std::make_unique<engine::LogCapture>();
         camera_ = &world().Create("Main Camera");
@@ -28,8 +27,6 @@ protected:
     void TearDown() override {
         log_.reset();
         test_.reset();
-        engine::ObjectPool::Clear();
-        brawler::BackgroundController::dayOfMonth = nullptr;
     }
 
     engine::World& world() { return test_->world(); }

@@ -32,45 +32,23 @@
 
 namespace testing_support {
 
-// The real game in a test: every scene and template registered, a fresh store and
-// recording audio, and frames stepped the way the executable steps them.
+// The real game in a test (whose process is fresh): every scene and template
+// registered, a fresh store and recording audio, and frames stepped the way the
+// executable steps them.
 class SceneRunner {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
 
     SceneRunner() {
-        engine::Resources::SetRoot(BRAWLER_SOURCE_ASSETS);
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
-        engine::SceneManager::Reset();
-        engine::TweenManager::Clear();
         engine::Random::Seed(7);
         audio_ = &testing_support::InstallFreshServices();
-        engine::AdsService::Reset();
         engine::AdsService::SetOutcome(engine::AdsOutcome::Finish);
-        brawler::Dispatcher::Reset();
-        brawler::WeaponManager::ResetForTests();
-        brawler::SkinManager::ResetForTests();
-        brawler::SkillManager::ResetForTests();
-        brawler::RunTimeLoader::ResetForTests();
-        brawler::AutoPlayer::SetMode("off");
         world_ = brawler::FrameStepper::CreateWorld();
         brawler::GameSetup::RegisterAll();
     }
     ~SceneRunner() {
         world_->Clear();
         world_.reset();
-        engine::TweenManager::Clear();
-        brawler::AutoPlayer::SetMode("off");
-        brawler::Dispatcher::Reset();
-        brawler::WeaponManager::ResetForTests();
-        brawler::SkinManager::ResetForTests();
-        brawler::SkillManager::ResetForTests();
-        engine::AdsService::Reset();
-        engine::ClipLibrary::Shared().Clear();
-        engine::AudioBackend::Install(nullptr);
-        engine::Time::SetTimeScale(1);
     }
 
     // Opens a level at once, as the win dialog's next button does.

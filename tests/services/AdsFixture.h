@@ -28,25 +28,17 @@ protected:
     void SetUp() override {
         engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
         engine::AudioBackend::Install(std::make_unique<engine::NullAudio>());
-        engine::EventSystem::Reset();
-        engine::AdsService::Reset();
         test_ = std::make_unique<testing_support::TestWorld>();
         log_ = std::make_unique<engine::LogCapture>();
     }
     void TearDown() override {
         log_.reset();
         test_.reset();
-        engine::AdsService::Reset();
-        engine::EventSystem::Reset();
-        engine::Time::SetTimeScale(1.0f);
     }
 
     engine::World& world() { return test_->world(); }
     engine::LogCapture& log() { return *log_; }
-    void Frame() {
-        engine::EventSystem::Process();
-        test_->Step();
-    }
+    void Frame() { test_->Step(); }
     void Seconds(float s) {
         const int frames = int(s / kDt + 0.5f);
         for (int i = 0; i < frames; ++i) Frame();

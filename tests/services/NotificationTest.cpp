@@ -20,14 +20,12 @@ class NotificationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
-        engine::EventSystem::Reset();
         NotificationClient::SetClock([this] { return now_; });
         world_ = std::make_unique<testing_support::TestWorld>();
     }
     void TearDown() override {
         world_.reset();
         NotificationClient::SetClock(nullptr);
-        engine::EventSystem::Reset();
     }
     LocalNotification Reminder(std::int64_t in) {
         LocalNotification n;
@@ -36,10 +34,7 @@ protected:
         n.fireAt = now_ + in;
         return n;
     }
-    void Frame() {
-        engine::EventSystem::Process();
-        world_->Step();
-    }
+    void Frame() { world_->Step(); }
     void Seconds(float s) {
         for (int i = 0; i < int(s * 60.0f); ++i) Frame();
     }

@@ -2,34 +2,25 @@
 #include <memory>
 
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace testing_support {
 
-// A fresh world with reset clocks and input, stepped at a fixed 1/60 s.
+// A fresh world stepped at a fixed 1/60 s through the program's own frame loop
+// (the process around it is fresh for every test).
 class TestWorld {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
 
     TestWorld() {
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::SceneManager::Reset();
         engine::Random::Seed(12345);
-        world_ = std::make_unique<engine::World>();
+        world_ = engine::FrameLoop::CreateWorld();
     }
     ~TestWorld() { world_.reset(); }
 
     engine::World& world() { return *world_; }
-    void Step(float dt = kDt) {
-        engine::Time::BeginFrame(dt, world_->Paused());
-        world_->Step(dt);
-        engine::SceneManager::Process(*world_);
-        engine::Input::BeginFrame();
-    }
+    void Step(float dt = kDt) { engine::FrameLoop::Step(*world_, dt); }
     void StepSeconds(float seconds, float dt = kDt) {
         const int frames = int(seconds / dt + 0.5f);
         for (int i = 0; i < frames; ++i) Step(dt);

@@ -99,7 +99,6 @@ TEST_F(ScrollSnapTest, SwipesSnapToAPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world().Clear();
-        EventSystem::Reset();
         Build(c.start);
         world().FlushAwake();
         Frame();

@@ -13,12 +13,9 @@
 namespace ui_test {
 
 // A fresh world with helpers to build interface trees and drive the pointer one
-// frame at a time, in the order of the engine loop: input, EventSystem, world.
+// frame at a time through the program's frame loop.
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() { engine::EventSystem::Reset(); }
-    ~UiFixture() override { engine::EventSystem::Reset(); }
-
     engine::World& world() { return t.world(); }
 
     engine::GameObject& MakeCanvas(int sortOrder = 0, const std::string& name = "Canvas") {
@@ -37,10 +34,7 @@ protected:
     }
 
     // One frame of the loop with whatever input was fed.
-    void Frame() {
-        engine::EventSystem::Process();
-        t.Step();
-    }
+    void Frame() { t.Step(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }

@@ -32,42 +32,22 @@
 
 namespace hud_test {
 
-// A clean store, a recording audio backend and a fresh world stepped at 1/60 s in the
-// engine loop's order (input, interface events, world, tweens, scene loads). Scenes
-// the interface leads to can be stood in for by stubs that count their loads.
-// Registered scenes outlive a test, so stubs are only made for scenes the game has
-// ("GamePlay", "MainMenu"); the scenes still to come stay unregistered.
+// A fresh process (its store in memory, its audio a recorder) and a fresh world
+// stepped at 1/60 s through the program's frame loop. Scenes the interface leads to
+// can be stood in for by stubs that count their loads.
 class HudFixture : public ::testing::Test {
 protected:
     static constexpr float kDt = testing_support::TestWorld::kDt;
 
     void SetUp() override {
-        engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
-        engine::AudioBackend::Install(std::make_unique<engine::NullAudio>());
-        ResetStatics();
         Loads().clear();
         test_ = std::make_unique<testing_support::TestWorld>();
-        world().SetAfterRoutinesHook(&engine::TweenManager::Step);
         log_ = std::make_unique<engine::LogCapture>();
     }
 
     void TearDown() override {
         log_.reset();
         test_.reset();
-        ResetStatics();
-    }
-
-    static void ResetStatics() {
-        engine::TweenManager::Clear();
-        engine::Time::SetTimeScale(1.0f);
-        engine::EventSystem::Reset();
-        engine::AdsService::Reset();
-        engine::InAppService::Reset();
-        engine::SocialServices::Reset();
-        brawler::Dispatcher::Reset();
-        brawler::Logic::IsEndLess = false;
-        brawler::WinDialog::isX2Coins = 0;
-        brawler::LoseDialog::isX2Coins = 0;
     }
 
     engine::World& world() { return test_->world(); }
@@ -79,10 +59,7 @@ protected:
         return canvas;
     }
 
-    void Frame() {
-        engine::EventSystem::Process();
-        test_->Step();
-    }
+    void Frame() { test_->Step(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
