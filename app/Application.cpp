@@ -156,8 +156,6 @@ private:
         TimeManager::SetAwaitAnswers(options_.headless);
         engine::SceneManager::LoadNow(world, scene);
         RunTimeLoader::LoadManagers();
-        // The run's own game time, whatever the clock read before it began.
-        clockAtStart_ = engine::Time::Now();
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
         return true;
@@ -196,7 +194,7 @@ private:
         if ((drawEveryFrame_ && !events_.Hidden()) || screenshotDue) Draw();
         if (screenshotDue) TakeScreenshot();
         report_.AddFrame(MillisecondsSince(frameStart));
-        report_.gameSeconds = engine::Time::Now() - clockAtStart_;
+        report_.gameSeconds = engine::Time::Now();
         if (limiter_) limiter_->EndFrame();
     }
 
@@ -256,7 +254,6 @@ private:
     engine::DrawList list_;
     Clock::time_point lastFrame_ = Clock::now();
     double elapsed_ = 0;
-    double clockAtStart_ = 0;
     float dt_ = 1.0f / 60.0f;
     bool fixedStep_ = true;
     bool drawEveryFrame_ = false;
