@@ -103,9 +103,11 @@ void EnemyBase::ColourMark(float distance) {
 }
 
 void EnemyBase::LateUpdate() {
-    if (!shadowGo || !skeAni || skeAni->skeleton.FindBoneIndex(hipBone) < 0) return;
+    if (!shadowGo || !skeAni) return;
+    const int hip = hipIndex_.Find(skeAni->skeleton, hipBone);
+    if (hip < 0) return;
     engine::Transform& shadow = shadowGo->transform();
-    shadow.SetPosition({skeAni->BoneWorldPosition(hipBone).x, shadow.position().y});
+    shadow.SetPosition({skeAni->BoneWorldPosition(hip).x, shadow.position().y});
 }
 
 void EnemyBase::EventCallBack(const std::string&) {}

@@ -88,6 +88,10 @@ Wallet::Coins Wallet::PayOwed(Coins amount) {
     return committed ? moved : 0;
 }
 
+void Wallet::AnnounceCounted(Coins counted) {
+    Announce(true, Plus(Balance(), std::clamp<Coins>(counted, 0, Owed())));
+}
+
 Wallet::Coins Wallet::SettleOwed() { return PayOwed(kMost); }
 
 void Wallet::Reset(Coins balance) {
