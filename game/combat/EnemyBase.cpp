@@ -71,8 +71,9 @@ void EnemyBase::Update() {
     switch (state) {
         case EnemyBaseState::Running: {
             RunTowardsPlayer();
-            ColourMark(EnemyManager::DistanceToPlayer(*this));
-            if (EnemyManager::DistanceToPlayer(*this) < AttackRange && enemyManager) enemyManager->EnemyAttack(*this);
+            const float distance = EnemyManager::DistanceToPlayer(*this);
+            ColourMark(distance);
+            if (distance < AttackRange && enemyManager) enemyManager->EnemyAttack(*this);
             break;
         }
         case EnemyBaseState::Trigger: RunTowardsPlayer(); break;

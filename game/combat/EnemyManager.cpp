@@ -148,10 +148,14 @@ EnemyBase* EnemyManager::GetFrontEnemy(int side) const {
 EnemyBase* EnemyManager::GetNearestEnemy(const std::vector<engine::Ref<EnemyBase>>& list) {
     EnemyBase* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
+    // The fighter's hip is worked out once, not once per enemy.
+    const Player* fighter = Player::Instance.Get();
+    const float fighterX = fighter ? fighter->Position().x : 0.0f;
     for (const auto& ref : list) {
         EnemyBase* enemy = ref.Get();
         if (!enemy) continue;
-        const float distance = DistanceToPlayer(*enemy);
+        const float distance = fighter ? std::fabs(enemy->transform().position().x - fighterX)
+                                       : std::numeric_limits<float>::infinity();
         // Strictly nearer only: of equally distant enemies the earlier one stays in front.
         if (!nearest || distance < best) {
             nearest = enemy;

@@ -57,13 +57,14 @@ engine::Routine StackAddGoldController::AddCoinRoutine(int coin) {
     isAddingCoin = true;
     coinRevune = coin;
     lastPaid_ = engine::Time::UnscaledNow();
+    paidBalance_ = Wallet::Balance();
     for (int i = 0; i < coin; ++i) {
         // Shown at once, written in batches: a crash between two writes leaves the
         // unwritten coins owed.
         ++countedUnpaid_;
         coinRevune -= 1;
         if (engine::Time::UnscaledNow() - lastPaid_ >= PAY_INTERVAL) PayCounted();
-        else Wallet::AnnounceCounted(countedUnpaid_);
+        else Wallet::AnnounceCounted(paidBalance_, countedUnpaid_);
         co_await engine::WaitSeconds{STEP_TIME};
     }
     PayCounted();
@@ -81,6 +82,9 @@ void StackAddGoldController::PayCounted() {
     if (countedUnpaid_ == 0) return;
     Wallet::PayOwed(countedUnpaid_);
     countedUnpaid_ = 0;
+    // The base the labels count on until the next write: reading the store at every
+    // coin would cost what the batching saves.
+    paidBalance_ = Wallet::Balance();
 }
 
 void StackAddGoldController::Credit(int amount) {

@@ -6,6 +6,7 @@
 #include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/Wallet.h"
 
 namespace brawler {
 
@@ -55,6 +56,8 @@ private:
     // Coins counted (and shown) but not yet written to the store.
     int countedUnpaid_ = 0;
     double lastPaid_ = 0.0;
+    // The balance at the last write, which the labels count on from.
+    Wallet::Coins paidBalance_ = 0;
 
     // Front entries of coinStack already credited when the counter was switched off.
     std::size_t paidAtDisable_ = 0;
