@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Resources.h"
 
@@ -40,9 +39,16 @@ std::optional<std::filesystem::path> ClipFile::Find(const std::string& name) {
 }
 
 float ClipFile::Length(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return 0.0f;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole file: a character-by-character copy of the music took
+    // most of a headless start.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return 0.0f;
+    std::string bytes(std::size_t(size), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    bytes.resize(std::size_t(in.gcount()));
     if (bytes.compare(0, 4, "RIFF") == 0) return WavLength(bytes);
     if (bytes.compare(0, 4, "OggS") == 0) return OggLength(bytes);
     return 0.0f;

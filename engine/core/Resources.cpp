@@ -45,12 +45,18 @@ struct AssetRoot {
 std::filesystem::path& RootPath() { return Process::Current().Get<AssetRoot>().root; }
 
 nlohmann::json ParseFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw AssetError(file.string(), "", "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    // One read into one buffer, parsed through a plain character range: the
+    // fighter's skeleton is half a megabyte, read at every start.
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw AssetError(file.string(), "", "cannot be read");
+    std::string text(std::size_t(size), '\0');
+    in.seekg(0);
+    in.read(text.data(), size);
+    text.resize(std::size_t(in.gcount()));
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(text.data(), text.data() + text.size());
     } catch (const nlohmann::json::exception& e) {
         // Syntax errors and numbers too large for JSON (an out_of_range, not a
         // parse_error) alike.

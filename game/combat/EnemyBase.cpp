@@ -71,8 +71,9 @@ void EnemyBase::Update() {
     switch (state) {
         case EnemyBaseState::Running: {
             RunTowardsPlayer();
-            ColourMark(EnemyManager::DistanceToPlayer(*this));
-            if (EnemyManager::DistanceToPlayer(*this) < AttackRange && enemyManager) enemyManager->EnemyAttack(*this);
+            const float distance = EnemyManager::DistanceToPlayer(*this);
+            ColourMark(distance);
+            if (distance < AttackRange && enemyManager) enemyManager->EnemyAttack(*this);
             break;
         }
         case EnemyBaseState::Trigger: RunTowardsPlayer(); break;
@@ -103,9 +104,11 @@ void EnemyBase::ColourMark(float distance) {
 }
 
 void EnemyBase::LateUpdate() {
-    if (!shadowGo || !skeAni || skeAni->skeleton.FindBoneIndex(hipBone) < 0) return;
+    if (!shadowGo || !skeAni) return;
+    const int hip = hipIndex_.Find(skeAni->skeleton, hipBone);
+    if (hip < 0) return;
     engine::Transform& shadow = shadowGo->transform();
-    shadow.SetPosition({skeAni->BoneWorldPosition(hipBone).x, shadow.position().y});
+    shadow.SetPosition({skeAni->BoneWorldPosition(hip).x, shadow.position().y});
 }
 
 void EnemyBase::EventCallBack(const std::string&) {}

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/BoneIndexCache.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -79,6 +80,7 @@ private:
     void ColourMark(float distance);
     engine::Routine FadeOut();
 
+    engine::BoneIndexCache hipIndex_;
     float moveSpeed_ = 0.0f;
     int side_ = 1;
     bool listening_ = false;

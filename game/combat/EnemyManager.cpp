@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/AssetError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,7 +23,23 @@
 
 namespace brawler {
 
-void EnemyManager::Awake() { Instance = this; }
+void EnemyManager::Awake() {
+    Instance = this;
+    PreloadSkeletons();
+}
+
+void EnemyManager::PreloadSkeletons() const {
+    // The first enemy of a kind would otherwise read its skeleton file mid-fight.
+    // Each template draws the skeleton named after it ("Enemies/Enemy02" draws
+    // "Skeletons/Enemy02"); a broken one is reported when an enemy of it is made.
+    for (const std::string* path : {&Enemy01, &Enemy02, &Enemy03}) {
+        const auto slash = path->rfind('/');
+        try {
+            engine::SkeletonData::Load("Skeletons/" + path->substr(slash == std::string::npos ? 0 : slash + 1));
+        } catch (const engine::AssetError&) {
+        }
+    }
+}
 
 void EnemyManager::OnEnable() {
     Dispatcher::RegisterListener(EventID::EnemyDead, HubListener::Of(this, &EnemyManager::OnEnemyDead));
@@ -132,10 +149,14 @@ EnemyBase* EnemyManager::GetFrontEnemy(int side) const {
 EnemyBase* EnemyManager::GetNearestEnemy(const std::vector<engine::Ref<EnemyBase>>& list) {
     EnemyBase* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
+    // The fighter's hip is worked out once, not once per enemy.
+    const Player* fighter = Player::Instance.Get();
+    const float fighterX = fighter ? fighter->Position().x : 0.0f;
     for (const auto& ref : list) {
         EnemyBase* enemy = ref.Get();
         if (!enemy) continue;
-        const float distance = DistanceToPlayer(*enemy);
+        const float distance = fighter ? std::fabs(enemy->transform().position().x - fighterX)
+                                       : std::numeric_limits<float>::infinity();
         // Strictly nearer only: of equally distant enemies the earlier one stays in front.
         if (!nearest || distance < best) {
             nearest = enemy;

@@ -65,6 +65,8 @@ public:
     void OnDisable() override;
 
 private:
+    // Loads the skeletons of the three kinds while the scene is built.
+    void PreloadSkeletons() const;
     void FillBag(int count01, int count02, int count03);
     void SpawnBag(float speed);
     // Every live enemy but striker freezes, every one loses its mark, the fighter dies.

@@ -21,8 +21,8 @@
 namespace brawler {
 
 engine::Vec2 Player::Position() const {
-    if (skeAni && skeAni->skeleton.FindBoneIndex(hipBone) >= 0) return skeAni->BoneWorldPosition(hipBone);
-    return transform().position();
+    const int hip = skeAni ? hipIndex_.Find(skeAni->skeleton, hipBone) : -1;
+    return hip >= 0 ? skeAni->BoneWorldPosition(hip) : transform().position();
 }
 
 void Player::Awake() {
@@ -91,8 +91,9 @@ void Player::QueueArrowKeys() {
 }
 
 void Player::FollowShadow() {
-    if (!skeAni || skeAni->skeleton.FindBoneIndex(shadowFollowBone) < 0) return;
-    const engine::Vec2 bone = skeAni->BoneWorldPosition(shadowFollowBone);
+    const int follow = skeAni ? shadowIndex_.Find(skeAni->skeleton, shadowFollowBone) : -1;
+    if (follow < 0) return;
+    const engine::Vec2 bone = skeAni->BoneWorldPosition(follow);
     if (shadowGo) {
         engine::Transform& shadow = shadowGo->transform();
         shadow.SetPosition({bone.x, shadow.position().y});

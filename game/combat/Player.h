@@ -2,6 +2,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/anim/BoneIndexCache.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -72,6 +73,8 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::BoneIndexCache hipIndex_;
+    engine::BoneIndexCache shadowIndex_;
     void QueueArrowKeys();
     void FollowShadow();
     void UpdateAttacking();

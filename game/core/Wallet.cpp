@@ -88,6 +88,10 @@ Wallet::Coins Wallet::PayOwed(Coins amount) {
     return committed ? moved : 0;
 }
 
+void Wallet::AnnounceCounted(Coins balance, Coins counted) {
+    Announce(true, Plus(std::max<Coins>(balance, 0), std::max<Coins>(counted, 0)));
+}
+
 Wallet::Coins Wallet::SettleOwed() { return PayOwed(kMost); }
 
 void Wallet::Reset(Coins balance) {

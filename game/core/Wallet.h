@@ -31,6 +31,9 @@ public:
     static bool Owe(Coins amount, const std::function<void()>& alongside = {});
     // Moves up to amount from owed into the balance; what was moved.
     static Coins PayOwed(Coins amount);
+    // Raises the balance's change event with counted coins on top of balance (as
+    // last read): what a counter shows of coins still owed. Reads and writes nothing.
+    static void AnnounceCounted(Coins balance, Coins counted);
     // Pays everything owed, as a start does before anything else; what was paid.
     static Coins SettleOwed();
     // Sets the balance outright (the menu's test start).

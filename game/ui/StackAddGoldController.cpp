@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/core/Wallet.h"
 
 namespace brawler {
@@ -23,7 +24,9 @@ void StackAddGoldController::OnEnable() {
 }
 
 void StackAddGoldController::OnDisable() {
-    // The engine has stopped the counting routine; pay its rest and the queue now.
+    // The engine has stopped the counting routine; pay what it counted, its rest
+    // and the queue now.
+    PayCounted();
     Credit(coinRevune);
     coinRevune = 0;
     CreditUnpaidQueue();
@@ -31,6 +34,7 @@ void StackAddGoldController::OnDisable() {
 
 void StackAddGoldController::OnDestroy() {
     // Amounts queued while the counter was already off were never paid.
+    PayCounted();
     CreditUnpaidQueue();
     if (Instance == this) Instance.Reset();
 }
@@ -52,12 +56,18 @@ engine::Routine StackAddGoldController::AddCoinRoutine(int coin) {
     engine::Log::Warning("AddCoin Routine: " + std::to_string(coin));
     isAddingCoin = true;
     coinRevune = coin;
+    lastPaid_ = engine::Time::UnscaledNow();
+    paidBalance_ = Wallet::Balance();
     for (int i = 0; i < coin; ++i) {
-        // One committed step a coin: a crash between two steps leaves the rest owed.
-        Wallet::PayOwed(1);
+        // Shown at once, written in batches: a crash between two writes leaves the
+        // unwritten coins owed.
+        ++countedUnpaid_;
         coinRevune -= 1;
+        if (engine::Time::UnscaledNow() - lastPaid_ >= PAY_INTERVAL) PayCounted();
+        else Wallet::AnnounceCounted(paidBalance_, countedUnpaid_);
         co_await engine::WaitSeconds{STEP_TIME};
     }
+    PayCounted();
     isAddingCoin = false;
     CheckAndAddCoin();
 }
@@ -65,6 +75,16 @@ engine::Routine StackAddGoldController::AddCoinRoutine(int coin) {
 void StackAddGoldController::CreditUnpaidQueue() {
     for (std::size_t i = paidAtDisable_; i < coinStack.size(); ++i) Credit(coinStack[i]);
     paidAtDisable_ = coinStack.size();
+}
+
+void StackAddGoldController::PayCounted() {
+    lastPaid_ = engine::Time::UnscaledNow();
+    if (countedUnpaid_ == 0) return;
+    Wallet::PayOwed(countedUnpaid_);
+    countedUnpaid_ = 0;
+    // The base the labels count on until the next write: reading the store at every
+    // coin would cost what the batching saves.
+    paidBalance_ = Wallet::Balance();
 }
 
 void StackAddGoldController::Credit(int amount) {

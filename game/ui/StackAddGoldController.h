@@ -6,12 +6,16 @@
 #include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/Wallet.h"
 
 namespace brawler {
 
-// The coin counter of the level-mode scene: moves a result's coins, owed in the
+// The coin counter of the level-mode scene: counts a result's coins, owed in the
 // store since the result was decided, into the balance one coin every 0.02 s of game
-// time, so every balance label visibly counts up.
+// time, so every balance label visibly counts up. The labels hear every coin; the
+// store is written only every PAY_INTERVAL of unscaled time and when an amount is
+// done: what is counted but not yet written is still owed, so a crash loses nothing
+// (the next start pays it) and nothing is paid twice.
 // Amounts that arrive while one is counted wait in a queue and follow without delay.
 // Whatever is pending when the counter is switched off (the scene is left, or the
 // program ends) is credited at once. No amount is ever credited twice: the amounts
@@ -20,6 +24,8 @@ namespace brawler {
 class StackAddGoldController : public engine::Component {
 public:
     static constexpr float STEP_TIME = 0.02f;
+    // How often, in unscaled seconds, counted coins are written to the store.
+    static constexpr double PAY_INTERVAL = 0.25;
 
     static constexpr engine::PerProcess<engine::Ref<StackAddGoldController>, "StackAddGoldController::Instance"> Instance{};
 
@@ -43,7 +49,15 @@ public:
 private:
     engine::Routine AddCoinRoutine(int coin);
     void CreditUnpaidQueue();
+    // Writes the coins counted since the last write into the balance.
+    void PayCounted();
     static void Credit(int amount);
+
+    // Coins counted (and shown) but not yet written to the store.
+    int countedUnpaid_ = 0;
+    double lastPaid_ = 0.0;
+    // The balance at the last write, which the labels count on from.
+    Wallet::Coins paidBalance_ = 0;
 
     // Front entries of coinStack already credited when the counter was switched off.
     std::size_t paidAtDisable_ = 0;

@@ -2,13 +2,17 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/core/GameInfo.h"
+#include "game/core/Wallet.h"
 #include "game/ui/StackAddGoldController.h"
 #include "ui_game/HudFixture.h"
 
 namespace hud_test {
 namespace {
 
+using brawler::GameInfo;
 using brawler::StackAddGoldController;
+using brawler::Wallet;
 
 class HudCoinCounterTest : public HudFixture {
 protected:
@@ -19,21 +23,58 @@ protected:
     }
 };
 
-TEST_F(HudCoinCounterTest, CreditsOneCoinEveryTwoHundredthsOfASecond) {
+TEST_F(HudCoinCounterTest, ShowsOneCoinEveryTwoHundredthsOfASecondAndWritesInBatches) {
     StackAddGoldController& counter = MakeCounter();
+    Wallet::Coins shown = -1;
+    int token = 0;
+    GameInfo::COIN().OnChanged.Add(&token, [&shown](Wallet::Coins v) { shown = v; });
+    int writes = 0;
+    Wallet::Coins written = Coins();
     counter.AddCoin(Owed(60));
-    EXPECT_EQ(Coins(), 1); // the first coin lands as the routine starts
-    // After n frames of 1/60 s: one coin at the start plus one per 0.02 s that has
-    // passed. Frames that fall on a multiple of 0.02 s are skipped: there the count
-    // depends on rounding, not on the rate.
+    EXPECT_EQ(shown, 1); // the first coin shows as the routine starts
+    // After n frames of 1/60 s the labels show one coin at the start plus one per
+    // 0.02 s that has passed. Frames that fall on a multiple of 0.02 s are skipped:
+    // there the count depends on rounding, not on the rate.
     for (int n = 1; n <= 80; ++n) {
         Frame();
+        // Every coin is either in the balance or still owed, never both, never neither.
+        ASSERT_EQ(Coins() + Wallet::Owed(), 60) << "after frame " << n;
+        ASSERT_LE(Coins(), shown) << "after frame " << n;
+        if (Coins() != written) {
+            ++writes;
+            written = Coins();
+        }
         if (n % 6 == 0) continue;
         const int expected = std::min(60, 1 + (5 * n) / 6);
-        ASSERT_EQ(Coins(), expected) << "after frame " << n;
+        ASSERT_EQ(shown, expected) << "after frame " << n;
+        // The store lags the labels by at most one batch (a quarter second of coins).
+        ASSERT_LE(shown - Coins(), 14) << "after frame " << n;
     }
+    GameInfo::COIN().OnChanged.RemoveAll(&token);
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_EQ(Wallet::Owed(), 0);
+    EXPECT_EQ(shown, 60);
+    // 1.2 s of counting: a write every quarter second and one at the end.
+    EXPECT_GE(writes, 4);
+    EXPECT_LE(writes, 6);
     EXPECT_FALSE(counter.isAddingCoin);
     EXPECT_EQ(counter.coinRevune, 0);
+}
+
+TEST_F(HudCoinCounterTest, ACrashMidCountLeavesTheUnwrittenCoinsOwed) {
+    StackAddGoldController& counter = MakeCounter();
+    counter.AddCoin(Owed(60));
+    Frames(20);
+    ASSERT_TRUE(counter.isAddingCoin);
+    const Wallet::Coins written = Coins();
+    ASSERT_LT(written, 60);
+    // What the next start does before anything else: the balance is whole.
+    EXPECT_EQ(Wallet::SettleOwed(), 60 - written);
+    EXPECT_EQ(Coins(), 60);
+    // A counter that was not in fact gone pays nothing twice.
+    Seconds(2.0f);
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_FALSE(counter.isAddingCoin);
 }
 
 TEST_F(HudCoinCounterTest, SixtyCoinsTakeOnePointTwoSecondsOfGameTime) {

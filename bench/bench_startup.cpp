@@ -1,0 +1,38 @@
+// What a headless start spends before its first frame, piece by piece: the fighter's
+// skeleton read and parsed from assets/Skeletons/Fighter.json (every scene shows
+// the fighter), and the length of a music clip read from its file (the headless
+// audio backend learns every clip's length at start). Skipped without the assets.
+#include <benchmark/benchmark.h>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/audio/ClipFile.h"
+#include "engine/core/Resources.h"
+
+namespace {
+
+void BM_LoadFighterSkeleton(benchmark::State& state) {
+    if (!engine::Resources::Exists("Skeletons/Fighter")) {
+        state.SkipWithError("no assets/Skeletons/Fighter.json");
+        return;
+    }
+    for (auto _ : state) {
+        engine::SkeletonData::ClearCache();
+        benchmark::DoNotOptimize(engine::SkeletonData::Load("Skeletons/Fighter"));
+    }
+    engine::SkeletonData::ClearCache();
+}
+BENCHMARK(BM_LoadFighterSkeleton)->Unit(benchmark::kMillisecond);
+
+void BM_MusicClipLength(benchmark::State& state) {
+    const auto file = engine::ClipFile::Find("music_fight");
+    if (!file) {
+        state.SkipWithError("no assets/Audio/music_fight.ogg");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(engine::ClipFile::Length(*file));
+}
+BENCHMARK(BM_MusicClipLength)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
