@@ -8,6 +8,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/SpriteChecks.h"
 #include "ui/UiFixture.h"
 
 using engine::Affine;
@@ -19,17 +20,6 @@ using engine::Rect;
 namespace ui_test {
 
 namespace {
-
-Rect Bounds(const DrawList& list) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const auto& v : list.Vertices()) {
-        x0 = std::min(x0, v.pos.x);
-        y0 = std::min(y0, v.pos.y);
-        x1 = std::max(x1, v.pos.x);
-        y1 = std::max(y1, v.pos.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 std::vector<const DrawList::Command*> TextCommands(const DrawList& list) {
     std::vector<const DrawList::Command*> out;
