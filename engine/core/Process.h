@@ -7,10 +7,10 @@ namespace engine {
 
 // One run of the program as far as its shared state goes: the clock, the input, the
 // tweens, the registered scenes, the installed services, and the game's shared
-// instances and static events. Nothing else in the program keeps state from one
-// frame to the next outside the scene objects. One process is current at a time;
-// Restart() throws it away, newest value first, and starts a fresh one, so a run,
-// a test or a benchmark begins from nothing with a single call.
+// instances and static events. Outside the scene objects only caches of what the
+// assets say live longer. One process is current at a time; Restart() throws it
+// away, newest value first, and starts a fresh one, so a run, a test or a benchmark
+// begins from nothing with a single call.
 class Process {
 public:
     Process() = default;
@@ -30,8 +30,6 @@ public:
         if (i < entries_.size() && entries_[i].data) return *static_cast<T*>(entries_[i].data);
         return Make<T>(i);
     }
-    // How many shared values this process has made so far (for the tests).
-    std::size_t Made() const { return made_.size(); }
 
 private:
     struct Slot {
