@@ -181,13 +181,38 @@ void SdlRenderer::Present() {
     if (canvasRenderer_) SDL_RenderFlush(canvasRenderer_.get());
     if (!Windowed()) return;
     SDL_Renderer* w = windowRenderer_.get();
-    if (presentTexture_) {
-        SDL_UpdateTexture(presentTexture_.get(), nullptr, surface_->pixels, surface_->pitch);
-        SDL_SetRenderDrawColor(w, 0, 0, 0, 255);
-        SDL_RenderClear(w);
-        SDL_RenderCopy(w, presentTexture_.get(), nullptr, nullptr);
-    }
+    if (presentTexture_) ShowCanvas(*w);
     SDL_RenderPresent(w);
+}
+
+void SdlRenderer::ShowCanvas(SDL_Renderer& w) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(&w, &outW, &outH);
+    // A software window keeps its pixels between frames: at the canvas's own size
+    // (no letterbox, no scaling) only what changed needs to go.
+    const bool oneToOne = outW == kCanvasW && outH == kCanvasH;
+    if (!oneToOne || showAll_ || outW != shownW_ || outH != shownH_ || changed_.empty()) {
+        SDL_UpdateTexture(presentTexture_.get(), nullptr, surface_->pixels, surface_->pitch);
+        SDL_SetRenderDrawColor(&w, 0, 0, 0, 255);
+        SDL_RenderClear(&w);
+        SDL_RenderCopy(&w, presentTexture_.get(), nullptr, nullptr);
+    } else {
+        const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
+        for (std::size_t band = 0; band < changed_.size(); ++band) {
+            const Span s = changed_[band];
+            if (s.x0 >= s.x1) continue;
+            const int y = int(band) * kBandRows;
+            const SDL_Rect rect{s.x0, y, s.x1 - s.x0, std::min(kBandRows, kCanvasH - y)};
+            SDL_UpdateTexture(presentTexture_.get(), &rect,
+                              pixels + std::size_t(y) * std::size_t(surface_->pitch) + std::size_t(s.x0) * 4,
+                              surface_->pitch);
+            SDL_RenderCopy(&w, presentTexture_.get(), &rect, &rect);
+        }
+    }
+    shownW_ = outW;
+    shownH_ = outH;
+    showAll_ = !oneToOne;
+    changed_.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
 }
 
 void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
@@ -220,6 +245,7 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
     } else {
         // Drawn some other way: nothing is known of what changed.
         for (KeptLevel& k : kept_) MarkAll(k.stale);
+        showAll_ = true;
         tracking_ = false;
     }
     DrawCommands(list, first, order_.size());
@@ -264,6 +290,7 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
     } else {
         TriangleRasterizer::Clear(*surface_, clear);
         for (KeptLevel& k : kept_) MarkAll(k.stale);
+        showAll_ = true;
     }
     // Levels above a redrawn one were drawn over its old pixels: they go too (their
     // buffers stay for reuse, a frame's worth each).
@@ -307,13 +334,15 @@ void SdlRenderer::MarkDirty(float x0, float y0, float x1, float y1) {
     const int top = std::max({clip_.y, 0, edge(std::floor(y0), kCanvasH) - 1});
     const int bottom = std::min({clip_.y + clip_.h, kCanvasH, edge(std::ceil(y1), kCanvasH) + 1});
     if (left >= right || top >= bottom) return;
-    for (KeptLevel& k : kept_) {
-        if (!k.valid) continue;
+    const auto mark = [&](std::vector<Span>& spans) {
         for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
-            Span& s = k.stale[std::size_t(band)];
+            Span& s = spans[std::size_t(band)];
             s = s.x0 >= s.x1 ? Span{left, right} : Span{std::min(s.x0, left), std::max(s.x1, right)};
         }
-    }
+    };
+    for (KeptLevel& k : kept_)
+        if (k.valid) mark(k.stale);
+    if (!changed_.empty()) mark(changed_);
 }
 
 void SdlRenderer::MarkTriangles(const DrawList& list, const DrawList::Command& command) {
@@ -321,9 +350,9 @@ void SdlRenderer::MarkTriangles(const DrawList& list, const DrawList::Command& c
     const std::uint32_t* idx = list.Indices().data() + command.firstIndex;
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (std::uint32_t k = 0; k < command.indexCount; ++k) {
+        // A corner that is not a number never wins a comparison (and its triangle
+        // draws nothing); an infinite one is clamped to the canvas.
         const Vec2 p = vertices[idx[k]].pos;
-        // A triangle with a corner that is not a number draws nothing.
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
         x1 = std::max(x1, p.x);
@@ -345,9 +374,10 @@ void SdlRenderer::Restore(KeptLevel& level) {
             std::memcpy(to + at, from + at, std::size_t(s.x1 - s.x0) * 4);
         }
     }
-    // What was copied back may now differ from the other levels.
+    // What was copied back may now differ from the other levels and the window.
     for (KeptLevel& other : kept_)
         if (&other != &level && other.valid) Merge(other.stale, level.stale);
+    Merge(changed_, level.stale);
     level.stale.assign(level.stale.size(), Span{});
 }
 

@@ -153,6 +153,15 @@ private:
         std::vector<Span> stale;
     };
     std::vector<KeptLevel> kept_;
+    // Where the canvas changed since it was last shown in the window, and whether the
+    // window needs all of it (its first frame, or a new size).
+    std::vector<Span> changed_;
+    bool showAll_ = true;
+    int shownW_ = 0;
+    int shownH_ = 0;
+    // Uploads and copies the canvas to the window, only its changed spans when the
+    // window shows it pixel for pixel.
+    void ShowCanvas(SDL_Renderer& window);
     bool tracking_ = false; // whether draws are marked in the kept levels' stale spans
     static void MarkAll(std::vector<Span>& spans);
     static void Merge(std::vector<Span>& into, const std::vector<Span>& from);
