@@ -610,7 +610,7 @@ void SdlRenderer::DrawTexture(const TextCache::Entry& entry, Vec2 topLeft, float
 Vec2 SdlRenderer::MeasureText(const std::string& text, const TextStyle& style) {
     if (text.empty()) return {0.0f, 0.0f};
     const float scale = TextScale();
-    TTF_Font* font = fonts_.Get(std::max(1, int(std::lround(style.size * scale))), style.bold, 0);
+    TTF_Font* font = fonts_.Measuring(std::max(1, int(std::lround(style.size * scale))), style.bold);
     if (!font) return NullRenderer().MeasureText(text, style);
     int widest = 0, lines = 0;
     std::size_t start = 0;
