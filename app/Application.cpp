@@ -44,6 +44,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/Logic.h"
 #include "game/core/RunTimeLoader.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
 #include "game/menu/TimeManager.h"
 #include "game/scenes/GameSetup.h"
@@ -139,14 +140,14 @@ private:
         world_ = FrameStepper::CreateWorld();
         engine::World& world = *world_;
         GameSetup::RegisterAll();
-        std::string scene = options_.scene.value_or("MainMenu");
+        std::string scene = options_.scene.value_or(SceneNames::kMainMenu);
         if (options_.level) {
             // As the win dialog's next button does: the level at once, without the map.
             LevelManager::UnlockUpTo(*options_.level);
             LevelManager::ChoiceLevel(*options_.level);
             GameInfo::IsNew().Value(false);
             Logic::IsEndLess = false;
-            scene = "GamePlay";
+            scene = SceneNames::kGamePlay;
         }
         if (!engine::SceneManager::Has(scene)) {
             std::cerr << "brawler: unknown scene '" << scene << "'\n";

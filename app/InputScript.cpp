@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -67,7 +68,9 @@ engine::Vec2 CentreOf(const engine::GameObject& object) {
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
     std::ifstream in(path);
-    if (!in) {
+    // A folder opens as a stream that reads nothing: it would pass for an empty script.
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec)) {
         error = "cannot read input script " + path;
         return std::nullopt;
     }

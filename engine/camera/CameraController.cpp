@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 float HalfTan(float fovDegrees) {
     const float clamped = std::clamp(fovDegrees, 1.0f, 179.0f);

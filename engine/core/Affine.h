@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Vec2.h"
 
@@ -21,7 +22,7 @@ struct Affine {
     static constexpr Affine Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static constexpr Affine ScaleBy(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     static Affine Rotate(float degrees) {
-        const float r = degrees * 3.14159265358979f / 180.0f;
+        const float r = degrees * std::numbers::pi_v<float> / 180.0f;
         const float co = std::cos(r), si = std::sin(r);
         return {co, si, -si, co, 0, 0};
     }

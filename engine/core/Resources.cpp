@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/AssetError.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -26,7 +27,7 @@ struct Vec2 {
     Vec2 Normalized() const { const float l = Length(); return l > 1e-6f ? Vec2{x / l, y / l} : Vec2{}; }
     // Rotates counter-clockwise by an angle in degrees.
     Vec2 Rotated(float degrees) const {
-        const float r = degrees * 3.14159265358979f / 180.0f;
+        const float r = degrees * std::numbers::pi_v<float> / 180.0f;
         const float c = std::cos(r), s = std::sin(r);
         return {x * c - y * s, x * s + y * c};
     }

@@ -12,7 +12,7 @@ namespace engine {
 class ScoreBoards {
 public:
     static constexpr std::size_t kMaxKept = 100;
-    static inline const std::string kKeyPrefix = "GameService_Board_";
+    static constexpr const char* kKeyPrefix = "GameService_Board_";
 
     struct Submission {
         std::int64_t score = 0;

@@ -22,7 +22,7 @@ namespace engine {
 class Animator : public Component {
 public:
     using OnEnter = std::function<void(GameObject&)>;
-    static inline const std::string kAnyState = "*";
+    static constexpr const char* kAnyState = "*";
 
     void AddState(const std::string& name, OnEnter onEnter = {});
     void AddTransition(const std::string& from, const std::string& to, const std::string& trigger);

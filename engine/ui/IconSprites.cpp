@@ -1,6 +1,7 @@
 #include "engine/ui/IconSprites.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/ui/Glyph.h"
 #include "engine/ui/SpritePalette.h"
@@ -80,7 +81,7 @@ void PaintRefresh(const SpritePen& pen) {
     Glyph g;
     g.Arc(c, r, 40.0f, end - 40.0f, 0.12f);
     // The head points along the turn, at the arc's end.
-    const float rad = end * 3.14159265f / 180.0f;
+    const float rad = end * std::numbers::pi_v<float> / 180.0f;
     const Vec2 radial{std::sin(rad), -std::cos(rad)};
     const Vec2 tangent{std::cos(rad), std::sin(rad)};
     const Vec2 e = SpritePen::OnCircle(c, r, end);

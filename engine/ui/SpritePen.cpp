@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -89,7 +90,7 @@ void SpritePen::Pie(Vec2 center, float radius, float startDeg, float sweepDeg, C
 }
 
 Vec2 SpritePen::OnCircle(Vec2 center, float radius, float degrees) {
-    const float r = degrees * 3.14159265358979f / 180.0f;
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
     return {center.x + radius * std::sin(r), center.y - radius * std::cos(r)};
 }
 

@@ -1,6 +1,7 @@
 #include "game/art/RewardSprites.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/ui/Glyph.h"
 #include "engine/ui/SpritePalette.h"
@@ -41,7 +42,7 @@ std::vector<Vec2> HeartPoints() {
     std::vector<Vec2> points;
     constexpr int kSteps = 48;
     for (int i = 0; i < kSteps; ++i) {
-        const float t = 6.2831853f * float(i) / kSteps;
+        const float t = 2.0f * std::numbers::pi_v<float> * float(i) / kSteps;
         const float s = std::sin(t);
         const float x = 16.0f * s * s * s;
         const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);

@@ -47,7 +47,7 @@ void BossSceneController::StartBossGame() {
 
 void BossSceneController::InitBoss() {
     const int level = LevelManager::ChoiceLevel();
-    const std::size_t index = (level / 10) % 2 == 1 ? 1 : 0;
+    const std::size_t index = LevelManager::BossNumber(level) % 2 == 1 ? 1 : 0;
     currentBoss = index < bosses.size() ? bosses[index] : nullptr;
     if (currentBoss) currentBoss->SetHealth(level + HEALTH_OVER_LEVEL);
 }

@@ -28,14 +28,9 @@ public:
     static constexpr engine::PerProcess<engine::Event<>, "WaveUI::OnInputFail"> OnInputFail{};
 
     std::shared_ptr<const BWave> bWaveTest;
-    // Templates of the arrows a row is made of; the reverse and disabled ones are
-    // carried for the art but never put in a row.
+    // Templates of the arrows a row is made of.
     std::string leftButton;
     std::string rightButton;
-    std::string leftReverseButton;
-    std::string rightReverseButton;
-    std::string leftDisableButton;
-    std::string rightDisableButton;
     engine::Ref<engine::GameObject> content;
     std::shared_ptr<const BWave> mWave;
     engine::Ref<engine::Slider> slider;

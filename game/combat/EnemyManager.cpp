@@ -18,6 +18,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Logic.h"
+#include "game/core/SceneNames.h"
 
 namespace brawler {
 
@@ -48,7 +49,7 @@ bool EnemyManager::LoadWave(int level) {
 void EnemyManager::BackToLevelMap() {
     // The level cannot start without its waves; the player picks again on the map.
     GameInfo::IsNew().Value(true);
-    engine::SceneManager::LoadScene("GamePlay");
+    engine::SceneManager::LoadScene(SceneNames::kGamePlay);
 }
 
 void EnemyManager::FillBag(int count01, int count02, int count03) {

@@ -73,7 +73,7 @@ void GameManager::AnimationState_Complete(const std::string&) {
     levelBegun_ = true;
     if (CameraFollow* camera = CameraFollow::Instance.Get()) camera->StartFollow();
     const int level = LevelManager::ChoiceLevel();
-    if (level % 10 != 0) StartCrowdLevel(level);
+    if (!LevelManager::IsBossLevel(level)) StartCrowdLevel(level);
     else StartBossLevel();
     IsGameStarted = true;
     ShowTopBar();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
@@ -14,7 +15,7 @@ constexpr int kSegments = 28;
 void FillEllipse(engine::DrawList& list, engine::Vec2 radii, engine::Color color) {
     std::array<engine::Vec2, kSegments> points;
     for (int i = 0; i < kSegments; ++i) {
-        const float a = 2.0f * 3.14159265358979f * float(i) / float(kSegments);
+        const float a = 2.0f * std::numbers::pi_v<float> * float(i) / float(kSegments);
         points[std::size_t(i)] = {radii.x * std::cos(a), radii.y * std::sin(a)};
     }
     list.ConvexPolygon(points, color);

@@ -10,6 +10,7 @@ namespace brawler {
 void Dispatcher::RegisterListener(EventID eventID, const HubListener& callBack) {
     const auto it = S().actionDic.find(eventID);
     if (it != S().actionDic.end()) {
+        std::erase_if(it->second, [](const HubListener& l) { return l.Gone(); });
         it->second.push_back(callBack);
         return;
     }
@@ -22,7 +23,8 @@ void Dispatcher::PostEvent(EventID eventID, engine::Object* paramet) {
     if (it == S().actionDic.end()) return;
     // A listener added or removed during the post takes effect from the next post.
     const std::vector<HubListener> copy = it->second;
-    for (const auto& l : copy) l.call(paramet);
+    for (const auto& l : copy)
+        if (!l.Gone()) l.call(paramet);
 }
 
 void Dispatcher::RemoveListener(EventID eventID, const HubListener& callBack) {
@@ -35,7 +37,8 @@ void Dispatcher::RemoveListener(EventID eventID, const HubListener& callBack) {
 
 std::size_t Dispatcher::ListenerCount(EventID eventID) {
     const auto it = S().actionDic.find(eventID);
-    return it == S().actionDic.end() ? 0 : it->second.size();
+    if (it == S().actionDic.end()) return 0;
+    return std::size_t(std::count_if(it->second.begin(), it->second.end(), [](const HubListener& l) { return !l.Gone(); }));
 }
 
 } // namespace brawler

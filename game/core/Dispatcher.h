@@ -8,8 +8,8 @@
 
 namespace brawler {
 
-// The process-wide event hub: event identifier to listeners. Lives for the whole run;
-// scene objects remove their listeners when switched off or destroyed.
+// The event hub of the run: event identifier to listeners. Scene objects remove their
+// listeners when switched off or destroyed; one that did not is never called again.
 class Dispatcher {
 public:
     static void RegisterListener(EventID eventID, const HubListener& callBack);

@@ -11,9 +11,9 @@ namespace brawler {
 class GameInfo {
 public:
     static constexpr float TIME_DIALOG = 1.8f;
-    static inline const std::string COIN_KEY = "COIN_KEY";
-    static inline const std::string SOUND_KEY = "SOUND_KEY";
-    static inline const std::string BG_SOUND_KEY = "BG_SOUND_KEY";
+    static constexpr const char* COIN_KEY = "COIN_KEY";
+    static constexpr const char* SOUND_KEY = "SOUND_KEY";
+    static constexpr const char* BG_SOUND_KEY = "BG_SOUND_KEY";
 
     // Within 0 and the largest std::int64_t; changed only through the Wallet.
     static ValueWraper<std::int64_t>& COIN();

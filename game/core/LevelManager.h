@@ -12,6 +12,12 @@ namespace brawler {
 class LevelManager {
 public:
     static constexpr int MaxLevel = 50;
+    // Every tenth level is a boss duel: level 10 the first boss, level 20 the second.
+    static constexpr int BossEvery = 10;
+
+    static constexpr bool IsBossLevel(int level) { return level % BossEvery == 0; }
+    // Which boss duel a boss level is, counting from 1.
+    static constexpr int BossNumber(int level) { return level / BossEvery; }
 
     static int CurrentLevel();
     // Values above MaxLevel are ignored.

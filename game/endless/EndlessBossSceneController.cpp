@@ -12,6 +12,7 @@
 #include "game/combat/CameraFollow.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Logic.h"
+#include "game/core/SceneNames.h"
 #include "game/core/SoundManager.h"
 #include "game/endless/EndlessDialog.h"
 #include "game/ui/SceneGate.h"
@@ -173,7 +174,7 @@ void EndlessBossSceneController::CurrentBoss_OnDead() {
     }
 }
 
-void EndlessBossSceneController::GoEnemyScene() { SceneGate::Load("Endless"); }
+void EndlessBossSceneController::GoEnemyScene() { SceneGate::Load(SceneNames::kEndless); }
 
 void EndlessBossSceneController::ShowLose() {
     // The finishing attack's kill and the call after the failed row both end here.

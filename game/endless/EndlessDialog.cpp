@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Logic.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
 #include "game/ui/AdsFront.h"
 #include "game/ui/SceneGate.h"
@@ -95,21 +96,21 @@ void EndlessDialog::OnX2ButtonClicked() {
 
 void EndlessDialog::OnHomeButtonClicked() {
     engine::Time::SetTimeScale(1.0f);
-    SceneGate::Load("MainMenu");
+    SceneGate::Load(SceneNames::kMainMenu);
     AdsFront::ShowInterstitial();
 }
 
 void EndlessDialog::OnReplayButtonClicked() {
     engine::Time::SetTimeScale(1.0f);
     GameInfo::EndlessWave().Value(0);
-    SceneGate::Load("Endless");
+    SceneGate::Load(SceneNames::kEndless);
     Logic::IsEndLess = true;
     AdsFront::ShowInterstitial();
 }
 
 void EndlessDialog::OnShopButtonClicked() {
     // Looked up at the click: until the shop scene exists this logs what is missing.
-    if (SceneGate::Load("Shop")) engine::Time::SetTimeScale(1.0f);
+    if (SceneGate::Load(SceneNames::kShop)) engine::Time::SetTimeScale(1.0f);
 }
 
 } // namespace brawler

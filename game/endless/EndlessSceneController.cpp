@@ -12,6 +12,7 @@
 #include "game/core/Dispatcher.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Logic.h"
+#include "game/core/SceneNames.h"
 #include "game/core/SoundManager.h"
 #include "game/endless/EndlessDialog.h"
 #include "game/ui/SceneGate.h"
@@ -88,7 +89,7 @@ void EndlessSceneController::CreateWave() {
         engine::Tweens::Scale(label, 1.0f, WAVE_POP_TIME).SetEase(engine::Ease::OutBack);
     }
     if (bossWave) {
-        SceneGate::Load("EndlessBoss");
+        SceneGate::Load(SceneNames::kEndlessBoss);
         return;
     }
     engine::Log::Info("Create Wave..........");

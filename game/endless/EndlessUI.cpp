@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/GameInfo.h"
+#include "game/core/SceneNames.h"
 #include "game/endless/EndlessBossSceneController.h"
 #include "game/endless/EndlessDialog.h"
 #include "game/endless/EndlessSceneController.h"
@@ -49,7 +50,7 @@ void EndlessUI::OnPauseButtonClicked() {
 
 void EndlessUI::GoMainMenu() {
     engine::Time::SetTimeScale(1.0f);
-    SceneGate::Load("MainMenu");
+    SceneGate::Load(SceneNames::kMainMenu);
 }
 
 void EndlessUI::Leaderboard() {
@@ -64,7 +65,7 @@ void EndlessUI::Replay() {
                             (bossSceneController && bossSceneController->ChainInProgress());
     const int wave = GameInfo::EndlessWave().Value();
     if (unfinished && wave > 0) GameInfo::EndlessWave().Value(wave - 1);
-    SceneGate::Load("Endless");
+    SceneGate::Load(SceneNames::kEndless);
 }
 
 } // namespace brawler

@@ -22,9 +22,9 @@ class RewardUIController;
 // after twice as long each time up to 5 minutes, while the menu is open.
 class DailyReward : public engine::Component {
 public:
-    static inline const std::string TIMER_KEY = "_timer";
-    static inline const std::string DATE_KEY = "_date";
-    static inline const std::string STANDBY = "Standby";
+    static constexpr const char* TIMER_KEY = "_timer";
+    static constexpr const char* DATE_KEY = "_date";
+    static constexpr const char* STANDBY = "Standby";
     static constexpr int REMINDER_SECONDS = 10800;
     static constexpr float FIRST_RETRY_SECONDS = 5.0f;
     static constexpr float LAST_RETRY_SECONDS = 300.0f;

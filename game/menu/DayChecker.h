@@ -10,7 +10,7 @@ namespace brawler {
 // The stamp of the last opening lives under "NewDay". Tests set the date themselves.
 class DayChecker {
 public:
-    static inline const std::string KEY = "NewDay";
+    static constexpr const char* KEY = "NewDay";
     // Year, month and day as one number: 2026-12-25 is 20261225.
     using DateSource = std::function<int()>;
 

@@ -36,7 +36,7 @@ void LevelUIItem::Setup(int level) {
     const bool reached = Reached();
     if (stateImage) stateImage->SetSprite(reached ? completeSprite : lockSprite);
     if (levelText) levelText->gameObject().SetActive(reached);
-    if (level % 10 == 0 && levelText) levelText->SetText("");
+    if (LevelManager::IsBossLevel(level) && levelText) levelText->SetText("");
 }
 
 void LevelUIItem::OnSelectButtonClicked() {

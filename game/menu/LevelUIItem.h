@@ -12,7 +12,7 @@ namespace brawler {
 
 // One level button of the level map. A reached level (the current one included)
 // shows completeSprite and its display number and starts when tapped; a level not
-// yet reached shows lockSprite and ignores taps. Boss levels (multiples of 10)
+// yet reached shows lockSprite and ignores taps. Boss levels (LevelManager::IsBossLevel)
 // carry no number.
 class LevelUIItem : public engine::Component {
 public:

@@ -4,6 +4,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Logic.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
 #include "game/core/SoundManager.h"
 #include "game/ui/AdsFront.h"
@@ -46,33 +47,33 @@ void MainMenuUI::ShowLoading() const {
 }
 
 void MainMenuUI::DiMapClicked() {
-    if (!BeginLoading("GamePlay")) return;
+    if (!BeginLoading(SceneNames::kGamePlay)) return;
     Logic::IsEndLess = false;
     GameInfo::IsNew().Value(true);
     AdsFront::DestroyBanner();
     ShowLoading();
-    SceneGate::LoadAsync("GamePlay");
+    SceneGate::LoadAsync(SceneNames::kGamePlay);
 }
 
 void MainMenuUI::EndLessClicked() {
-    if (!BeginLoading("Endless")) return;
+    if (!BeginLoading(SceneNames::kEndless)) return;
     Logic::IsEndLess = true;
     GameInfo::EndlessWave().Value(0);
     AdsFront::DestroyBanner();
     ShowLoading();
-    SceneGate::LoadAsync("Endless");
+    SceneGate::LoadAsync(SceneNames::kEndless);
 }
 
 void MainMenuUI::ShopButtonClicked() {
-    if (!BeginLoading("Shop")) return;
+    if (!BeginLoading(SceneNames::kShop)) return;
     AdsFront::DestroyBanner();
     ShowLoading();
-    SceneGate::LoadAsync("Shop");
+    SceneGate::LoadAsync(SceneNames::kShop);
 }
 
 void MainMenuUI::SpinButtonClicked() {
-    if (!BeginLoading("LuckyWheel")) return;
-    SceneGate::Load("LuckyWheel");
+    if (!BeginLoading(SceneNames::kLuckyWheel)) return;
+    SceneGate::Load(SceneNames::kLuckyWheel);
 }
 
 } // namespace brawler

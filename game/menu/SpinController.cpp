@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameInfo.h"
+#include "game/core/SceneNames.h"
 #include "game/core/SoundManager.h"
 #include "game/menu/DayChecker.h"
 #include "game/menu/SpinGiftDialog.h"
@@ -117,7 +118,7 @@ void SpinController::SetRewardSpin() {
     if (!CanSpin()) ShowLook(VideoSpinSprite, "SPIN");
 }
 
-void SpinController::Back() { SceneGate::Load("MainMenu"); }
+void SpinController::Back() { SceneGate::Load(SceneNames::kMainMenu); }
 
 void SpinController::ShowLook(const std::string& sprite, const std::string& caption) {
     if (!spinButton) return;

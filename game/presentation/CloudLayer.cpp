@@ -1,6 +1,7 @@
 #include "game/presentation/CloudLayer.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -35,7 +36,7 @@ void CloudLayer::DrawCloud(const WorldPen& pen, engine::Vec2 at, float scale, un
     for (int p = 0; p < puffs; ++p) {
         const float u = float(p) / float(puffs - 1);
         const float px = at.x - width * 0.45f + u * width * 0.9f;
-        const float bump = std::sin(u * 3.14159f);
+        const float bump = std::sin(u * std::numbers::pi_v<float>);
         const float r = (0.45f + 0.55f * bump) * scale * StreetNoise::Range(k, 20U + unsigned(p), 0.8f, 1.1f);
         pen.Circle({px, at.y + r * 0.55f}, r, theme.cloud);
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -34,10 +35,10 @@ void WorldPen::Circle(engine::Vec2 centre, float radius, engine::Color colour) c
 void WorldPen::Ellipse(engine::Vec2 centre, float rx, float ry, engine::Color colour, float degrees) const {
     constexpr int kSegments = 20;
     std::array<engine::Vec2, kSegments> points;
-    const float turn = degrees * 3.14159265f / 180.0f;
+    const float turn = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(turn), s = std::sin(turn);
     for (int i = 0; i < kSegments; ++i) {
-        const float a = 6.2831853f * float(i) / float(kSegments);
+        const float a = 2.0f * std::numbers::pi_v<float> * float(i) / float(kSegments);
         const float x = rx * std::cos(a), y = ry * std::sin(a);
         points[std::size_t(i)] = {centre.x + x * c - y * s, centre.y + x * s + y * c};
     }

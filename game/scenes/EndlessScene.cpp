@@ -11,6 +11,7 @@
 #include "game/boss/BossPlayer.h"
 #include "game/combat/GameManager.h"
 #include "game/combat/Player.h"
+#include "game/core/SceneNames.h"
 #include "game/endless/BossChainPortraits.h"
 #include "game/endless/EndlessBossSceneController.h"
 #include "game/endless/EndlessDialog.h"
@@ -122,8 +123,8 @@ void BuildEndlessBoss(World& world) {
 } // namespace
 
 void RegisterEndlessScenes() {
-    engine::SceneManager::Register("Endless", BuildEndless);
-    engine::SceneManager::Register("EndlessBoss", BuildEndlessBoss);
+    engine::SceneManager::Register(SceneNames::kEndless, BuildEndless);
+    engine::SceneManager::Register(SceneNames::kEndlessBoss, BuildEndlessBoss);
 }
 
 } // namespace brawler

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/combat/GroundEllipse.h"
+#include "game/core/SceneNames.h"
 #include "game/scenes/GalleryBackdrop.h"
 #include "game/scenes/GalleryFigure.h"
 
@@ -216,6 +217,6 @@ void BuildGallery(engine::World& world) {
 
 } // namespace
 
-void RegisterGalleryScene() { engine::SceneManager::Register("Gallery", BuildGallery); }
+void RegisterGalleryScene() { engine::SceneManager::Register(SceneNames::kGallery, BuildGallery); }
 
 } // namespace brawler

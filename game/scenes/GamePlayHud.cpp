@@ -9,6 +9,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollSnap.h"
+#include "game/core/LevelManager.h"
 #include "game/menu/LevelUIItem.h"
 #include "game/menu/SelectMapDialog.h"
 #include "game/menu/SelectMapItem.h"
@@ -167,7 +168,7 @@ GameObject& BuildPathSegment(World& world, GameObject& lines, int level, Vec2 fr
 }
 
 LevelUIItem& BuildLevelButton(World& world, GameObject& grid, int level, Vec2 position) {
-    const bool boss = level % 10 == 0;
+    const bool boss = LevelManager::IsBossLevel(level);
     const float size = boss ? kBossNodeSize : kNodeSize;
     engine::Button& button =
         HudKit::Button(world, grid, "Level_" + std::to_string(level), boss ? "boss_node" : "level_node", position,

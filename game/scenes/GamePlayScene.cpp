@@ -9,6 +9,7 @@
 #include "game/boss/BossSceneController.h"
 #include "game/combat/GameManager.h"
 #include "game/combat/Player.h"
+#include "game/core/SceneNames.h"
 #include "game/scenes/Backdrop.h"
 #include "game/scenes/GamePlayBoss.h"
 #include "game/scenes/GamePlayCombat.h"
@@ -52,6 +53,6 @@ void BuildGamePlay(engine::World& world) {
 
 } // namespace
 
-void RegisterGamePlayScene() { engine::SceneManager::Register("GamePlay", BuildGamePlay); }
+void RegisterGamePlayScene() { engine::SceneManager::Register(SceneNames::kGamePlay, BuildGamePlay); }
 
 } // namespace brawler

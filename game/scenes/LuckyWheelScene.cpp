@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/SceneNames.h"
 #include "game/menu/SpinController.h"
 #include "game/menu/SpinGiftDialog.h"
 #include "game/menu/SpinItem.h"
@@ -169,6 +170,6 @@ void BuildLuckyWheel(World& world) {
 
 } // namespace
 
-void RegisterLuckyWheelScene() { engine::SceneManager::Register("LuckyWheel", BuildLuckyWheel); }
+void RegisterLuckyWheelScene() { engine::SceneManager::Register(SceneNames::kLuckyWheel, BuildLuckyWheel); }
 
 } // namespace brawler

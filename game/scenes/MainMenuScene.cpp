@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/combat/GroundEllipse.h"
+#include "game/core/SceneNames.h"
 #include "game/menu/HomeScripts.h"
 #include "game/menu/LoadingOverlay.h"
 #include "game/menu/MainMenuUI.h"
@@ -160,6 +161,6 @@ void BuildMainMenu(World& world) {
 
 } // namespace
 
-void RegisterMainMenuScene() { engine::SceneManager::Register("MainMenu", BuildMainMenu); }
+void RegisterMainMenuScene() { engine::SceneManager::Register(SceneNames::kMainMenu, BuildMainMenu); }
 
 } // namespace brawler

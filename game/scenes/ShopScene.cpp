@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollSnap.h"
 #include "game/combat/GroundEllipse.h"
+#include "game/core/SceneNames.h"
 #include "game/scenes/Backdrop.h"
 #include "game/scenes/CoinPackShelf.h"
 #include "game/scenes/ShopTemplates.h"
@@ -190,6 +191,6 @@ void BuildShop(World& world) {
 
 } // namespace
 
-void RegisterShopScene() { engine::SceneManager::Register("Shop", BuildShop); }
+void RegisterShopScene() { engine::SceneManager::Register(SceneNames::kShop, BuildShop); }
 
 } // namespace brawler

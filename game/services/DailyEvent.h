@@ -19,8 +19,8 @@ class adscriptload;
 // counted down only when an advertisement is loaded to show.
 class DailyEvent : public engine::Component {
 public:
-    static inline const std::string RANDOM_COINS_KEY = "randomcoins";
-    static inline const std::string SHOWING_KEY = "FreeAdsShowing";
+    static constexpr const char* RANDOM_COINS_KEY = "randomcoins";
+    static constexpr const char* SHOWING_KEY = "FreeAdsShowing";
     static constexpr engine::PerProcess<int, "DailyEvent::isFreeAd"> isFreeAd{};
 
     engine::Ref<engine::Text> timeLabel;

@@ -10,7 +10,7 @@ namespace brawler {
 // shared by every scene: one instance, kept across scene loads.
 class DataManager : public engine::Component {
 public:
-    static inline const char* const KEY = "FreeAdsNumber";
+    static constexpr const char* KEY = "FreeAdsNumber";
     static constexpr int MAX_FREE_ADS = 10;
     static constexpr engine::PerProcess<engine::Ref<DataManager>, "DataManager::Instance"> Instance{};
     static constexpr engine::PerProcess<engine::Event<int>, "DataManager::FreeAdNumberUpdated"> FreeAdNumberUpdated{};

@@ -11,7 +11,7 @@ struct NetworkTime;
 // sets its end. Once an answer shows the end has passed, it is removed.
 class NoAdsPass {
 public:
-    static inline const std::string KEY = "NoAdsUntil";
+    static constexpr const char* KEY = "NoAdsUntil";
     static constexpr int DAYS = 3;
 
     static void Grant();

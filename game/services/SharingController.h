@@ -14,10 +14,10 @@ namespace brawler {
 // went in a "Result" dialog.
 class SharingController : public engine::Component {
 public:
-    static inline const std::string kSlogan = "DESTROY ALL ENMIES AND BECOME A LEGEND HERO";
+    static constexpr const char* kSlogan = "DESTROY ALL ENMIES AND BECOME A LEGEND HERO";
     // The settings entry that holds the store listing's link, and its value when unset.
-    static inline const std::string kLinkKey = "StoreListingLink";
-    static inline const std::string kDefaultLink = "https://tarnwick.games/brawler";
+    static constexpr const char* kLinkKey = "StoreListingLink";
+    static constexpr const char* kDefaultLink = "https://tarnwick.games/brawler";
     static constexpr int kImageSize = 32;
 
     engine::Ref<engine::Button> m_SystemSharingDialog;

@@ -1,6 +1,7 @@
 #include "game/shop/ShopSceneController.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/SceneGate.h"
 
 namespace brawler {
@@ -18,7 +19,7 @@ void ShopSceneController::OnDestroy() {
 void ShopSceneController::OnBackClick() {
     if (isBackClicked) return;
     isBackClicked = true;
-    SceneGate::Load("MainMenu");
+    SceneGate::Load(SceneNames::kMainMenu);
 }
 
 void ShopSceneController::SetColorTexts(engine::GameObject& parent, engine::Color color) {

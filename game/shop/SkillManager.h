@@ -15,8 +15,8 @@ class SkillManager : public Singleton<SkillManager> {
 public:
     static const char* ClassName() { return "SkillManager"; }
 
-    static inline const std::string RESOURCE_PATH = "Skills";
-    static inline const std::string SkillSlotKey = "SkillSlotKey";
+    static constexpr const char* RESOURCE_PATH = "Skills";
+    static constexpr const char* SkillSlotKey = "SkillSlotKey";
     static constexpr int SlotCount = 3;
 
     std::vector<SkillInfo> skills;

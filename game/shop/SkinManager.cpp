@@ -24,7 +24,7 @@ void SkinManager::Load() {
         }
         if (skins.back().ID == DEFAULT_SKIN_ID) defaulSkin = skins.back();
     }
-    if (!defaulSkin) engine::Log::Error("Skin catalogue has no skin with ID \"" + DEFAULT_SKIN_ID + "\"");
+    if (!defaulSkin) engine::Log::Error(std::string("Skin catalogue has no skin with ID \"") + DEFAULT_SKIN_ID + "\"");
 }
 
 const SkinInfo& SkinManager::CurrentSkin() const {

@@ -19,9 +19,9 @@ public:
     static const char* ClassName() { return "SkinManager"; }
 
     static constexpr engine::PerProcess<engine::Event<>, "SkinManager::OnSkinChanged"> OnSkinChanged{};
-    static inline const std::string RESOURCE_PATH = "Skins";
-    static inline const std::string DEFAULT_SKIN_ID = "-1";
-    static inline const std::string CURRENT_SKIN_KEY = "Current_Skins";
+    static constexpr const char* RESOURCE_PATH = "Skins";
+    static constexpr const char* DEFAULT_SKIN_ID = "-1";
+    static constexpr const char* CURRENT_SKIN_KEY = "Current_Skins";
 
     std::optional<SkinInfo> defaulSkin;
     std::vector<SkinInfo> skins;

@@ -30,7 +30,7 @@ void WeaponManager::Load() {
         }
         if (weapons.back().ID == DEFAULT_WEAPON) defaulWeapon = weapons.back();
     }
-    if (!defaulWeapon) engine::Log::Error("Weapon catalogue has no weapon with ID \"" + DEFAULT_WEAPON + "\"");
+    if (!defaulWeapon) engine::Log::Error(std::string("Weapon catalogue has no weapon with ID \"") + DEFAULT_WEAPON + "\"");
 }
 
 const WeaponInfo& WeaponManager::CurrentWeapon() const {

@@ -20,9 +20,9 @@ public:
     static const char* ClassName() { return "WeaponManager"; }
 
     static constexpr engine::PerProcess<engine::Event<>, "WeaponManager::OnCurrentWeaponChanged"> OnCurrentWeaponChanged{};
-    static inline const std::string RESOURCE_PATH = "Weapons";
-    static inline const std::string DEFAULT_WEAPON = "0";
-    static inline const std::string CURRENT_WEAPON_KEY = "Current_Weapon";
+    static constexpr const char* RESOURCE_PATH = "Weapons";
+    static constexpr const char* DEFAULT_WEAPON = "0";
+    static constexpr const char* CURRENT_WEAPON_KEY = "Current_Weapon";
 
     std::optional<WeaponInfo> defaulWeapon;
     std::vector<WeaponInfo> weapons;

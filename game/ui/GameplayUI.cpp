@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameInfo.h"
+#include "game/core/SceneNames.h"
 #include "game/menu/SelectMapDialog.h"
 #include "game/services/LeaderboardFront.h"
 #include "game/ui/LoseDialog.h"
@@ -74,16 +75,16 @@ void GameplayUI::BackButtonOut() {
     if (backButtonGo) backButtonGo->SetActive(false);
 }
 
-void GameplayUI::GoShop() { SceneGate::Load("Shop"); }
+void GameplayUI::GoShop() { SceneGate::Load(SceneNames::kShop); }
 
-void GameplayUI::GoMainMenu() { SceneGate::Load("MainMenu"); }
+void GameplayUI::GoMainMenu() { SceneGate::Load(SceneNames::kMainMenu); }
 
-void GameplayUI::BackButtonClick() { SceneGate::Load("MainMenu"); }
+void GameplayUI::BackButtonClick() { SceneGate::Load(SceneNames::kMainMenu); }
 
 void GameplayUI::ReplayClick() {
     engine::Time::SetTimeScale(1.0f);
     GameInfo::IsNew().Value(false);
-    SceneGate::Load("GamePlay");
+    SceneGate::Load(SceneNames::kGamePlay);
 }
 
 void GameplayUI::Leaderboard() {
@@ -112,6 +113,6 @@ void GameplayUI::OnPauseButtonClicked() {
     if (pauseDialog) pauseDialog->Show();
 }
 
-void GameplayUI::OnBackButtonClick() { SceneGate::Load("MainMenu"); }
+void GameplayUI::OnBackButtonClick() { SceneGate::Load(SceneNames::kMainMenu); }
 
 } // namespace brawler

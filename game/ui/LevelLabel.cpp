@@ -21,7 +21,7 @@ void LevelLabel::Show(int level) {
 }
 
 std::string LevelLabel::TextFor(int level) {
-    if (level % 10 == 0) return "BOSS " + std::to_string(level / 10);
+    if (LevelManager::IsBossLevel(level)) return "BOSS " + std::to_string(LevelManager::BossNumber(level));
     return "LEVEL " + std::to_string(level);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/GameInfo.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
 #include "game/ui/AdsFront.h"
 #include "game/ui/SceneGate.h"
@@ -50,7 +51,7 @@ void LoseDialog::X2CoinCallBack() {
 
 void LoseDialog::OnRefreshButtonClicked() {
     GameInfo::IsNew().Value(false);
-    SceneGate::Load("GamePlay");
+    SceneGate::Load(SceneNames::kGamePlay);
     AdsFront::ShowInterstitial();
 }
 
@@ -61,11 +62,11 @@ void LoseDialog::X2CoinClicked() {
 }
 
 void LoseDialog::HomeClick() {
-    SceneGate::Load("MainMenu");
+    SceneGate::Load(SceneNames::kMainMenu);
     AdsFront::ShowInterstitial();
 }
 
-void LoseDialog::OnShopClick() { SceneGate::Load("Shop"); }
+void LoseDialog::OnShopClick() { SceneGate::Load(SceneNames::kShop); }
 
 // A doubling of nothing is no offer: the rewarded advertisement is not put up for a
 // payout of 0.

@@ -1,6 +1,7 @@
 #include "game/ui/PauseDialog.h"
 
 #include "engine/core/Time.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/SceneGate.h"
 
 namespace brawler {
@@ -32,7 +33,7 @@ void PauseDialog::OnResumeButtonClicked() {
 void PauseDialog::OnResetButtonClicked() {
     if (resumeCountdown) resumeCountdown->Cancel();
     engine::Time::SetTimeScale(1.0f);
-    SceneGate::Load("MainMenu");
+    SceneGate::Load(SceneNames::kMainMenu);
 }
 
 } // namespace brawler

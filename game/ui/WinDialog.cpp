@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/GameInfo.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
 #include "game/core/LevelManager.h"
 #include "game/ui/AdsFront.h"
@@ -49,7 +50,7 @@ void WinDialog::X2CoinsCallBack() {
 void WinDialog::OnNextButtonClicked() {
     GameInfo::IsNew().Value(false);
     LevelManager::ChoiceLevel(LevelManager::ChoiceLevel() + 1);
-    SceneGate::Load("GamePlay");
+    SceneGate::Load(SceneNames::kGamePlay);
     AdsFront::ShowInterstitial();
 }
 
@@ -60,11 +61,11 @@ void WinDialog::OnX2CoinButtonClicked() {
 }
 
 void WinDialog::OnHomeClick() {
-    SceneGate::Load("MainMenu");
+    SceneGate::Load(SceneNames::kMainMenu);
     AdsFront::ShowInterstitial();
 }
 
-void WinDialog::OnShopClick() { SceneGate::Load("Shop"); }
+void WinDialog::OnShopClick() { SceneGate::Load(SceneNames::kShop); }
 
 // A doubling of nothing is no offer: the rewarded advertisement is not put up for a
 // payout of 0.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "boss/BossFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ using engine::CameraController;
 using engine::Ease;
 using engine::ShakePreset;
 using engine::Vec2;
+
+float TanDegrees(float degrees) { return std::tan(degrees * std::numbers::pi_v<float> / 180.0f); }
 
 class CameraRig : public tween_test::WorldFixture {
 protected:
@@ -225,7 +228,7 @@ TEST_F(CameraRig, DollyZoomScalesWithTheTangentOfHalfTheFov) {
     controller_->DollyZoom(30.0f, 2.0f, Ease::Linear);
     RunSeconds(2.1f);
     EXPECT_FLOAT_EQ(controller_->CurrentFov(), 30.0f);
-    const float expected = 10.0f * std::tan(15.0f * 3.14159265f / 180.0f) / std::tan(30.0f * 3.14159265f / 180.0f);
+    const float expected = 10.0f * TanDegrees(15.0f) / TanDegrees(30.0f);
     EXPECT_NEAR(camera_->halfHeight, expected, 1e-4f);
 }
 
@@ -233,7 +236,7 @@ TEST_F(CameraRig, DollyAndScreenSizeTogetherCombine) {
     controller_->DollyZoom(30.0f, 1.0f, Ease::OutQuad);
     controller_->UpdateScreenSize(9.8f, 1.0f, Ease::OutQuad);
     RunSeconds(1.1f);
-    const float factor = std::tan(15.0f * 3.14159265f / 180.0f) / std::tan(30.0f * 3.14159265f / 180.0f);
+    const float factor = TanDegrees(15.0f) / TanDegrees(30.0f);
     EXPECT_NEAR(camera_->halfHeight, 9.8f * factor, 1e-4f);
 }
 

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "combat/CombatFixture.h"
 #include "engine/core/AssetError.h"
 #include "engine/core/Log.h"

@@ -113,7 +113,7 @@ TEST_F(LeaderboardControllerTest, ABoardKeepsItsLatestSubmissionsAndItsBest) {
 }
 
 TEST_F(LeaderboardControllerTest, AnUnreadableBoardStartsEmpty) {
-    engine::SettingsStore::Current().SetString(ScoreBoards::kKeyPrefix + "level", "{not json");
+    engine::SettingsStore::Current().SetString(std::string(ScoreBoards::kKeyPrefix) + "level", "{not json");
     EXPECT_TRUE(ScoreBoards::Submissions("level").empty());
     EXPECT_EQ(ScoreBoards::Best("level").score, -1);
     ScoreBoards::Submit("level", {3, 3, 9});
