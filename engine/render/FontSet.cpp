@@ -99,6 +99,7 @@ FontSet::FontSet() : regularPath_(FindFile(false)), boldPath_(FindFile(true)), d
 
 FontSet::~FontSet() {
     open_.clear();
+    for (FontPtr& font : measuring_) font.reset();
     if (ttfReady_) TTF_Quit();
 }
 
@@ -130,6 +131,30 @@ TTF_Font* FontSet::Get(int pixelSize, bool bold, int outline) {
     open_.push_front({pixelSize, bold, outline, std::move(font)});
     if (open_.size() > kMaxOpenFonts) open_.pop_back();
     return open_.front().font.get();
+}
+
+} // namespace engine
+
+namespace engine {
+
+TTF_Font* FontSet::Measuring(int pixelSize, bool bold) {
+    if (!ttfReady_ || pixelSize <= 0) return nullptr;
+    FontPtr& font = measuring_[bold ? 1 : 0];
+    int& size = measuringSize_[bold ? 1 : 0];
+    if (font && size != pixelSize && TTF_SetFontSize(font.get(), pixelSize) != 0) font.reset();
+    if (!font) {
+        // Opened as Get opens it, so it measures as the drawn text.
+        TTF_Font* open = Get(pixelSize, bold, 0);
+        if (!open) return nullptr;
+        const bool display = bold && !displayPath_.empty();
+        const std::string& preferred = display ? displayPath_ : bold ? boldPath_ : regularPath_;
+        const std::string& path = preferred.empty() ? (bold ? regularPath_ : boldPath_) : preferred;
+        font.reset(TTF_OpenFont(path.c_str(), pixelSize));
+        if (!font) return open;
+        TTF_SetFontStyle(font.get(), TTF_GetFontStyle(open));
+    }
+    size = pixelSize;
+    return font.get();
 }
 
 } // namespace engine

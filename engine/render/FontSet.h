@@ -23,6 +23,10 @@ public:
     // The font for that size (pixels), weight and outline (pixels, 0 for none); owned
     // here and valid until the next Get. Null when no font can be opened.
     TTF_Font* Get(int pixelSize, bool bold, int outline);
+    // A font of that weight set to that size, for measuring: one per weight, resized
+    // in place (a label scaling in is measured at a new size every frame, and opening
+    // a face costs far more than resizing one). Valid until the next call.
+    TTF_Font* Measuring(int pixelSize, bool bold);
 
     // Path of the system's DejaVu Sans file of that weight, or empty.
     static std::string FindFile(bool bold);
@@ -44,6 +48,8 @@ private:
     std::string boldPath_;
     std::string displayPath_;
     std::list<Open> open_;   // most recently used first
+    FontPtr measuring_[2];   // regular, bold
+    int measuringSize_[2] = {0, 0};
     bool ttfReady_ = false;
 };
 

@@ -181,13 +181,38 @@ void SdlRenderer::Present() {
     if (canvasRenderer_) SDL_RenderFlush(canvasRenderer_.get());
     if (!Windowed()) return;
     SDL_Renderer* w = windowRenderer_.get();
-    if (presentTexture_) {
-        SDL_UpdateTexture(presentTexture_.get(), nullptr, surface_->pixels, surface_->pitch);
-        SDL_SetRenderDrawColor(w, 0, 0, 0, 255);
-        SDL_RenderClear(w);
-        SDL_RenderCopy(w, presentTexture_.get(), nullptr, nullptr);
-    }
+    if (presentTexture_) ShowCanvas(*w);
     SDL_RenderPresent(w);
+}
+
+void SdlRenderer::ShowCanvas(SDL_Renderer& w) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(&w, &outW, &outH);
+    // A software window keeps its pixels between frames: at the canvas's own size
+    // (no letterbox, no scaling) only what changed needs to go.
+    const bool oneToOne = outW == kCanvasW && outH == kCanvasH;
+    if (!oneToOne || showAll_ || outW != shownW_ || outH != shownH_ || changed_.empty()) {
+        SDL_UpdateTexture(presentTexture_.get(), nullptr, surface_->pixels, surface_->pitch);
+        SDL_SetRenderDrawColor(&w, 0, 0, 0, 255);
+        SDL_RenderClear(&w);
+        SDL_RenderCopy(&w, presentTexture_.get(), nullptr, nullptr);
+    } else {
+        const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
+        for (std::size_t band = 0; band < changed_.size(); ++band) {
+            const Span s = changed_[band];
+            if (s.x0 >= s.x1) continue;
+            const int y = int(band) * kBandRows;
+            const SDL_Rect rect{s.x0, y, s.x1 - s.x0, std::min(kBandRows, kCanvasH - y)};
+            SDL_UpdateTexture(presentTexture_.get(), &rect,
+                              pixels + std::size_t(y) * std::size_t(surface_->pitch) + std::size_t(s.x0) * 4,
+                              surface_->pitch);
+            SDL_RenderCopy(&w, presentTexture_.get(), &rect, &rect);
+        }
+    }
+    shownW_ = outW;
+    shownH_ = outH;
+    showAll_ = !oneToOne;
+    changed_.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
 }
 
 void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
@@ -215,7 +240,14 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
     list.SortedCommands(order_);
     batch_.clear();
     std::size_t first = 0;
-    if (directTriangles_ && !letterbox) first = DrawBackground(list, bg);
+    if (directTriangles_ && !letterbox) {
+        first = DrawBackground(list, bg);
+    } else {
+        // Drawn some other way: nothing is known of what changed.
+        for (KeptLevel& k : kept_) MarkAll(k.stale);
+        showAll_ = true;
+        tracking_ = false;
+    }
     DrawCommands(list, first, order_.size());
     FlushTriangles(list);
     SetClip({});
@@ -249,13 +281,16 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
     const auto levels = list.BackgroundLevels();
     const std::size_t held = HeldLevels(list);
     std::size_t next = 0;
+    tracking_ = true;
     if (held > 0) {
-        // Unchanged levels: their pixels stand in for their commands.
-        const std::vector<unsigned char>& pixels = kept_[held - 1].pixels;
-        std::memcpy(surface_->pixels, pixels.data(), pixels.size());
+        // Unchanged levels: their pixels stand in for their commands, copied back only
+        // where the canvas was drawn on since they were kept.
+        Restore(kept_[held - 1]);
         next = FirstAtLayer(list, 0, levels[held - 1].belowLayer);
     } else {
         TriangleRasterizer::Clear(*surface_, clear);
+        for (KeptLevel& k : kept_) MarkAll(k.stale);
+        showAll_ = true;
     }
     // Levels above a redrawn one were drawn over its old pixels: they go too (their
     // buffers stay for reuse, a frame's worth each).
@@ -270,9 +305,80 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
         kept_[i].pixels.assign(pixels, pixels + CanvasBytes());
         kept_[i].level = levels[i];
         kept_[i].valid = true;
+        kept_[i].stale.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
         next = end;
     }
     return next;
+}
+
+void SdlRenderer::MarkAll(std::vector<Span>& spans) {
+    spans.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{0, kCanvasW});
+}
+
+void SdlRenderer::Merge(std::vector<Span>& into, const std::vector<Span>& from) {
+    for (std::size_t band = 0; band < into.size() && band < from.size(); ++band) {
+        const Span s = from[band];
+        if (s.x0 >= s.x1) continue;
+        Span& d = into[band];
+        d = d.x0 >= d.x1 ? s : Span{std::min(d.x0, s.x0), std::max(d.x1, s.x1)};
+    }
+}
+
+void SdlRenderer::MarkDirty(float x0, float y0, float x1, float y1) {
+    if (!(x0 < x1) || !(y0 < y1)) return; // empty, or not a number
+    // A pixel of margin: coverage is decided at pixel centres, so whole pixels around
+    // the exact bounds hold everything drawn.
+    const auto edge = [](float v, int size) { return int(std::clamp(v, -2.0f, float(size) + 2.0f)); };
+    const int left = std::max({clip_.x, 0, edge(std::floor(x0), kCanvasW) - 1});
+    const int right = std::min({clip_.x + clip_.w, kCanvasW, edge(std::ceil(x1), kCanvasW) + 1});
+    const int top = std::max({clip_.y, 0, edge(std::floor(y0), kCanvasH) - 1});
+    const int bottom = std::min({clip_.y + clip_.h, kCanvasH, edge(std::ceil(y1), kCanvasH) + 1});
+    if (left >= right || top >= bottom) return;
+    const auto mark = [&](std::vector<Span>& spans) {
+        for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
+            Span& s = spans[std::size_t(band)];
+            s = s.x0 >= s.x1 ? Span{left, right} : Span{std::min(s.x0, left), std::max(s.x1, right)};
+        }
+    };
+    for (KeptLevel& k : kept_)
+        if (k.valid) mark(k.stale);
+    if (!changed_.empty()) mark(changed_);
+}
+
+void SdlRenderer::MarkTriangles(const DrawList& list, const DrawList::Command& command) {
+    const auto& vertices = list.Vertices();
+    const std::uint32_t* idx = list.Indices().data() + command.firstIndex;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (std::uint32_t k = 0; k < command.indexCount; ++k) {
+        // A corner that is not a number never wins a comparison (and its triangle
+        // draws nothing); an infinite one is clamped to the canvas.
+        const Vec2 p = vertices[idx[k]].pos;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    MarkDirty(x0, y0, x1, y1);
+}
+
+void SdlRenderer::Restore(KeptLevel& level) {
+    const auto* from = level.pixels.data();
+    auto* to = static_cast<unsigned char*>(surface_->pixels);
+    const std::size_t pitch = std::size_t(surface_->pitch);
+    for (std::size_t band = 0; band < level.stale.size(); ++band) {
+        const Span s = level.stale[band];
+        if (s.x0 >= s.x1) continue;
+        const int y1 = std::min(kCanvasH, int(band + 1) * kBandRows);
+        for (int y = int(band) * kBandRows; y < y1; ++y) {
+            const std::size_t at = std::size_t(y) * pitch + std::size_t(s.x0) * 4;
+            std::memcpy(to + at, from + at, std::size_t(s.x1 - s.x0) * 4);
+        }
+    }
+    // What was copied back may now differ from the other levels and the window.
+    for (KeptLevel& other : kept_)
+        if (&other != &level && other.valid) Merge(other.stale, level.stale);
+    Merge(changed_, level.stale);
+    level.stale.assign(level.stale.size(), Span{});
 }
 
 void SdlRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::size_t end) {
@@ -314,6 +420,7 @@ void SdlRenderer::ConvertColors(const DrawList& list) {
 void SdlRenderer::AddTriangles(const DrawList& list, const DrawList::Command& command) {
     const std::uint32_t* idx = list.Indices().data() + command.firstIndex;
     if (directTriangles_) {
+        if (tracking_) MarkTriangles(list, command);
         // Whatever SDL still has queued (the clear, text) lies underneath.
         SDL_RenderFlush(Canvas());
         TriangleRasterizer::Fill(*surface_, clip_, list.Vertices(), colors_, {idx, command.indexCount},
@@ -496,13 +603,14 @@ void SdlRenderer::DrawTexture(const TextCache::Entry& entry, Vec2 topLeft, float
     if (software_)
         SDL_SetTextureScaleMode(entry.texture.get(), scale == TextScale() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_FRect dst{topLeft.x, topLeft.y, float(entry.width) / scale, float(entry.height) / scale};
+    if (tracking_) MarkDirty(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
     SDL_RenderCopyF(Canvas(), entry.texture.get(), nullptr, &dst);
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, const TextStyle& style) {
     if (text.empty()) return {0.0f, 0.0f};
     const float scale = TextScale();
-    TTF_Font* font = fonts_.Get(std::max(1, int(std::lround(style.size * scale))), style.bold, 0);
+    TTF_Font* font = fonts_.Measuring(std::max(1, int(std::lround(style.size * scale))), style.bold);
     if (!font) return NullRenderer().MeasureText(text, style);
     int widest = 0, lines = 0;
     std::size_t start = 0;

@@ -138,12 +138,37 @@ private:
     bool directTriangles_ = false;
     // The pixels of each background level last drawn (see DrawList::AddBackgroundLevel):
     // level i as it looked with levels 0..i of those keys.
+    // Where the canvas may differ from a kept level, per band of kBandRows rows: the
+    // columns [x0, x1) (none when x0 >= x1). Everything drawn since the level was
+    // kept lies inside, so copying back only those spans restores it exactly.
+    struct Span {
+        int x0 = 0;
+        int x1 = 0;
+    };
+    static constexpr int kBandRows = 8;
     struct KeptLevel {
         DrawList::BackgroundLevel level;
         std::vector<unsigned char> pixels;
         bool valid = false;
+        std::vector<Span> stale;
     };
     std::vector<KeptLevel> kept_;
+    // Where the canvas changed since it was last shown in the window, and whether the
+    // window needs all of it (its first frame, or a new size).
+    std::vector<Span> changed_;
+    bool showAll_ = true;
+    int shownW_ = 0;
+    int shownH_ = 0;
+    // Uploads and copies the canvas to the window, only its changed spans when the
+    // window shows it pixel for pixel.
+    void ShowCanvas(SDL_Renderer& window);
+    bool tracking_ = false; // whether draws are marked in the kept levels' stale spans
+    static void MarkAll(std::vector<Span>& spans);
+    static void Merge(std::vector<Span>& into, const std::vector<Span>& from);
+    void MarkDirty(float x0, float y0, float x1, float y1);
+    void MarkTriangles(const DrawList& list, const DrawList::Command& command);
+    // Copies the level back wherever the canvas may have been drawn on since it was kept.
+    void Restore(KeptLevel& level);
     SDL_Rect clip_{};
     int batchTriangles_ = 0;
     int geometryCalls_ = 0;

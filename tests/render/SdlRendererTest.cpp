@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -182,6 +183,64 @@ TEST(SdlRendererBackground, KeptLevelsStandInForTheirCommandsUntilAKeyChanges) {
         ExpectColor(*shot, 100, 600, c.street);
         ExpectColor(*shot, 640, 450, {0, 0, 255});
         std::filesystem::remove(path);
+    }
+}
+
+// A frame as the PNG a screenshot writes, to compare two renderers exactly.
+std::vector<std::uint8_t> FramePixels(SdlRenderer& renderer, const std::string& name) {
+    const std::string path = TempPng(name);
+    if (!renderer.SaveScreenshot(path)) return {};
+    const SurfacePtr shot = LoadPng(path);
+    std::filesystem::remove(path);
+    if (!shot) return {};
+    const auto* p = static_cast<const std::uint8_t*>(shot->pixels);
+    return {p, p + std::size_t(shot->pitch) * std::size_t(shot->h)};
+}
+
+// Only what the last frames drew over a kept level is copied back from it; the frames
+// must come out exactly as if every level were drawn anew, wherever the foreground
+// moved, was clipped or was text.
+TEST(SdlRendererBackground, FramesOverKeptLevelsMatchFramesDrawnWhole) {
+    auto kept = SdlRenderer::CreateOffscreen();
+    auto whole = SdlRenderer::CreateOffscreen();
+    ASSERT_TRUE(kept && whole);
+    struct Step {
+        const char* what;
+        std::uint64_t streetKey;
+        Vec2 figure;
+        bool clipped;
+    };
+    const Step steps[] = {
+        {"first frame", 2, {100, 300}, false},      {"the figure moves right", 2, {700, 320}, false},
+        {"and leaves the screen's edge", 2, {1250, 500}, false}, {"clipped to a band", 2, {400, 100}, true},
+        {"the street redrawn", 3, {640, 360}, false}, {"back over the kept street", 3, {20, 650}, false},
+        {"the figure half off the top", 3, {300, -60}, false},
+    };
+    DrawList list, reference;
+    for (const Step& step : steps) {
+        for (DrawList* l : {&list, &reference}) {
+            l->Clear();
+            if (l == &list) {
+                l->AddBackgroundLevel(-5, 1);
+                l->AddBackgroundLevel(0, step.streetKey);
+            }
+            l->SetSort(-10, 0);
+            l->GradientRect({0, 0, 1280, 720}, Color{1, 0, 0, 1}, Color{0.2f, 0.1f, 0.6f, 1});
+            l->SetSort(-3, 0);
+            l->FillRect({0, 400, 1280, 320}, step.streetKey == 2 ? Color{0, 1, 0, 1} : Color{1, 1, 0, 1});
+            l->Circle({900, 500}, 60, Color{1, 1, 1, 0.5f});
+            l->SetSort(5, 0);
+            if (step.clipped) l->PushClip({0, 80, 1280, 60});
+            l->FillRect({step.figure.x, step.figure.y, 80, 200}, Color{0, 0, 1, 0.7f});
+            l->Circle(step.figure, 37.5f, Color{1, 0.5f, 0, 1});
+            l->Text("KO!", {step.figure.x - 60, step.figure.y - 80, 120, 60}, TextStyle{});
+            if (step.clipped) l->PopClip();
+        }
+        kept->Render(list, kClear);
+        whole->Render(reference, kClear);
+        const auto got = FramePixels(*kept, "kept"), want = FramePixels(*whole, "whole");
+        ASSERT_FALSE(want.empty());
+        EXPECT_TRUE(got == want) << step.what;
     }
 }
 
