@@ -255,15 +255,22 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
 
 std::size_t SdlRenderer::CanvasBytes() const { return std::size_t(surface_->pitch) * std::size_t(surface_->h); }
 
-std::size_t SdlRenderer::HeldLevels(const DrawList& list) const {
+std::size_t SdlRenderer::SameLevels(const DrawList& list) const {
     const auto levels = list.BackgroundLevels();
+    std::size_t same = 0;
+    while (same < levels.size() && same < kept_.size() && kept_[same].drawn &&
+           kept_[same].level.belowLayer == levels[same].belowLayer && kept_[same].level.key == levels[same].key)
+        ++same;
+    return same;
+}
+
+std::size_t SdlRenderer::HeldLevels(const DrawList& list) const {
+    // Levels drawn as they were last time stand in for their commands up to the
+    // highest of them whose pixels are kept.
     const std::size_t bytes = CanvasBytes();
-    std::size_t held = 0;
-    while (held < levels.size() && held < kept_.size() && kept_[held].valid &&
-           kept_[held].level.belowLayer == levels[held].belowLayer && kept_[held].level.key == levels[held].key &&
-           kept_[held].pixels.size() == bytes)
-        ++held;
-    return held;
+    for (std::size_t held = SameLevels(list); held > 0; --held)
+        if (kept_[held - 1].valid && kept_[held - 1].pixels.size() == bytes) return held;
+    return 0;
 }
 
 int SdlRenderer::KeptBackgroundLayer(const DrawList& list) const {
@@ -279,6 +286,7 @@ std::size_t SdlRenderer::FirstAtLayer(const DrawList& list, std::size_t from, in
 
 std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
     const auto levels = list.BackgroundLevels();
+    const std::size_t same = SameLevels(list);
     const std::size_t held = HeldLevels(list);
     std::size_t next = 0;
     tracking_ = true;
@@ -296,16 +304,25 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
     // buffers stay for reuse, a frame's worth each).
     for (std::size_t i = held; i < kept_.size(); ++i) kept_[i].valid = false;
     if (kept_.size() < levels.size()) kept_.resize(levels.size());
+    for (std::size_t i = 0; i < held; ++i) kept_[i].redrawn = false;
     for (std::size_t i = held; i < levels.size(); ++i) {
         const std::size_t end = FirstAtLayer(list, next, levels[i].belowLayer);
         DrawCommands(list, next, end);
         FlushTriangles(list);
         SetClip({});
-        const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
-        kept_[i].pixels.assign(pixels, pixels + CanvasBytes());
         kept_[i].level = levels[i];
-        kept_[i].valid = true;
-        kept_[i].stale.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
+        kept_[i].drawn = true;
+        // A level that changes frame after frame (the camera shaking them all) is
+        // not kept while it does, except the top one, which the foreground goes back
+        // onto: each would be a full-screen copy a frame for nothing.
+        const bool changingOn = i >= same && kept_[i].redrawn;
+        kept_[i].redrawn = true;
+        if (!changingOn || i + 1 == levels.size()) {
+            const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
+            kept_[i].pixels.assign(pixels, pixels + CanvasBytes());
+            kept_[i].valid = true;
+            kept_[i].stale.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
+        }
         next = end;
     }
     return next;

@@ -102,7 +102,9 @@ private:
     std::size_t DrawBackground(const DrawList& list, SDL_Color clear);
     // The size of the canvas's pixels, as a kept background level holds them.
     std::size_t CanvasBytes() const;
-    // How many of the list's background levels, from the deepest, are kept as they are.
+    // How many of the list's background levels, from the deepest, are as last drawn.
+    std::size_t SameLevels(const DrawList& list) const;
+    // How many of them, from the deepest, a kept level's pixels stand in for.
     std::size_t HeldLevels(const DrawList& list) const;
     // The index in order_ of the first command at or above layer, from `from` on.
     std::size_t FirstAtLayer(const DrawList& list, std::size_t from, int layer) const;
@@ -149,7 +151,9 @@ private:
     struct KeptLevel {
         DrawList::BackgroundLevel level;
         std::vector<unsigned char> pixels;
-        bool valid = false;
+        bool drawn = false; // level holds what was last drawn at this depth
+        bool valid = false; // pixels hold it too
+        bool redrawn = false; // drawn anew at the last frame
         std::vector<Span> stale;
     };
     std::vector<KeptLevel> kept_;
