@@ -1,6 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "app/FrameStepper.h"
 #include "engine/audio/AudioBackend.h"
@@ -47,6 +51,17 @@ inline double StepAndDraw(engine::World& world, engine::DrawList& list) {
     engine::SceneRenderer::Build(list, clear);
     engine::RenderServer::Current().Render(list, clear);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A frame stepped and drawn per iteration. The time per iteration is the mean frame;
+// the goals are on the median one, and slow redraws show in the tail (p95_ms).
+inline void ReportSteppedFrames(benchmark::State& state, engine::World& world) {
+    engine::DrawList list;
+    std::vector<double> frameMs;
+    for (auto _ : state) frameMs.push_back(StepAndDraw(world, list));
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
 }
 
 } // namespace bench_support

@@ -103,14 +103,7 @@ void BM_EndlessCrowdWave40Rendered(benchmark::State& state) {
     for (int i = 0; i < 600 && brawler::GameInfo::EndlessWave().Value() < 40; ++i)
         brawler::FrameStepper::Step(*world, kDt);
     for (int i = 0; i < 60; ++i) brawler::FrameStepper::Step(*world, kDt);
-    engine::DrawList list;
-    std::vector<double> frameMs;
-    for (auto _ : state) {
-        frameMs.push_back(bench_support::StepAndDraw(*world, list));
-    }
-    std::sort(frameMs.begin(), frameMs.end());
-    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
-    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
+    bench_support::ReportSteppedFrames(state, *world);
     state.counters["wave"] = brawler::GameInfo::EndlessWave().Value();
     Stop(world);
     engine::RenderServer::Install(nullptr);

@@ -128,16 +128,8 @@ void BM_ThirtyEnemiesRendered(benchmark::State& state) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
-    engine::DrawList list;
-    std::vector<double> frameMs;
-    for (auto _ : state) {
-        frameMs.push_back(bench_support::StepAndDraw(*world, list));
-    }
-    // The time per iteration is the mean frame; the goal is on the median one, and
-    // the street's slow redraws (a frame in five) show in the tail.
-    std::sort(frameMs.begin(), frameMs.end());
-    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
-    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
+    // The street's slow redraws (a frame in five) show in the tail.
+    bench_support::ReportSteppedFrames(state, *world);
     StopRendered(world);
 }
 BENCHMARK(BM_ThirtyEnemiesRendered)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
