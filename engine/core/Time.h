@@ -9,7 +9,10 @@ namespace engine {
 // tweens, animation and movement); unscaled time always advances.
 class Time {
 public:
-    static float DeltaTime() { return S().paused_ ? 0.0f : S().delta_ * S().scale_; }
+    static float DeltaTime() {
+        const State& s = S();
+        return s.paused_ ? 0.0f : s.delta_ * s.scale_;
+    }
     static float UnscaledDeltaTime() { return S().delta_; }
     static float TimeScale() { return S().scale_; }
     static void SetTimeScale(float s) { S().scale_ = s < 0 ? 0 : s; }
@@ -21,11 +24,12 @@ public:
 
     // Called by the engine at the start of each frame.
     static void BeginFrame(float unscaledDt, bool gamePaused = false) {
-        S().delta_ = unscaledDt;
-        S().paused_ = gamePaused;
-        if (!gamePaused) S().now_ += double(unscaledDt) * S().scale_;
-        S().unscaledNow_ += unscaledDt;
-        ++S().frames_;
+        State& s = S();
+        s.delta_ = unscaledDt;
+        s.paused_ = gamePaused;
+        if (!gamePaused) s.now_ += double(unscaledDt) * s.scale_;
+        s.unscaledNow_ += unscaledDt;
+        ++s.frames_;
     }
 
 private:

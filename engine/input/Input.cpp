@@ -5,11 +5,12 @@
 namespace engine {
 
 void Input::BeginFrame() {
-    S().pointerDown_ = false;
-    S().pointerUp_ = false;
-    S().keysDown_.fill(false);
-    std::erase_if(S().touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
-    for (auto& t : S().touches_)
+    State& s = S();
+    s.pointerDown_ = false;
+    s.pointerUp_ = false;
+    s.keysDown_.fill(false);
+    std::erase_if(s.touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    for (auto& t : s.touches_)
         if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
 }
 

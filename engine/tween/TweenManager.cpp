@@ -12,16 +12,17 @@ Tween TweenManager::Add(std::shared_ptr<TweenState> state) {
 }
 
 void TweenManager::Step(float scaledDt, float unscaledDt) {
-    S().stepping_ = true;
+    State& s = S();
+    s.stepping_ = true;
     // By index: a callback may add, kill or clear while we walk the list.
-    for (std::size_t i = 0; i < S().active_.size(); ++i) {
-        const std::shared_ptr<TweenState> state = S().active_[i];
+    for (std::size_t i = 0; i < s.active_.size(); ++i) {
+        const std::shared_ptr<TweenState> state = s.active_[i];
         state->Advance(scaledDt, unscaledDt);
     }
-    S().stepping_ = false;
+    s.stepping_ = false;
     Prune();
-    S().active_.insert(S().active_.end(), S().added_.begin(), S().added_.end());
-    S().added_.clear();
+    s.active_.insert(s.active_.end(), s.added_.begin(), s.added_.end());
+    s.added_.clear();
 }
 
 void TweenManager::Prune() {
