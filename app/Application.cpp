@@ -24,6 +24,7 @@
 #include "engine/core/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitRequest.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/net/TimeServer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -137,7 +138,7 @@ private:
         dt_ = float(options_.fixedDt.value_or(1.0 / 60.0));
         fixedStep_ = options_.headless || options_.fixedDt.has_value();
 
-        world_ = FrameStepper::CreateWorld();
+        world_ = engine::FrameLoop::CreateWorld();
         engine::World& world = *world_;
         GameSetup::RegisterAll();
         std::string scene = options_.scene.value_or(SceneNames::kMainMenu);

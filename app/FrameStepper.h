@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 
 namespace engine {
 class World;
@@ -12,8 +11,6 @@ namespace brawler {
 // after the frame's own input. Tests and benchmarks step the game through it too.
 class FrameStepper {
 public:
-    // A world whose frames run tweens after the routines.
-    static std::unique_ptr<engine::World> CreateWorld();
     static void Step(engine::World& world, float dt, const std::function<void()>& feedInput = {});
 };
 

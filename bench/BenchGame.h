@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/SceneRenderer.h"
@@ -36,7 +37,7 @@ inline std::unique_ptr<engine::World> FreshGame(unsigned seed) {
     engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
     engine::AudioBackend::Install(std::make_unique<engine::NullAudio>());
     engine::AdsService::SetOutcome(engine::AdsOutcome::Finish);
-    auto world = brawler::FrameStepper::CreateWorld();
+    auto world = engine::FrameLoop::CreateWorld();
     brawler::GameSetup::RegisterAll();
     return world;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/services/AdsService.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/tween/TweenManager.h"
@@ -43,7 +44,7 @@ public:
         engine::Random::Seed(7);
         audio_ = &testing_support::InstallFreshServices();
         engine::AdsService::SetOutcome(engine::AdsOutcome::Finish);
-        world_ = brawler::FrameStepper::CreateWorld();
+        world_ = engine::FrameLoop::CreateWorld();
         brawler::GameSetup::RegisterAll();
     }
     ~SceneRunner() {
