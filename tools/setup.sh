@@ -9,7 +9,7 @@ build_type=$1; shift
 
 packages=(cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libsdl2-image-dev
           libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev
-          libgtest-dev libbenchmark-dev xvfb libfontconfig-dev fonts-league-spartan)
+          libgtest-dev libbenchmark-dev xvfb libfontconfig-dev fonts-league-spartan ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -26,5 +26,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$top" -B "$top/$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@" >&2
+# Compiled objects are cached outside the clone, so a fresh clone on the same machine
+# (CI, a second checkout) rebuilds only what changed.
+export CCACHE_BASEDIR="$top" CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/brawler/ccache}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}" CCACHE_NOHASHDIR=1
+cmake -S "$top" -B "$top/$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >&2
 cmake --build "$top/$build_dir" -j "$jobs" >&2
