@@ -33,10 +33,13 @@ for p in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libfon
   grep -q "\(^\|, \)$p\( \|,\|$\)" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 
-lintian --info --display-info --pedantic "$deb" >"$scratch/lintian" 2>&1 || true
-sed -n '/^[EWIPXO]: /p' "$scratch/lintian"
-if grep -q '^E: ' "$scratch/lintian"; then fail "lintian reports errors"; fi
-grep -q '^W: ' "$scratch/lintian" && echo "package: lintian warnings above (not failing the check)" >&2
+# Every tag is shown, down to the pedantic ones; only errors (or lintian failing) fail.
+if lintian --fail-on error --display-info --pedantic "$deb" >"$scratch/lintian" 2>&1; then
+  sed -n '/^[EWIPXO]: /p' "$scratch/lintian"
+else
+  cat "$scratch/lintian"
+  fail "lintian reports errors"
+fi
 
 # The installed layout, unpacked anywhere: the binary finds ../share/brawler/assets
 # beside its own folder, and the save lands in $XDG_DATA_HOME, whatever the working folder.
