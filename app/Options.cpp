@@ -145,7 +145,9 @@ bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::stri
                 error = "time-server: empty --host";
                 return false;
             }
-            if (value.size() > kLongestHost || !IsHostName(value)) {
+            // A listening address may also be a bare IPv6 one, "::1".
+            const bool address = value.find_first_not_of("0123456789abcdefABCDEF:.") == std::string::npos;
+            if (value.size() > kLongestHost || !(address || IsHostName(value))) {
                 error = "time-server: bad --host " + Refused(value, "a name or address of at most " +
                                                                         std::to_string(kLongestHost) + " characters");
                 return false;
