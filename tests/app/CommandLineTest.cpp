@@ -67,7 +67,12 @@ struct CommandLine {
     std::string expected;
 };
 
-void PrintTo(const CommandLine& c, std::ostream* out) { *out << "brawler " << Joined(c.args); }
+// A word too long to read is named by its length, as the refusals name it.
+void PrintTo(const CommandLine& c, std::ostream* out) {
+    *out << "brawler";
+    for (const std::string& word : c.args)
+        *out << ' ' << (word.size() <= 80 ? word : "<" + std::to_string(word.size()) + " characters>");
+}
 
 class GoodCommandLine : public ::testing::TestWithParam<CommandLine> {};
 
