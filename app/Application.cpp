@@ -78,7 +78,8 @@ public:
         // Ending the program tears the scene down as a scene change would, so the
         // coin counter credits what is pending and nothing is lost.
         FillReport();
-        bool written = !screenshotFailed_ && (!options_.uiDump || UiDump::Write(*options_.uiDump));
+        bool written = !options_.uiDump || UiDump::Write(*options_.uiDump);
+        if (screenshotFailed_) written = false;
         world_->Clear();
         engine::TweenManager::Clear();
         report_.coins = Wallet::Balance();
