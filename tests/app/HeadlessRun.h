@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Application.h"
 #include "app/ScratchFolder.h"
@@ -25,6 +26,7 @@ protected:
         argv.push_back(nullptr);
         return brawler::RunApplication(int(args.size()), argv.data());
     }
+    nlohmann::json Report() const { return nlohmann::json::parse(folder_.Read("report.json")); }
     std::string StorePath() const { return folder_.File("store.db"); }
     std::string ReportPath() const { return folder_.File("report.json"); }
     const ScratchFolder& Folder() const { return folder_; }

@@ -59,7 +59,7 @@ using app_test::HeadlessRun;
 
 TEST_F(HeadlessRun, AMenuRunReportsItsSceneFramesAndGameTime) {
     ASSERT_EQ(Run({"--seed", "7", "--frames", "30", "--report", ReportPath()}), 0);
-    const json report = json::parse(Folder().Read("report.json"));
+    const json report = Report();
     EXPECT_EQ(report["scene"], "MainMenu");
     EXPECT_EQ(report["result"], "none");
     EXPECT_EQ(report["frames"], 30);
@@ -72,7 +72,7 @@ TEST_F(HeadlessRun, AMenuRunReportsItsSceneFramesAndGameTime) {
 
 TEST_F(HeadlessRun, AWonLevelReportsTheWinTheKillsAndTheCoinsPaid) {
     ASSERT_EQ(Run({"--seed", "7", "--level", "1", "--autoplay", "--until-result", "--report", ReportPath()}), 0);
-    const json report = json::parse(Folder().Read("report.json"));
+    const json report = Report();
     EXPECT_EQ(report["scene"], "GamePlay");
     EXPECT_EQ(report["result"], "win");
     EXPECT_EQ(report["level"], 1);
