@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -27,14 +29,25 @@ constexpr long long kMostFrames = 86'400'000;
 constexpr std::size_t kLongestUrl = 2048;
 constexpr std::size_t kLongestHost = 253;
 
+// Whole numbers go through from_chars; reals through strtod, because not every
+// standard library the game is built with (the web build's among them) parses reals
+// with from_chars. Either way the whole text must be the number: no sign of +, no
+// spaces, no hex.
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    const auto* end = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), end, out);
     if constexpr (std::is_floating_point_v<T>) {
-        if (ec == std::errc() && !std::isfinite(out)) return false;
+        if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string::npos) return false;
+        char* end = nullptr;
+        errno = 0;
+        const double value = std::strtod(text.c_str(), &end);
+        if (errno == ERANGE || end != text.c_str() + text.size() || !std::isfinite(value)) return false;
+        out = T(value);
+        return true;
+    } else {
+        const auto* end = text.data() + text.size();
+        const auto [p, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && p == end;
     }
-    return ec == std::errc() && p == end;
 }
 
 bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
