@@ -184,9 +184,10 @@ const char* UsageText() {
            "               [--iap approve|cancel|defer|fail|offline] [--sign-in ok|fail] [--share copy|cancel]\n"
            "               [--time-url URL] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
            "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--ui-dump FILE] [--log FILE]\n"
-           "               [--verbose]\n"
+           "               [--record FILE | --replay FILE] [--verbose]\n"
            "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
            "       brawler [--store PATH] purchases | scores\n"
+           "       brawler verify REPLAY\n"
            "       brawler time-server [--host ADDR] [--port N]\n";
 }
 
@@ -216,6 +217,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--report", Path(o.report)},
         {"--log", Path(o.log)},
         {"--ui-dump", Path(o.uiDump)},
+        {"--record", Path(o.record)},
+        {"--replay", Path(o.replay)},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -233,6 +236,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.serviceCommand = a;
+            return o;
+        }
+        if (a == "verify") {
+            if (i + 2 != args.size() || args[i + 1].empty()) {
+                error = "verify takes one replay file";
+                return std::nullopt;
+            }
+            o.verify = args[i + 1];
             return o;
         }
         if (a == "time-server") {
