@@ -206,6 +206,7 @@ private:
             if (script_) script_->Feed(elapsed_);
             if (player_) player_->FeedFrame();
         });
+        recorder_.EndFrame();
         elapsed_ += dt;
         const bool screenshotDue = options_.screenshot && !screenshotTaken_ && options_.at && elapsed_ + 1e-9 >= *options_.at;
         // A minimised or hidden window shows nothing, so nothing is drawn.

@@ -26,6 +26,9 @@ struct Replay {
     // A frame's time as the game takes it from the clock: clamped to this range.
     static constexpr float kMinFrameTime = 1.0f / 10000.0f;
     static constexpr float kMaxFrameTime = 0.1f;
+    // Every this many frames the recording keeps the fight's fingerprint, and once
+    // more after the last frame.
+    static constexpr std::size_t kCheckEvery = 30;
 
     // A saved value the fight reads, as it stood when the fight began.
     struct StoredValue {
@@ -39,6 +42,12 @@ struct Replay {
         std::uint32_t frame = 0;
         engine::InputEvent event;
         bool operator==(const Input&) const = default;
+    };
+    // The fight's fingerprint (FightFingerprint) after a frame.
+    struct Check {
+        std::uint32_t frame = 0;
+        std::uint64_t fingerprint = 0;
+        bool operator==(const Check&) const = default;
     };
     // A run's end as the run's report gives it.
     struct Outcome {
@@ -57,6 +66,7 @@ struct Replay {
     std::vector<StoredValue> stored;
     std::vector<float> frameTimes;
     std::vector<Input> inputs; // in the order they were fed, frames never going back
+    std::vector<Check> checks; // frames rising; may be empty
     Outcome claim;
 
     bool operator==(const Replay&) const = default;

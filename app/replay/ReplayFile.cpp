@@ -191,6 +191,33 @@ std::vector<Replay::Input> ReadInputs(const json& rows, std::size_t frames) {
     return inputs;
 }
 
+std::vector<Replay::Check> ReadChecks(const json& rows, std::size_t frames) {
+    if (!rows.is_array()) Refuse("\"checks\" is not a list");
+    if (rows.size() > frames) Refuse("more checks than frames");
+    std::vector<Replay::Check> checks;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const json& row = rows[i];
+        const std::string what = "check " + std::to_string(i);
+        if (!row.is_array() || row.size() != 2) Refuse(what + " is not [frame, fingerprint]");
+        Replay::Check check;
+        check.frame = std::uint32_t(Integer(row[0], what + " frame", 0, std::int64_t(frames) - 1));
+        if (!checks.empty() && check.frame <= checks.back().frame) Refuse(what + " does not come after the one before");
+        const std::string hex = Text(row[1], what + " fingerprint", 16);
+        if (hex.size() != 16 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
+            Refuse(what + " fingerprint is not 16 hex digits");
+        check.fingerprint = std::stoull(hex, nullptr, 16);
+        checks.push_back(check);
+    }
+    return checks;
+}
+
+std::string Hex(std::uint64_t v) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string s(16, '0');
+    for (int i = 15; i >= 0; --i, v >>= 4) s[std::size_t(i)] = kDigits[v & 0xfu];
+    return s;
+}
+
 std::vector<Replay::StoredValue> ReadStored(const json& object) {
     if (!object.is_object()) Refuse("\"stored\" is not an object");
     const auto& allowed = Replay::StoredKeys();
@@ -221,7 +248,7 @@ Replay::Outcome ReadClaim(const json& object) {
 }
 
 Replay Read(const json& doc) {
-    OnlyFields(doc, {"format", "rules", "seed", "scene", "level", "ads", "stored", "frame_times", "inputs", "claim"}, "the replay");
+    OnlyFields(doc, {"format", "rules", "seed", "scene", "level", "ads", "stored", "frame_times", "inputs", "checks", "claim"}, "the replay");
     if (Text(Field(doc, "format"), "\"format\"", 32) != kFormat) Refuse("not a replay of this game");
     Replay replay;
     replay.rulesVersion = int(Integer(Field(doc, "rules"), "\"rules\"", 0, INT32_MAX));
@@ -239,6 +266,7 @@ Replay Read(const json& doc) {
     replay.stored = ReadStored(Field(doc, "stored"));
     replay.frameTimes = ReadFrameTimes(Field(doc, "frame_times"));
     replay.inputs = ReadInputs(Field(doc, "inputs"), replay.frameTimes.size());
+    if (doc.contains("checks")) replay.checks = ReadChecks(doc["checks"], replay.frameTimes.size());
     replay.claim = ReadClaim(Field(doc, "claim"));
     return replay;
 }
@@ -267,6 +295,9 @@ std::string ReplayFile::ToJson(const Replay& replay) {
     json inputs = json::array();
     for (const Replay::Input& input : replay.inputs) inputs.push_back(InputToJson(input));
     doc["inputs"] = inputs;
+    json checks = json::array();
+    for (const Replay::Check& c : replay.checks) checks.push_back(json::array({c.frame, Hex(c.fingerprint)}));
+    doc["checks"] = checks;
     doc["claim"] = {{"result", replay.claim.result}, {"level", replay.claim.level}, {"wave", replay.claim.wave}, {"coins", replay.claim.coins}};
     return doc.dump() + "\n";
 }

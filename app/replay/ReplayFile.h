@@ -14,10 +14,11 @@ namespace brawler {
 //    "inputs": [[12, "down", 900, 400], [12, "up", 900, 400], [30, "key-down", "left"],
 //               [31, "key-up", "left"], [40, "move", 10, 20],
 //               [41, "touch", 0, "began", 5, 6], [0, "screen", 1280, 720]],
+//    "checks": [[29, "9f0c2a41d3b7e685"], [59, "..."]],
 //    "claim": {"result": "win", "level": 1, "wave": 0, "coins": 120}}
 //
 // Frame times are runs of [seconds, count]; inputs are [frame, kind, ...] with frames
-// counted from 0. Numbers are the exact floats the run used. Reading trusts nothing:
+// counted from 0; checks are the fight's fingerprints after those frames, in hex. Numbers are the exact floats the run used. Reading trusts nothing:
 // the size, every field and its type, the ranges, the order of the inputs and the
 // counts are checked, and unknown fields are refused, each with a reason.
 class ReplayFile {

@@ -1,5 +1,6 @@
 #include "app/replay/ReplayRecorder.h"
 
+#include "app/replay/FightFingerprint.h"
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 
@@ -36,6 +37,13 @@ void ReplayRecorder::BeginFrame(float dt) {
     if (recording_) replay_.frameTimes.push_back(dt);
 }
 
+void ReplayRecorder::EndFrame() {
+    if (!recording_ || replay_.frameTimes.empty()) return;
+    const std::size_t frame = replay_.frameTimes.size() - 1;
+    lastFingerprint_ = FightFingerprint::Now();
+    if (frame % Replay::kCheckEvery == Replay::kCheckEvery - 1) replay_.checks.push_back({std::uint32_t(frame), lastFingerprint_});
+}
+
 void ReplayRecorder::Heard(const engine::InputEvent& event) {
     const std::uint32_t frame = replay_.frameTimes.empty() ? 0 : std::uint32_t(replay_.frameTimes.size() - 1);
     // A move only sets where the pointer is: of several in a row on one frame, the
@@ -51,6 +59,11 @@ void ReplayRecorder::Heard(const engine::InputEvent& event) {
 
 Replay ReplayRecorder::Finish(const Replay::Outcome& claim) {
     if (recording_) engine::Input::SetFeedObserver({});
+    // The last frame's fingerprint, unless it fell due anyway.
+    if (recording_ && !replay_.frameTimes.empty()) {
+        const auto last = std::uint32_t(replay_.frameTimes.size() - 1);
+        if (replay_.checks.empty() || replay_.checks.back().frame != last) replay_.checks.push_back({last, lastFingerprint_});
+    }
     recording_ = false;
     replay_.claim = claim;
     return replay_;

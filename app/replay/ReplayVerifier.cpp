@@ -1,80 +1,58 @@
 #include "app/replay/ReplayVerifier.h"
 
-#include "app/FrameStepper.h"
+#include "app/replay/FightFingerprint.h"
+#include "app/replay/HeadlessFight.h"
 #include "app/replay/ReplayFile.h"
 #include "app/replay/ReplayPlayer.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioFactory.h"
 #include "engine/core/AssetError.h"
-#include "engine/core/Process.h"
-#include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderServer.h"
-#include "engine/store/MemoryStore.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/tween/TweenManager.h"
-#include "game/core/GameInfo.h"
-#include "game/core/RunTimeLoader.h"
-#include "game/core/Wallet.h"
-#include "game/scenes/GameSetup.h"
 
 namespace brawler {
 
-Replay::Outcome ReplayVerifier::PlayBack(const Replay& replay) {
-    const std::filesystem::path assets = engine::Resources::Root();
-    engine::Process::Scope fresh;
-    engine::Resources::SetRoot(assets);
-    engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
-    engine::RenderServer::Install(std::make_unique<engine::NullRenderer>());
-    engine::AudioBackend::Install(engine::CreateAudioBackend(true));
-
-    auto world = engine::FrameLoop::CreateWorld();
-    GameSetup::RegisterAll();
-    const std::string scene = ReplayPlayer::Start(replay);
-    engine::SceneManager::LoadNow(*world, scene);
-    RunTimeLoader::LoadManagers();
-    const Wallet::Coins before = Wallet::Balance();
-
+ReplayVerifier::Verdict ReplayVerifier::PlayBack(const Replay& replay) {
+    Verdict verdict;
+    HeadlessFight fight(replay);
+    fight.Load();
     ReplayPlayer player(replay);
+    auto check = replay.checks.begin();
     while (!player.Finished()) {
-        const float dt = player.FrameTime();
-        FrameStepper::Step(*world, dt, [&player] { player.FeedFrame(); });
+        const std::size_t frame = player.Frame();
+        fight.Step(player.FrameTime(), [&player] { player.FeedFrame(); });
+        if (check != replay.checks.end() && check->frame == frame) {
+            if (FightFingerprint::Now() != check->fingerprint) {
+                verdict.divergedAt = check->frame;
+                break;
+            }
+            ++check;
+        }
     }
-    // Read as a run's report reads them: the result before the scene goes, the coins
-    // and the wave once its teardown has credited what was pending.
-    Replay::Outcome reached;
-    reached.result = GameSetup::Result();
-    reached.level = GameSetup::Level();
-    world->Clear();
-    engine::TweenManager::Clear();
-    reached.coins = Wallet::Balance() - before;
-    reached.wave = GameInfo::EndlessWave().Value();
-    world.reset();
-    return reached;
+    verdict.reached = fight.Finish();
+    return verdict;
 }
 
 ReplayVerifier::Verdict ReplayVerifier::Verify(const Replay& replay) {
-    Verdict verdict;
     // A replay made in the program is checked as strictly as one read from a file.
     std::string problem;
     if (!ReplayFile::Parse(ReplayFile::ToJson(replay), problem)) {
-        verdict.reason = problem;
-        return verdict;
+        Verdict refused;
+        refused.reason = problem;
+        return refused;
     }
+    Verdict verdict;
     try {
-        verdict.reached = PlayBack(replay);
+        verdict = PlayBack(replay);
     } catch (const engine::AssetError& e) {
         verdict.reason = std::string("cannot be played: a required asset is missing: ") + e.what();
         return verdict;
     }
-    if (verdict.reached == replay.claim) {
-        verdict.accepted = true;
+    if (verdict.divergedAt) {
+        verdict.reason = "the fight goes another way than recorded by frame " + std::to_string(*verdict.divergedAt);
         return verdict;
     }
-    verdict.reason = "the replay claims " + Describe(replay.claim) + " but plays back to " + Describe(verdict.reached);
+    if (verdict.reached != replay.claim) {
+        verdict.reason = "the replay claims " + Describe(replay.claim) + " but plays back to " + Describe(verdict.reached);
+        return verdict;
+    }
+    verdict.accepted = true;
     return verdict;
 }
 
