@@ -286,7 +286,8 @@ std::string ReplayFile::ToJson(const Replay& replay) {
     doc["stored"] = stored;
     json runs = json::array();
     for (std::size_t i = 0; i < replay.frameTimes.size();) {
-        std::size_t j = i;
+        // Runs of the same bits: a run of NaN (never equal to itself) still moves on.
+        std::size_t j = i + 1;
         while (j < replay.frameTimes.size() && replay.frameTimes[j] == replay.frameTimes[i]) ++j;
         runs.push_back(json::array({double(replay.frameTimes[i]), j - i}));
         i = j;
