@@ -139,7 +139,10 @@ private:
         engine::AudioBackend::Install(engine::CreateAudioBackend(options_.headless));
         // A replay brings its own input: the player's own clicks and keys are left out.
         events_.IgnorePlayerInput(player_.has_value());
-        if (options_.autoplay) GameSetup::SetAutoplay(*options_.autoplay);
+        // A replay's own input is the only player (an earlier run in this program may
+        // have left the built-in one on).
+        if (player_) GameSetup::SetAutoplay("off");
+        else if (options_.autoplay) GameSetup::SetAutoplay(*options_.autoplay);
         // Headless runs have nobody to close an advertisement: they watch it to the end.
         if (options_.ads) GameSetup::SetAdsOutcome(*options_.ads);
         else if (options_.headless) GameSetup::SetAdsOutcome("finish");
@@ -337,16 +340,6 @@ std::string OutputProblem(const Options& o) {
     return "";
 }
 
-// Why --record or --replay cannot go with the rest of the command line, "" when they can.
-std::string ReplayProblem(const Options& o) {
-    if (o.replay && (o.record || o.autoplay || o.input || o.level || o.scene || o.seed))
-        return "--replay brings its own start, seed and input: no --record, --autoplay, --input, --level, --scene or --seed with it";
-    const bool endless = o.scene && (*o.scene == SceneNames::kEndless || *o.scene == SceneNames::kEndlessBoss);
-    if (o.record && !o.level && !endless)
-        return "--record records a fight: start it with --level N or --scene Endless|EndlessBoss";
-    return "";
-}
-
 int RunCommandLine(const std::vector<std::string>& args) {
     std::string error;
     auto options = ParseOptions(args, error);
@@ -391,10 +384,6 @@ int RunCommandLine(const std::vector<std::string>& args) {
         return 2;
     }
     if (options->verify) return VerifyCommand::Run(*options->verify, std::cout);
-    if (const std::string problem = ReplayProblem(*options); !problem.empty()) {
-        std::cerr << "brawler: " << problem << '\n';
-        return 2;
-    }
     std::optional<Replay> replay;
     if (options->replay) {
         replay = ReplayFile::Load(*options->replay, error);

@@ -176,6 +176,17 @@ bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::stri
     return true;
 }
 
+// Why --record or --replay cannot go with the rest of the line, "" when they can. A
+// replay brings its own start, seed and input; a recording is of a fight, from its start.
+std::string ReplayProblem(const Options& o) {
+    if (o.replay && (o.record || o.autoplay || o.input || o.level || o.scene || o.seed))
+        return "--replay brings its own start, seed and input: no --record, --autoplay, --input, --level, --scene or --seed with it";
+    const bool endless = o.scene && (*o.scene == SceneNames::kEndless || *o.scene == SceneNames::kEndlessBoss);
+    if (o.record && !o.level && !endless)
+        return "--record records a fight: start it with --level N or --scene Endless|EndlessBoss";
+    return "";
+}
+
 } // namespace
 
 const char* UsageText() {
@@ -296,6 +307,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.at && !o.screenshot) {
         error = "--at needs --screenshot";
+        return std::nullopt;
+    }
+    if (const std::string problem = ReplayProblem(o); !problem.empty()) {
+        error = problem;
         return std::nullopt;
     }
     return o;
