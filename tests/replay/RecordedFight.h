@@ -22,11 +22,13 @@ struct Recording {
     std::string autoplay = "good";
     std::vector<float> frameTimes = {1.0f / 60.0f};
     int mostFrames = 60 * 120;
+    // Drawn after every frame as a window draws it (particles and all).
+    bool drawn = false;
 };
 
 // Records a fight in this program as a window run would: the built-in player's input
-// through the real input path, the given frame times, and the scene drawn after every
-// frame. It stops once the result is settled, as --until-result does.
+// through the real input path, the given frame times, and if asked the scene drawn
+// after every frame. It stops once the result is settled, as --until-result does.
 inline brawler::Replay Record(const Recording& r) {
     brawler::Replay start;
     start.seed = r.seed;
@@ -44,6 +46,7 @@ inline brawler::Replay Record(const Recording& r) {
         recorder.BeginFrame(dt);
         fight.Step(dt, {});
         recorder.EndFrame();
+        if (!r.drawn) continue;
         list.Clear();
         engine::Color clear = engine::Color::Black();
         engine::SceneRenderer::Build(list, clear);

@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Replay::Outcome& o) { EXPECT_GT(o.wave, brawler::EndlessSceneController::BossWave); }},
         // A window's uneven frames, drawn after each: the playback steps the same times.
         RecordedRun{"UnevenFrameTimes",
-                    Recording{.level = 2, .seed = 21, .frameTimes = {1.0f / 60, 1.0f / 31, 0.0123f, 1.0f / 144, 0.05f, 0.0171f}},
+                    Recording{.level = 2,
+                              .seed = 21,
+                              .frameTimes = {1.0f / 60, 1.0f / 31, 0.0123f, 1.0f / 144, 0.05f, 0.0171f},
+                              .drawn = true},
                     Won},
         RecordedRun{"TheArrowKeysOnly", Recording{.level = 3, .seed = 5, .autoplay = "keys"}, Won}),
     testing_support::CaseName<RecordedRun>);
