@@ -31,13 +31,14 @@ bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
     return false;
 }
 
-// "time-server [--host ADDR] [--port N]": port 0 (the default) takes any free one.
+// "time-server [--host ADDR] [--port N] [--web DIR]": port 0 (the default) takes any
+// free one.
 bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::string& error) {
     o.timeServer = true;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string& flag = rest[i];
-        if (flag != "--host" && flag != "--port") {
-            error = "time-server: unknown option '" + flag + "' (--host ADDR, --port N)";
+        if (flag != "--host" && flag != "--port" && flag != "--web") {
+            error = "time-server: unknown option '" + flag + "' (--host ADDR, --port N, --web DIR)";
             return false;
         }
         if (i + 1 >= rest.size()) {
@@ -51,6 +52,12 @@ bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::stri
                 return false;
             }
             o.timeServerHost = value;
+        } else if (flag == "--web") {
+            if (value.empty()) {
+                error = "time-server: empty --web";
+                return false;
+            }
+            o.timeServerWeb = value;
         } else if (int port = 0; !ParseNumber(value, port) || port < 0 || port > 65535) {
             error = "time-server: bad port '" + value + "' (0 to 65535)";
             return false;
@@ -72,7 +79,7 @@ const char* UsageText() {
            "               [--verbose]\n"
            "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
            "       brawler [--store PATH] purchases | scores\n"
-           "       brawler time-server [--host ADDR] [--port N]\n";
+           "       brawler time-server|serve [--host ADDR] [--port N] [--web DIR]   (answers UTC)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -117,7 +124,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.serviceCommand = a;
             return o;
         }
-        if (a == "time-server") {
+        if (a == "time-server" || a == "serve") {
             if (!ParseTimeServer(std::vector<std::string>(args.begin() + long(i) + 1, args.end()), o, error))
                 return std::nullopt;
             return o;

@@ -1,15 +1,220 @@
 #include "engine/net/HttpText.h"
 
-#include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <memory>
+
+#include "engine/net/Socket.h"
 
 namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// How often a wait looks at the cancel flag.
+constexpr std::chrono::milliseconds kCancelSlice{50};
+// Status line and headers of an answer the client reads at most.
+constexpr std::size_t kMaxHeaderBytes = 8192;
+
+// An address in an error line: a hostile one may be very long.
+std::string Shown(const std::string& url) {
+    return "'" + (url.size() <= 80 ? url : url.substr(0, 80) + "...") + "'";
+}
+
+bool HostCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_';
+}
+
+bool ValidHost(const std::string& host) {
+    if (host.empty() || host.size() > kMaxHostLength) return false;
+    if (host.front() == '[') {
+        // An IPv6 literal: hex digits, colons and dots inside the brackets.
+        if (host.size() < 3 || host.back() != ']') return false;
+        return std::all_of(host.begin() + 1, host.end() - 1,
+                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; });
+    }
+    return std::all_of(host.begin(), host.end(), HostCharacter);
+}
+
+// Path characters that would break the request line or smuggle a header.
+bool ValidPath(const std::string& path) {
+    return std::none_of(path.begin(), path.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
+enum class Wait { Ready, TimedOut, Cancelled, Failed };
+
+// Waits for the descriptor to be ready for `events` until `until`, looking at the
+// cancel flag every slice.
+Wait WaitFor(int fd, short events, SteadyClock::time_point until, const std::atomic<bool>* cancel) {
+    for (;;) {
+        if (cancel && cancel->load()) return Wait::Cancelled;
+        const auto now = SteadyClock::now();
+        if (now >= until) return Wait::TimedOut;
+        const auto slice = std::min<SteadyClock::duration>(until - now, kCancelSlice);
+        pollfd p{fd, events, 0};
+        const int ms = int(std::chrono::ceil<std::chrono::milliseconds>(slice).count());
+        const int n = ::poll(&p, 1, ms);
+        if (n < 0 && errno != EINTR) return Wait::Failed;
+        if (n > 0) return Wait::Ready;
+    }
+}
+
+// The request's state: its deadline, its cancel flag and what went wrong.
+class Exchange {
+public:
+    Exchange(const HttpLimits& limits, const std::atomic<bool>* cancel)
+        : limits_(limits), cancel_(cancel), deadline_(SteadyClock::now() + limits.totalTimeout) {}
+
+    bool Connect(const HttpAddress& address, std::string& error) {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        std::string host = address.host;
+        if (host.front() == '[') host = host.substr(1, host.size() - 2);
+        addrinfo* found = nullptr;
+        const int rc = ::getaddrinfo(host.c_str(), std::to_string(address.port).c_str(), &hints, &found);
+        if (rc != 0) {
+            error = std::string("cannot resolve the host: ") + ::gai_strerror(rc);
+            return false;
+        }
+        const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> owned(found, &::freeaddrinfo);
+        error = "no address of the host answered";
+        for (const addrinfo* a = found; a; a = a->ai_next)
+            if (TryConnect(*a, error)) return true;
+        return false;
+    }
+
+    bool Send(const std::string& request, std::string& error) {
+        std::size_t sent = 0;
+        while (sent < request.size()) {
+            if (!Ready(POLLOUT, limits_.readTimeout, error)) return false;
+            const ssize_t n = ::send(socket_.Fd(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                error = std::string("cannot send the request: ") + std::strerror(errno);
+                return false;
+            }
+            if (n > 0) sent += std::size_t(n);
+        }
+        return true;
+    }
+
+    // Reads until the peer closes or `done` says the answer is whole; false on a
+    // timeout, a cancel, an error or more than `cap` bytes.
+    template <class Done>
+    bool Receive(std::string& into, std::size_t cap, Done done, bool& tooLarge, std::string& error) {
+        char chunk[4096];
+        while (!done(into)) {
+            if (!Ready(POLLIN, limits_.readTimeout, error)) return false;
+            const ssize_t n = ::recv(socket_.Fd(), chunk, sizeof chunk, 0);
+            if (n == 0) return true;
+            if (n < 0) {
+                if (errno == EAGAIN || errno == EINTR) continue;
+                error = std::string("connection lost: ") + std::strerror(errno);
+                return false;
+            }
+            into.append(chunk, std::size_t(n));
+            if (into.size() > cap) {
+                tooLarge = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    bool TryConnect(const addrinfo& a, std::string& error) {
+        Socket s(::socket(a.ai_family, a.ai_socktype | SOCK_CLOEXEC, a.ai_protocol));
+        if (!s.Valid() || !s.SetNonBlocking()) return false;
+        if (::connect(s.Fd(), a.ai_addr, a.ai_addrlen) != 0 && errno != EINPROGRESS) {
+            error = std::string("cannot connect: ") + std::strerror(errno);
+            return false;
+        }
+        socket_ = std::move(s);
+        if (!Ready(POLLOUT, limits_.connectTimeout, error)) return false;
+        int failure = 0;
+        socklen_t length = sizeof failure;
+        if (::getsockopt(socket_.Fd(), SOL_SOCKET, SO_ERROR, &failure, &length) != 0 || failure != 0) {
+            error = std::string("cannot connect: ") + std::strerror(failure ? failure : errno);
+            socket_.Close();
+            return false;
+        }
+        return true;
+    }
+
+    // One wait, bounded by its own timeout and by the request's deadline.
+    bool Ready(short events, std::chrono::milliseconds timeout, std::string& error) {
+        const auto own = SteadyClock::now() + timeout;
+        switch (WaitFor(socket_.Fd(), events, std::min(own, deadline_), cancel_)) {
+        case Wait::Ready:
+            return true;
+        case Wait::Cancelled:
+            error = "request cancelled";
+            return false;
+        case Wait::TimedOut:
+            error = own < deadline_ ? "timed out waiting for the service" : "answer took too long";
+            return false;
+        case Wait::Failed:
+            break;
+        }
+        error = std::string("cannot wait for the service: ") + std::strerror(errno);
+        return false;
+    }
+
+    const HttpLimits& limits_;
+    const std::atomic<bool>* cancel_;
+    const SteadyClock::time_point deadline_;
+    Socket socket_;
+};
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The value of a header in the block of header lines, lowercase name given; empty
+// when absent.
+std::string HeaderValue(const std::string& headers, const std::string& name) {
+    const std::string lower = Lower(headers);
+    const std::string key = "\r\n" + name + ":";
+    const std::size_t at = lower.find(key);
+    if (at == std::string::npos) return "";
+    std::size_t from = at + key.size();
+    const std::size_t end = headers.find("\r\n", from);
+    while (from < end && (headers[from] == ' ' || headers[from] == '\t')) ++from;
+    std::string value = headers.substr(from, end - from);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+    return value;
+}
+
+// "HTTP/1.x NNN ..." gives NNN; 0 for anything else.
+int StatusOf(const std::string& head) {
+    if (head.rfind("HTTP/1.", 0) != 0 || head.size() < 12 || head[8] != ' ') return 0;
+    int status = 0;
+    const auto [end, ec] = std::from_chars(head.data() + 9, head.data() + 12, status);
+    return ec == std::errc() && end == head.data() + 12 ? status : 0;
+}
+
+} // namespace
 
 bool ParseHttpAddress(const std::string& url, HttpAddress& out, std::string& error) {
+    if (url.size() > kMaxUrlLength) {
+        error = "the time service address is longer than " + std::to_string(kMaxUrlLength) + " characters";
+        return false;
+    }
     const bool secure = url.rfind("https://", 0) == 0;
     if (!secure && url.rfind("http://", 0) != 0) {
-        error = "the time service address must start with http:// or https://: '" + url + "'";
+        error = "the time service address must start with http:// or https://: " + Shown(url);
         return false;
     }
     out.scheme = secure ? "https" : "http";
@@ -17,75 +222,100 @@ bool ParseHttpAddress(const std::string& url, HttpAddress& out, std::string& err
     const std::size_t slash = rest.find('/');
     const std::string authority = rest.substr(0, slash);
     out.path = slash == std::string::npos ? "/" : rest.substr(slash);
-    const std::size_t colon = authority.rfind(':');
+    const std::size_t bracket = authority.rfind(']');
+    std::size_t colon = authority.rfind(':');
+    if (bracket != std::string::npos && colon != std::string::npos && colon < bracket) colon = std::string::npos;
     out.host = authority.substr(0, colon);
     out.port = secure ? 443 : 80;
     if (colon != std::string::npos) {
         const std::string port = authority.substr(colon + 1);
         const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), out.port);
         if (ec != std::errc() || end != port.data() + port.size() || out.port < 1 || out.port > 65535) {
-            error = "bad port in '" + url + "'";
+            error = "bad port in " + Shown(url);
             return false;
         }
     }
     if (out.host.empty()) {
-        error = "no host in '" + url + "'";
+        error = "no host in " + Shown(url);
+        return false;
+    }
+    if (!ValidHost(out.host)) {
+        error = out.host.size() > kMaxHostLength
+                    ? "the host name is longer than " + std::to_string(kMaxHostLength) + " characters"
+                    : "the host is not a name or an address in " + Shown(url);
+        return false;
+    }
+    if (!ValidPath(out.path)) {
+        error = "the path has spaces or control characters in " + Shown(url);
         return false;
     }
     return true;
 }
 
-HttpTextResult GetText(const std::string& url, const HttpLimits& limits) {
+HttpTextResult GetText(const std::string& url, const HttpLimits& limits, const std::atomic<bool>* cancel) {
     HttpTextResult result;
     HttpAddress address;
     if (!ParseHttpAddress(url, address, result.error)) return result;
+    if (address.scheme != "http") {
+        result.error = "https is not supported by this client; give an http:// address";
+        return result;
+    }
+    Exchange exchange(limits, cancel);
+    if (!exchange.Connect(address, result.error)) return result;
+    const std::string hostHeader = address.host + (address.port == 80 ? "" : ":" + std::to_string(address.port));
+    const std::string request =
+        "GET " + address.path + " HTTP/1.0\r\nHost: " + hostHeader + "\r\nConnection: close\r\n\r\n";
+    if (!exchange.Send(request, result.error)) return result;
 
-    httplib::Client client(address.scheme + "://" + address.host + ":" + std::to_string(address.port));
-    const auto seconds = [](std::chrono::milliseconds ms) { return time_t(ms.count() / 1000); };
-    const auto micros = [](std::chrono::milliseconds ms) { return time_t(ms.count() % 1000 * 1000); };
-    client.set_connection_timeout(seconds(limits.connectTimeout), micros(limits.connectTimeout));
-    client.set_read_timeout(seconds(limits.readTimeout), micros(limits.readTimeout));
-    client.set_write_timeout(seconds(limits.readTimeout), micros(limits.readTimeout));
-    client.set_follow_location(false);
-    client.set_keep_alive(false);
-
-    const auto deadline = std::chrono::steady_clock::now() + limits.totalTimeout;
+    std::string answer;
     bool tooLarge = false;
-    bool tooSlow = false;
-    // Reading stops as soon as the answer outgrows the cap or the time runs out.
-    auto response = client.Get(address.path, [&](const char* data, std::size_t length) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            tooSlow = true;
-            return false;
+    const auto headEnd = [](const std::string& text) { return text.find("\r\n\r\n") != std::string::npos; };
+    if (!exchange.Receive(answer, kMaxHeaderBytes, headEnd, tooLarge, result.error)) {
+        if (tooLarge) result.error = "answer headers larger than " + std::to_string(kMaxHeaderBytes) + " bytes";
+        return result;
+    }
+    const std::size_t split = answer.find("\r\n\r\n");
+    if (split == std::string::npos) {
+        result.error = "the answer ended inside its headers";
+        return result;
+    }
+    const std::string head = answer.substr(0, split + 2);
+    std::string body = answer.substr(split + 4);
+    result.status = StatusOf(head);
+    if (result.status == 0) {
+        result.error = "the answer is not HTTP";
+        return result;
+    }
+    if (!HeaderValue(head, "transfer-encoding").empty()) {
+        result.error = "the answer has a transfer encoding (an HTTP/1.0 request takes a plain body)";
+        return result;
+    }
+    std::size_t expected = std::string::npos;
+    if (const std::string length = HeaderValue(head, "content-length"); !length.empty()) {
+        const auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), expected);
+        if (ec != std::errc() || end != length.data() + length.size()) {
+            result.error = "bad Content-Length in the answer";
+            return result;
         }
-        if (result.body.size() + length > limits.maxBytes) {
-            tooLarge = true;
-            return false;
-        }
-        result.body.append(data, length);
-        return true;
-    });
-    if (tooLarge) {
-        result.body.clear();
+    }
+    if (expected != std::string::npos && expected > limits.maxBytes) tooLarge = true;
+    const auto whole = [expected](const std::string& text) { return text.size() >= expected; };
+    if (!tooLarge && !exchange.Receive(body, limits.maxBytes, whole, tooLarge, result.error) && !tooLarge)
+        return result;
+    if (tooLarge || body.size() > limits.maxBytes) {
         result.error = "answer larger than " + std::to_string(limits.maxBytes) + " bytes";
         return result;
     }
-    if (tooSlow) {
-        result.body.clear();
-        result.error = "answer took too long";
+    if (expected != std::string::npos && body.size() < expected) {
+        result.error = "the answer ended before its body";
         return result;
     }
-    if (!response) {
-        result.body.clear();
-        result.error = httplib::to_string(response.error());
-        return result;
-    }
-    result.status = response->status;
     if (result.status != 200) {
-        result.body.clear();
         result.error = "status " + std::to_string(result.status);
         return result;
     }
+    if (expected != std::string::npos) body.resize(expected);
+    result.body = std::move(body);
     result.ok = true;
     return result;
 }

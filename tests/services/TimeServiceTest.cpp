@@ -25,7 +25,7 @@ TEST(TimeServer, AnswersTheTimeAsPlainText) {
 }
 
 TEST(TimeServer, TheLocalClockAnswerParses) {
-    EXPECT_TRUE(NetworkTime::Parse(engine::TimeServer::LocalNow()).has_value());
+    EXPECT_TRUE(NetworkTime::Parse(engine::TimeServer::UtcNow()).has_value());
 }
 
 TEST(TimeServer, APortAlreadyTakenIsRefused) {
