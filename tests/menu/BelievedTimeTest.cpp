@@ -58,11 +58,7 @@ class LyingServiceTest : public RewardsFixture {
 protected:
     void SetUp() override {
         RewardsFixture::SetUp();
-        TimeManager::SetMachineClock([] { return At("2027-01-03/10:00:00"); });
-    }
-    void TearDown() override {
-        TimeManager::SetMachineClock(nullptr);
-        RewardsFixture::TearDown();
+        wallNow_ = At("2027-01-03/10:00:00");
     }
     // Opens the menu, claims the gift and waits for the claim's record to be settled.
     void OpenAndClaim() {
