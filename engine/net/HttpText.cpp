@@ -28,22 +28,6 @@ std::string Shown(const std::string& url) {
     return "'" + (url.size() <= 80 ? url : url.substr(0, 80) + "...") + "'";
 }
 
-bool HostCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_';
-}
-
-bool ValidHost(const std::string& host) {
-    if (host.empty() || host.size() > kMaxHostLength) return false;
-    if (host.front() == '[') {
-        // An IPv6 literal: hex digits, colons and dots inside the brackets.
-        if (host.size() < 3 || host.back() != ']') return false;
-        return std::all_of(host.begin() + 1, host.end() - 1,
-                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; });
-    }
-    return std::all_of(host.begin(), host.end(), HostCharacter);
-}
-
 // Path characters that would break the request line or smuggle a header.
 bool ValidPath(const std::string& path) {
     return std::none_of(path.begin(), path.end(), [](char c) {
@@ -207,6 +191,19 @@ int StatusOf(const std::string& head) {
 
 } // namespace
 
+bool IsHttpHost(const std::string& host) {
+    if (host.empty() || host.size() > kMaxHostLength) return false;
+    if (host.front() == '[') {
+        if (host.size() < 3 || host.back() != ']') return false;
+        return std::all_of(host.begin() + 1, host.end() - 1,
+                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; });
+    }
+    return std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+               c == '_';
+    });
+}
+
 bool ParseHttpAddress(const std::string& url, HttpAddress& out, std::string& error) {
     if (url.size() > kMaxUrlLength) {
         error = "the time service address is longer than " + std::to_string(kMaxUrlLength) + " characters";
@@ -239,7 +236,7 @@ bool ParseHttpAddress(const std::string& url, HttpAddress& out, std::string& err
         error = "no host in " + Shown(url);
         return false;
     }
-    if (!ValidHost(out.host)) {
+    if (!IsHttpHost(out.host)) {
         error = out.host.size() > kMaxHostLength
                     ? "the host name is longer than " + std::to_string(kMaxHostLength) + " characters"
                     : "the host is not a name or an address in " + Shown(url);

@@ -41,7 +41,11 @@ struct HttpAddress {
     int port = 80;
     std::string path = "/";
 };
+// On a refusal `out` keeps the parts read so far (scheme, host), for a caller that
+// explains it.
 bool ParseHttpAddress(const std::string& url, HttpAddress& out, std::string& error);
+// Letters, digits, dots, dashes and underscores, or an IPv6 address in brackets.
+bool IsHttpHost(const std::string& host);
 
 // The longest address and host name the client takes.
 inline constexpr std::size_t kMaxUrlLength = 2048;
