@@ -17,10 +17,6 @@ namespace {
 // How long a waiting frame loop sleeps before it looks at whether to stop waiting.
 constexpr std::chrono::milliseconds kWaitSlice{20};
 
-std::int64_t SystemSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
 void TimeManager::Awake() {
@@ -80,8 +76,12 @@ void TimeManager::StartFetch() {
     }).detach();
 }
 
-std::optional<std::int64_t> TimeManager::LatestBelieved() const {
-    const std::int64_t machine = S().machineClock_ ? S().machineClock_() : SystemSeconds();
+std::int64_t TimeManager::MachineNow() {
+    if (S().machineClock_) return S().machineClock_();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<std::int64_t> TimeManager::LatestBelieved(std::int64_t machine) const {
     std::optional<std::int64_t> latest;
     const auto consider = [&](std::optional<NetworkTime> t) {
         if (!t) return;
@@ -113,8 +113,8 @@ void TimeManager::Finish(const engine::HttpTextResult& result) {
         engine::Log::Warning("Time service " + _url + " answered something that is not a time");
         return;
     }
-    const std::int64_t machine = S().machineClock_ ? S().machineClock_() : SystemSeconds();
-    if (const auto refusal = PlausibleTime::Refusal(*parsed, LatestBelieved(), machine)) {
+    const std::int64_t machine = MachineNow();
+    if (const auto refusal = PlausibleTime::Refusal(*parsed, LatestBelieved(machine), machine)) {
         lastError_ = *refusal;
         engine::Log::Warning("Time service " + _url + " answered a time not believed: " + *refusal);
         return;

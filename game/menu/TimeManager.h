@@ -77,8 +77,10 @@ public:
 private:
     void StartFetch();
     void Finish(const engine::HttpTextResult& result);
-    // The latest time believed so far, this run or stored, in seconds since 1970.
-    std::optional<std::int64_t> LatestBelieved() const;
+    // The latest time believed so far, this run or stored, in seconds since 1970; a
+    // record far ahead of the machine's clock does not count.
+    std::optional<std::int64_t> LatestBelieved(std::int64_t machine) const;
+    static std::int64_t MachineNow();
 
     std::future<engine::HttpTextResult> fetch_;
     // Shared with the running request's worker, which owns the rest of its state.
