@@ -108,6 +108,7 @@ public:
                 return false;
             }
             into.append(chunk, std::size_t(n));
+            if (done(into)) return true;
             if (into.size() > cap) {
                 tooLarge = true;
                 return false;

@@ -16,6 +16,8 @@ namespace {
 
 // How long a waiting frame loop sleeps before it looks at whether to stop waiting.
 constexpr std::chrono::milliseconds kWaitSlice{20};
+// Past the request's own deadline, how long its answer is still waited for.
+constexpr std::chrono::milliseconds kGrace{250};
 
 } // namespace
 
@@ -36,10 +38,18 @@ void TimeManager::Start() {
 void TimeManager::Update() {
     if (!fetch_.valid()) return;
     if (S().awaitAnswers_)
-        while (fetch_.wait_for(kWaitSlice) != std::future_status::ready)
+        while (fetch_.wait_for(kWaitSlice) != std::future_status::ready && SteadyClock::now() < giveUpAt_)
             if (S().stopWaiting_ && S().stopWaiting_()) return;
-    if (fetch_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    Finish(fetch_.get());
+    if (fetch_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Finish(fetch_.get());
+    } else if (SteadyClock::now() >= giveUpAt_) {
+        // Only a name lookup outlives the request's own deadline; its worker is let go.
+        fetch_ = {};
+        if (cancel_) cancel_->store(true);
+        Finish({false, 0, "", "answer took too long"});
+    } else {
+        return;
+    }
     if (std::exchange(again_, false)) StartFetch();
 }
 
@@ -69,6 +79,7 @@ void TimeManager::StartFetch() {
     }
     if (cancel_) cancel_->store(true);
     cancel_ = std::make_shared<std::atomic<bool>>(false);
+    giveUpAt_ = SteadyClock::now() + limits.totalTimeout + kGrace;
     std::promise<engine::HttpTextResult> answer;
     fetch_ = answer.get_future();
     std::thread([url = _url, limits = limits, cancel = cancel_, answer = std::move(answer)]() mutable {

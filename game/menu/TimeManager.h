@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -85,6 +86,8 @@ private:
     std::future<engine::HttpTextResult> fetch_;
     // Shared with the running request's worker, which owns the rest of its state.
     std::shared_ptr<std::atomic<bool>> cancel_;
+    using SteadyClock = std::chrono::steady_clock;
+    SteadyClock::time_point giveUpAt_;
     bool again_ = false;
     int answers_ = 0;
     bool lastOk_ = false;
