@@ -176,7 +176,9 @@ def check_server():
             s.close()
     finally:
         server.send_signal(signal.SIGTERM)
-        server.wait(timeout=10)
+        if server.wait(timeout=10) != 0:
+            failures.append("time-server ends cleanly on SIGTERM")
+            print("time-server exit code:", server.returncode)
 
 
 check_client()
