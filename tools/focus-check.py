@@ -16,13 +16,18 @@ WIDTH, HEIGHT = 1280.0, 720.0
 SLACK = 2.0
 BANNER = "adBannerStrip"
 
-# A screen: its name, the options that bring it up, and when the first Tab may come
-# (the result dialog waits for the fight to end).
+# A screen: its name, the options that bring it up, the script lines that lead to it
+# from there, and when the first Tab may come. The shop and the wheel are reached from
+# the menu, as a player does, so the menu's banner is still up over them; the result
+# dialog waits for the fight to end.
 SCREENS = [
-    ("main menu", ["--scene", "MainMenu"], 1.0),
-    ("shop", ["--scene", "Shop"], 1.0),
-    ("lucky wheel", ["--scene", "LuckyWheel"], 1.0),
-    ("result dialog", ["--level", "1", "--autoplay=good"], 22.0),
+    ("main menu", ["--scene", "MainMenu"], [], 1.0),
+    ("settings panel", ["--scene", "MainMenu"], ["1.0 click settingButton"], 2.0),
+    ("shop", ["--scene", "MainMenu"], ["1.0 click shopButton"], 4.0),
+    ("skill slots", ["--scene", "MainMenu"],
+     ["1.0 click shopButton", "4.0 click tab2", "4.5 click slotsButton"], 5.5),
+    ("lucky wheel", ["--scene", "MainMenu"], ["1.0 click spinButton"], 4.0),
+    ("result dialog", ["--level", "1", "--autoplay=good"], [], 22.0),
 ]
 
 
@@ -52,12 +57,14 @@ def problems(dump):
 
 
 def run(brawler, workdir, screen, tabs):
-    name, options, start = screen
+    name, options, lead, start = screen
     store = os.path.join(workdir, "save.db")
     if os.path.exists(store):
         os.remove(store)
     script = os.path.join(workdir, "tabs.txt")
     with open(script, "w") as f:
+        for line in lead:
+            f.write(line + "\n")
         for i in range(tabs):
             f.write(f"{start + 0.1 * i:.2f} key tab\n")
     dump = os.path.join(workdir, "dump.json")
