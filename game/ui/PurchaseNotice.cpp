@@ -38,8 +38,8 @@ std::vector<std::string> Sentences(const std::string& text) {
 }
 
 void BuildCoinRow(engine::World& world, engine::GameObject& panel, int coins) {
-    HudKit::Picture(world, panel, "purchaseNoticeCoin", "coin", {-70.0f, -84.0f}, {78.0f, 78.0f}).raycastTarget = false;
-    HudKit::Label(world, panel, "purchaseNoticeCoins", "+" + std::to_string(coins), {60.0f, -84.0f},
+    HudKit::Picture(world, panel, "purchaseNoticeCoin", "coin", {-100.0f, -84.0f}, {78.0f, 78.0f}).raycastTarget = false;
+    HudKit::Label(world, panel, "purchaseNoticeCoins", "+" + std::to_string(coins), {66.0f, -84.0f},
                   {220.0f, 80.0f}, 62.0f, HudKit::kGold, engine::TextAlign::Left, 5.0f);
 }
 
@@ -54,7 +54,8 @@ PurchaseNotice& PurchaseNotice::Show(const std::string& title, const std::string
     engine::GameObject& centre = HudKit::Node(world, root, "purchaseNoticeCentre", engine::Canvas::kSize * 0.5f);
     if (holds) {
         // The game behind takes no tap until OK.
-        HudKit::Picture(world, centre, "purchaseNoticeDim", "screen_dim", {}, engine::Canvas::kSize)
+        HudKit::Picture(world, centre, "purchaseNoticeDim", "screen_dim", {}, engine::Canvas::kSize,
+                        Color(1.0f, 1.0f, 1.0f, 0.72f))
             .raycastTarget = true;
     }
     engine::Image& panel = HudKit::Picture(world, centre, "purchaseNoticePanel", "panel", {0.0f, 20.0f}, kPanelSize);
