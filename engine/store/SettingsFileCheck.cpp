@@ -79,9 +79,12 @@ Result SettingsFileCheck::Run(sqlite3* db) {
     // One read transaction around every query, so they all see the file at one
     // moment: a second copy of the game making its table meanwhile must not show up
     // half-way, as a schema without the settings columns but with a table.
+    // A file that fails the look is not used further: its read transaction is left
+    // to closing the connection, so that the caller still finds why (a lock, say)
+    // in the connection's last error.
     const bool snapshot = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     const Result result = Look(db);
-    if (snapshot) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (snapshot && result.Usable()) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return result;
 }
 
