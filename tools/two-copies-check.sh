@@ -22,8 +22,11 @@ coins() { "$brawler" --store "$1" store get COIN_KEY 2>/dev/null | sed 's/[^0-9]
 
 # Starts two copies with the same arguments (after the save's path) at once and
 # waits for both; their exit codes go to $work/rc-1 and $work/rc-2. With
-# seed_base set, copy N plays with seed seed_base + N.
+# seed_base set, copy N plays with seed seed_base + N. pace is --headless (as fast
+# as the machine goes) or empty: in real time, under the dummy video driver, so that
+# both copies have their screen up for a while before they tap, as players would.
 seed_base=""
+pace=--headless
 both() {
   local save=$1
   shift
@@ -31,7 +34,7 @@ both() {
   for copy in 1 2; do
     local seed=()
     [ -n "$seed_base" ] && seed=(--seed $((seed_base + copy)))
-    ( set +e; "$brawler" --headless --store "$save" "${seed[@]}" "$@" --report "$work/report-$copy.json" \
+    ( set +e; "$brawler" $pace --store "$save" "${seed[@]}" "$@" --report "$work/report-$copy.json" \
         --log "$work/log-$copy.txt" >/dev/null 2>&1; echo $? > "$work/rc-$copy" ) &
     pids+=($!)
   done
@@ -58,6 +61,7 @@ for i in $(seq 1 "$trials"); do
 done
 echo "level 1: $trials trials, $won_copies winning copies, $lost_runs copies off the file"
 
+pace=""
 buy="$work/buy.txt"
 printf '0.5 click tab0\n0.7 click weapon-3\n1.0 click BuyYesNoDialog/buyButton\n' > "$buy"
 save="$work/shop.db"
@@ -78,7 +82,7 @@ printf '1.0 click timerButton\n' > "$claim"
 # Seeds 1 and 2 draw different gifts (20 and 45), so the sum of two would show.
 seed_base=0
 for copy in 1 2; do
-  "$brawler" --headless --store "$work/alone-$copy.db" --seed $((seed_base + copy)) --scene MainMenu \
+  "$brawler" --store "$work/alone-$copy.db" --seed $((seed_base + copy)) --scene MainMenu \
     --time-url "$url" --input "$claim" --seconds 8 >/dev/null 2>&1
   eval "alone_$copy=$(coins "$work/alone-$copy.db")"
 done

@@ -36,7 +36,12 @@ void LevelManager::UnlockAfterWin(int level) {
 
 void LevelManager::UnlockUpTo(int v) {
     const int level = std::clamp(v, 1, MaxLevel);
-    if (CurrentLevel() < level) CurrentLevel(level);
+    // Read and raised in one transaction: another copy of the game raising it further
+    // in between must not be taken back.
+    engine::SettingsStore::Current().Transact([level] {
+        if (CurrentLevel() < level) CurrentLevel(level);
+        return true;
+    });
 }
 
 } // namespace brawler
