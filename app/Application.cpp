@@ -54,6 +54,7 @@
 #include "game/core/RunTimeLoader.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
+#include "game/endless/EndlessRun.h"
 #include "game/menu/TimeManager.h"
 #include "game/scenes/GameSetup.h"
 
@@ -95,7 +96,7 @@ public:
         report_.coins = Wallet::Balance();
         report_.coinDelta = report_.coins - coinsBefore;
         report_.currentLevel = LevelManager::CurrentLevel();
-        report_.endlessWave = GameInfo::EndlessWave().Value();
+        report_.endlessWave = EndlessRun::Wave();
         report_.wallSeconds = MillisecondsSince(start) / 1000.0;
         Shutdown();
         if (options_.report && !report_.Write(*options_.report)) written = false;
@@ -169,7 +170,8 @@ private:
             return false;
         }
         TimeManager::SetServiceUrl(options_.timeUrl.value_or(""));
-        TimeManager::SetAwaitAnswers(options_.headless);
+        // A signal ends even a frame that waits for the time service.
+        TimeManager::SetAwaitAnswers(options_.headless, [] { return g_stop.load(); });
         engine::SceneManager::LoadNow(world, scene);
         RunTimeLoader::LoadManagers();
         std::signal(SIGINT, OnSignal);
@@ -208,6 +210,8 @@ private:
             events_.Pump();
             if (script_) script_->Feed(elapsed_);
             if (player_) player_->FeedFrame();
+            // F11 (or Alt+Enter), from the keyboard or a script.
+            if (engine::Input::KeyDown(engine::Key::F11)) engine::RenderServer::Current().ToggleFullscreen();
         });
         recorder_.EndFrame();
         elapsed_ += dt;
@@ -311,16 +315,23 @@ engine::SettingsStore& InstallStore(const Options& o) {
     return engine::SettingsStore::Current();
 }
 
-// Serves the network time until the process is told to stop.
+// Serves the network time (and the web build, when given) until the process is told
+// to stop.
 int RunTimeServer(const Options& o) {
     engine::TimeServer server;
+    if (o.timeServerWeb && !server.ServeWeb(*o.timeServerWeb)) {
+        std::cerr << "brawler: time-server --web: no such folder " << *o.timeServerWeb << '\n';
+        return 2;
+    }
     if (!server.Start(o.timeServerHost, o.timeServerPort)) {
         std::cerr << "brawler: time-server cannot listen on " << o.timeServerHost << ":" << o.timeServerPort << '\n';
         return 1;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::cout << "Time service listening on http://" << o.timeServerHost << ":" << server.Port() << "/" << std::endl;
+    const std::string address = "http://" + o.timeServerHost + ":" + std::to_string(server.Port());
+    std::cout << "Time service listening on " << address << (o.timeServerWeb ? "/time" : "/")
+              << " (answers UTC)" << (o.timeServerWeb ? ", web build at " + address + "/" : "") << std::endl;
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop();
     return 0;
