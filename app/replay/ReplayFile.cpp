@@ -82,9 +82,11 @@ std::string Text(const json& value, const std::string& what, std::size_t longest
 
 void OnlyFields(const json& object, std::initializer_list<const char*> names, const std::string& what) {
     if (!object.is_object()) Refuse(what + " is not an object");
-    for (const auto& [key, value] : object.items())
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(names.begin(), names.end(), [&key](const char* n) { return key == n; }))
             Refuse(what + " has an unknown field \"" + key + "\"");
+    }
 }
 
 json InputToJson(const Replay::Input& input) {
