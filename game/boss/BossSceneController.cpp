@@ -110,7 +110,7 @@ void BossSceneController::ShowWin() {
     payout_.Decide(coin, [] {
         if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
             LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
-    });
+    }, LevelManager::ChoiceLevel() + 1);
     UtilTask::Schedule(
         *this,
         [this, coin] {

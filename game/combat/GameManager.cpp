@@ -127,7 +127,7 @@ void GameManager::Win() {
     payout_.Decide(coin, [] {
         if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
             LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
-    });
+    }, LevelManager::ChoiceLevel() + 1);
     Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
         if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->winDialog) {

@@ -4,8 +4,8 @@
 
 namespace brawler {
 
-void PendingPayout::Decide(Wallet::Coins amount, const std::function<void()>& alongside) {
-    if (Wallet::Owe(amount, alongside) && amount > 0) amount_ += amount;
+void PendingPayout::Decide(Wallet::Coins amount, const std::function<void()>& alongside, int unlockUpTo) {
+    if (Wallet::Owe(amount, alongside, unlockUpTo) == Wallet::Recorded::Owed && amount > 0) amount_ += amount;
 }
 
 Wallet::Coins PendingPayout::HandOver() { return std::exchange(amount_, 0); }

@@ -1,6 +1,7 @@
 #include "game/shop/SkillUIItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/Wallet.h"
 #include "game/shop/ShopSceneController.h"
 #include "game/shop/SkillManager.h"
@@ -71,8 +72,18 @@ void SkillUIItem::Setup(const SkillInfo& info) {
 void SkillUIItem::OnBuyClick() {
     const SkillInfo* info = Skill();
     if (!info) return;
-    // A locked skill cannot be bought, whatever reaches this handler.
-    if (!info->Islock()) Wallet::Spend(info->Price, [info] { info->Number(info->Number() + 1); });
+    // A locked skill cannot be bought, whatever reaches this handler; nor one more
+    // than the count can hold, which would take the coins for nothing.
+    if (info->IsFull()) {
+        engine::Log::Warning(info->SkillName + " is at its most (" + std::to_string(SkillInfo::kMostNumber) +
+                             "); nothing was bought and no coins were taken");
+    } else if (!info->Islock()) {
+        // Saturating even here: another copy may have filled it since the check.
+        Wallet::Spend(info->Price, [info] {
+            const int count = info->Number();
+            info->Number(count < SkillInfo::kMostNumber ? count + 1 : count);
+        });
+    }
     Setup(*info);
 }
 

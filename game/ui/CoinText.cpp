@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/GameInfo.h"
+#include "game/core/PendingChanges.h"
 
 namespace brawler {
 
@@ -17,7 +18,8 @@ void CoinText::OnEnable() {
 void CoinText::OnDisable() { GameInfo::COIN().OnChanged.Remove(this, &CoinText::COIN_OnChanged); }
 
 void CoinText::COIN_OnChanged(std::int64_t value) {
-    if (coinValueText) coinValueText->SetText(std::to_string(value));
+    // Coins the save has not taken yet are never shown as if they were safe.
+    if (coinValueText) coinValueText->SetText(std::to_string(value) + (PendingChanges::Any() ? " pending" : ""));
 }
 
 } // namespace brawler

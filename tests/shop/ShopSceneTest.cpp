@@ -115,7 +115,7 @@ TEST_F(ShopSceneTest, TwoQuickTapsOnBuyPayOnce) {
 
 TEST_F(ShopSceneTest, CoinsStillOwedByTheCounterBuyNothingUntilPaidIn) {
     Open(0);
-    ASSERT_TRUE(Wallet::Owe(1000));
+    ASSERT_EQ(Wallet::Owe(1000), Wallet::Recorded::Owed);
     Play("0 click weapon-3\n0.1 click BuyYesNoDialog/buyButton\n");
     EXPECT_EQ(Wallet::Balance(), 0);
     EXPECT_TRUE(WeaponManager::Instance()->GetWeaponByID("3").IsLock());
