@@ -19,6 +19,7 @@ void PendingChanges::UseJournal(const std::string& path) {
                           change.key + ")");
         s.changes.push_back(std::move(change));
     }
+    Journal();
 }
 
 void PendingChanges::Add(PendingChange change) {

@@ -82,10 +82,14 @@ std::vector<PendingChange> PendingJournal::Read(const std::string& path) {
         return {};
     }
     std::vector<PendingChange> changes;
+    bool skipped = false;
     for (const nlohmann::json& entry : j) {
         if (std::optional<PendingChange> change = FromJson(entry)) changes.push_back(std::move(*change));
-        else engine::Log::Warning("A pending change in " + path + " cannot be read; skipped: " + entry.dump());
+        else skipped = true;
     }
+    // The readable ones are taken in (and journaled again by their taker); the file
+    // as it was stays beside the save.
+    if (skipped) KeepAside(path, "some of its entries are not changes");
     return changes;
 }
 

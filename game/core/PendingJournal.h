@@ -13,8 +13,9 @@ class PendingJournal {
 public:
     // "<save>.pending".
     static std::string PathFor(const std::string& savePath);
-    // The changes in the file; none when it is absent. A file that cannot be read
-    // is logged and kept aside (never deleted), and reads as empty.
+    // The changes in the file; none when it is absent. A file that cannot be read,
+    // or holds entries that cannot, is logged and kept aside (never deleted); what
+    // of it can be read is returned.
     static std::vector<PendingChange> Read(const std::string& path);
     // Replaces the file with changes (removes it when there are none); false, with
     // an error logged, when the disk would not take it.
