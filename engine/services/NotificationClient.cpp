@@ -30,8 +30,11 @@ Kept Read() {
         const auto next = json.contains("next") && json["next"].is_number_integer() ? json["next"].get<long long>() : 1;
         kept.next = int(std::clamp<long long>(next, 1, std::numeric_limits<int>::max()));
         for (const auto& item : json.value("pending", nlohmann::json::array())) {
+            // A real where a whole number belongs (1e30) would not convert safely.
+            if (!item.at("id").is_number_integer() || !item.at("fireAt").is_number_integer()) continue;
             LocalNotification n;
-            n.id = item.at("id").get<int>();
+            n.id = int(std::clamp<long long>(item.at("id").get<long long>(), std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()));
             n.title = item.value("title", "");
             n.body = item.value("body", "");
             n.sound = item.value("sound", "");
