@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ScratchFolder.h"
+#include "support/TestNames.h"
 #include "engine/core/Log.h"
 #include "engine/services/NotificationClient.h"
 #include "engine/store/SqliteStore.h"
@@ -59,13 +60,12 @@ protected:
         sqlite3_close(db);
         ASSERT_EQ(rc, SQLITE_OK) << error;
     }
-    // The rows whose key starts with COIN_KEY, as "key=kind" lines.
+    // The keys of the file that start with COIN_KEY, a line each.
     std::string CoinRows() const {
         sqlite3* db = nullptr;
         sqlite3_open(path_.c_str(), &db);
         sqlite3_stmt* rows = nullptr;
-        sqlite3_prepare_v2(db, "SELECT key, kind, typeof(int_value), typeof(string_value) FROM settings "
-                               "WHERE key LIKE 'COIN_KEY%' ORDER BY key", -1, &rows, nullptr);
+        sqlite3_prepare_v2(db, "SELECT key FROM settings WHERE key LIKE 'COIN_KEY%' ORDER BY key", -1, &rows, nullptr);
         std::string text;
         while (sqlite3_step(rows) == SQLITE_ROW) {
             text += reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
@@ -97,13 +97,7 @@ TEST_P(StoredBalanceTest, KeepsItsValueOrIsKeptAsideAndNeverOverwritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, StoredBalanceTest, ::testing::ValuesIn(kStoredBalances),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
-                         });
+                         testing_support::CaseName<StoredBalance>);
 
 // The notification ids go on past the top of their type by starting again at 1,
 // and a stored counter of any size reads as one they can hand out.

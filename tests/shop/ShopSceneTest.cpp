@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 
@@ -25,6 +24,7 @@
 #include "game/ui/LoseDialog.h"
 #include "game/ui/WinDialog.h"
 #include "scenes/SceneRunner.h"
+#include "support/TestNames.h"
 
 using namespace brawler;
 using testing_support::SceneRunner;
@@ -335,12 +335,6 @@ TEST_P(ShopHostileSkillTest, IsBoundedAtReadAndAtPurchase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, ShopHostileSkillTest, ::testing::ValuesIn(kHostileSkillNumbers),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
-                         });
+                         testing_support::CaseName<HostileSkillNumber>);
 
 } // namespace
