@@ -38,8 +38,14 @@ bool PendingChanges::Retry(int waitMs) {
     State& s = S();
     const std::size_t before = s.changes.size();
     while (!s.changes.empty()) {
-        if (Wallet::Apply(s.changes.front(), waitMs) == engine::SettingsStore::Outcome::Busy) break;
+        // Out of the queue while it is written, so that the balance announced with
+        // it no longer counts it as pending.
+        PendingChange change = std::move(s.changes.front());
         s.changes.erase(s.changes.begin());
+        if (Wallet::Apply(change, waitMs) != engine::SettingsStore::Outcome::Committed) {
+            s.changes.insert(s.changes.begin(), std::move(change));
+            break;
+        }
     }
     if (s.changes.size() != before) {
         Journal();
