@@ -19,6 +19,7 @@
 #include "app/ServiceCommand.h"
 #include "app/StoreCommand.h"
 #include "app/UiDump.h"
+#include "app/UserPath.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioFactory.h"
 #include "engine/core/AssetError.h"
@@ -73,7 +74,7 @@ double MillisecondsSince(Clock::time_point t) {
 // until a stop condition, then the scene torn down the normal way.
 class GameRun {
 public:
-    explicit GameRun(const Options& o) : options_(o) {}
+    GameRun(const Options& o, std::optional<InputScript> script) : options_(o), script_(std::move(script)) {}
 
     int Run() {
         if (!Setup()) return 1;
@@ -83,7 +84,8 @@ public:
         // Ending the program tears the scene down as a scene change would, so the
         // coin counter credits what is pending and nothing is lost.
         FillReport();
-        const bool dumped = !options_.uiDump || UiDump::Write(*options_.uiDump);
+        bool written = !options_.uiDump || UiDump::Write(*options_.uiDump);
+        if (screenshotFailed_) written = false;
         world_->Clear();
         engine::TweenManager::Clear();
         SavePending();
@@ -93,8 +95,10 @@ public:
         report_.endlessWave = GameInfo::EndlessWave().Value();
         report_.wallSeconds = MillisecondsSince(start) / 1000.0;
         Shutdown();
-        if (options_.report && !report_.Write(*options_.report)) return 1;
-        return dumped ? 0 : 1;
+        if (options_.report && !report_.Write(*options_.report)) written = false;
+        // Every write the run made to the save is committed by now; a file it could not
+        // write fails it as a path the command line refused would have.
+        return written ? 0 : 2;
     }
 
 private:
@@ -129,14 +133,6 @@ private:
             engine::RenderServer::Install(std::make_unique<engine::NullRenderer>());
         }
         engine::AudioBackend::Install(engine::CreateAudioBackend(options_.headless));
-        if (options_.input) {
-            std::string error;
-            script_ = InputScript::Load(*options_.input, error);
-            if (!script_) {
-                std::cerr << "brawler: " << error << '\n';
-                return false;
-            }
-        }
         if (options_.autoplay) GameSetup::SetAutoplay(*options_.autoplay);
         // Headless runs have nobody to close an advertisement: they watch it to the end.
         if (options_.ads) GameSetup::SetAdsOutcome(*options_.ads);
@@ -234,7 +230,7 @@ private:
     void TakeScreenshot() {
         if (!drawEveryFrame_ || screenshotTaken_) Draw();
         screenshotTaken_ = true;
-        engine::RenderServer::Current().SaveScreenshot(*options_.screenshot);
+        if (!engine::RenderServer::Current().SaveScreenshot(*options_.screenshot)) screenshotFailed_ = true;
     }
 
     void FillReport() {
@@ -278,6 +274,7 @@ private:
     bool fixedStep_ = true;
     bool drawEveryFrame_ = false;
     bool screenshotTaken_ = false;
+    bool screenshotFailed_ = false;
     bool sdlStarted_ = false;
 };
 
@@ -307,10 +304,20 @@ int RunTimeServer(const Options& o) {
     return 0;
 }
 
-} // namespace
+// Why one of the files the run is to write cannot be written, "" when all can.
+// Asked before anything else, so a run is never played to the end only to lose them.
+std::string OutputProblem(const Options& o) {
+    const std::pair<const char*, const std::optional<std::string>&> outputs[] = {
+        {"--report", o.report}, {"--ui-dump", o.uiDump}, {"--screenshot", o.screenshot}, {"--log", o.log}};
+    for (const auto& [flag, path] : outputs) {
+        if (!path) continue;
+        if (const std::string problem = UserPath::WriteProblem(*path); !problem.empty())
+            return std::string(flag) + ": cannot write " + *path + ": " + problem;
+    }
+    return "";
+}
 
-int RunApplication(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int RunCommandLine(const std::vector<std::string>& args) {
     std::string error;
     const auto options = ParseOptions(args, error);
     if (!options) {
@@ -323,12 +330,16 @@ int RunApplication(int argc, char** argv) {
     }
     if (options->verbose) engine::Log::SetStderrMinimum(engine::LogLevel::Info);
     if (options->timeServer) return RunTimeServer(*options);
+    if (const std::string problem = OutputProblem(*options); !problem.empty()) {
+        std::cerr << "brawler: " << problem << '\n';
+        return 2;
+    }
     if (options->log && !engine::Log::OpenFile(*options->log)) {
         std::cerr << "brawler: cannot open the log file " << *options->log << '\n';
         return 2;
     }
     if (options->data) {
-        if (!std::filesystem::is_directory(*options->data)) {
+        if (!UserPath::IsFolder(*options->data)) {
             std::cerr << "brawler: --data: no such folder " << *options->data << '\n';
             return 2;
         }
@@ -344,6 +355,14 @@ int RunApplication(int argc, char** argv) {
                      "give one with --data DIR\n";
         return 2;
     }
+    std::optional<InputScript> script;
+    if (options->input) {
+        script = InputScript::Load(*options->input, error);
+        if (!script) {
+            std::cerr << "brawler: " << error << '\n';
+            return 2;
+        }
+    }
     InstallStore(*options);
     if (options->serviceCommand) return RunServiceCommand(*options->serviceCommand, std::cout, std::cerr);
     // Changes an earlier run left pending, and coins decided by a run that ended
@@ -353,7 +372,7 @@ int RunApplication(int argc, char** argv) {
     if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)
         engine::Log::Info("Paid " + std::to_string(settled) + " coins owed from an earlier run");
     try {
-        GameRun run(*options);
+        GameRun run(*options, std::move(script));
         return run.Run();
     } catch (const engine::AssetError& e) {
         // Optional assets (a weapon, a wave) are skipped where they are loaded; what
@@ -361,6 +380,21 @@ int RunApplication(int argc, char** argv) {
         std::cerr << "brawler: cannot go on without a required asset: " << e.what() << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+int RunApplication(int argc, char** argv) {
+    // A path the system cannot take that still reaches a filesystem call is refused as
+    // the command line refuses any other, never an abort.
+    try {
+        return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::cerr << "brawler: " << e.what() << '\n';
+    } catch (const std::length_error& e) {
+        std::cerr << "brawler: " << e.what() << '\n';
+    }
+    return 2;
 }
 
 } // namespace brawler

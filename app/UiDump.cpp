@@ -46,11 +46,9 @@ nlohmann::json UiDump::Collect() {
 
 bool UiDump::Write(const std::string& path) {
     std::ofstream file(path);
-    if (!file) {
-        std::cerr << "brawler: cannot write the interface dump " << path << '\n';
-        return false;
-    }
-    file << Collect().dump(2) << '\n';
+    // Flushed here, as a full disk only shows once the bytes leave the buffer.
+    if (file) file << Collect().dump(2) << '\n' << std::flush;
+    if (!file) std::cerr << "brawler: cannot write the interface dump " << path << '\n';
     return bool(file);
 }
 
