@@ -1,6 +1,5 @@
 #include "engine/services/NotificationClient.h"
 
-#include <algorithm>
 #include <limits>
 
 #include <nlohmann/json.hpp>

@@ -16,8 +16,10 @@ struct PendingChange {
     std::int64_t coins = 0;
     // The current level is raised to this one when lower; 0 unlocks nothing.
     int unlockUpTo = 0;
-    // This run's own writes that go with the change (a spin spent). Not kept in the
-    // journal: a replay at the next start pays the coins and the unlock only.
+    // This run's own writes that go with the change (a spin spent), run when it is
+    // written; it holds copies, never references to objects that may go first. Not
+    // kept in the journal: a replay at the next start pays the coins and the unlock
+    // only.
     std::function<void()> alongside;
 };
 

@@ -65,8 +65,8 @@ public:
     // Any other writes that must commit together: body's reads and writes through
     // the store are one transaction, rolled back when it returns false.
     static bool Transaction(const std::function<bool()>& body);
-
-private:
+    // Transaction, waiting at most waitMs for a save that another program holds:
+    // Busy then, and body has not run (the caller decides to refuse or to retry).
     static engine::SettingsStore::Outcome Attempt(const std::function<bool()>& body, int waitMs);
 };
 
