@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <climits>
 #include <string>
 
 #include "app/ScratchFolder.h"
+#include "support/SqliteFile.h"
 #include "support/TestNames.h"
 #include "engine/core/Log.h"
 #include "engine/services/NotificationClient.h"
@@ -50,30 +49,12 @@ const StoredBalance kStoredBalances[] = {
 class StoredBalanceTest : public ::testing::TestWithParam<StoredBalance> {
 protected:
     StoredBalanceTest() : folder_("stored-balance"), path_(folder_.File("save.db")) {}
-    void Exec(const std::string& sql) const {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-        char* message = nullptr;
-        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-        const std::string error = message ? message : "";
-        sqlite3_free(message);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << error;
-    }
     // The keys of the file that start with COIN_KEY, a line each.
     std::string CoinRows() const {
-        sqlite3* db = nullptr;
-        sqlite3_open(path_.c_str(), &db);
-        sqlite3_stmt* rows = nullptr;
-        sqlite3_prepare_v2(db, "SELECT key FROM settings WHERE key LIKE 'COIN_KEY%' ORDER BY key", -1, &rows, nullptr);
-        std::string text;
-        while (sqlite3_step(rows) == SQLITE_ROW) {
-            text += reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-            text += "\n";
-        }
-        sqlite3_finalize(rows);
-        sqlite3_close(db);
-        return text;
+        const std::string keys = testing_support::QueryOn(
+            path_, "SELECT group_concat(key, char(10)) FROM (SELECT key FROM settings "
+                   "WHERE key LIKE 'COIN_KEY%' ORDER BY key)");
+        return keys.empty() ? "" : keys + "\n";
     }
 
     app_test::ScratchFolder folder_;
@@ -83,7 +64,7 @@ protected:
 TEST_P(StoredBalanceTest, KeepsItsValueOrIsKeptAsideAndNeverOverwritten) {
     const StoredBalance& c = GetParam();
     engine::SettingsStore::Install(engine::SqliteStore::Open(path_));
-    Exec(std::string("INSERT INTO settings VALUES ('COIN_KEY', ") + (c.row + 1));
+    testing_support::ExecOn(path_, std::string("INSERT INTO settings VALUES ('COIN_KEY', ") + (c.row + 1));
     engine::LogCapture log;
     EXPECT_EQ(Wallet::Balance(), c.reads);
     EXPECT_EQ(Wallet::Balance(), c.reads);
