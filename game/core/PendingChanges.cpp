@@ -1,5 +1,6 @@
 #include "game/core/PendingChanges.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -77,7 +78,15 @@ std::string PendingChanges::FreshKey() {
 
 void PendingChanges::Journal() {
     const State& s = S();
-    if (!s.journal.empty()) PendingJournal::Write(s.journal, s.changes);
+    if (s.journal.empty()) return;
+    // Another copy of the game on the same save may have journaled changes of its
+    // own: they stay until one of the copies has written them.
+    std::vector<PendingChange> kept = s.changes;
+    for (PendingChange& other : PendingJournal::Read(s.journal)) {
+        const bool ours = std::any_of(kept.begin(), kept.end(), [&](const PendingChange& c) { return c.key == other.key; });
+        if (!ours && !Wallet::Used(other.key)) kept.push_back(std::move(other));
+    }
+    PendingJournal::Write(s.journal, kept);
 }
 
 } // namespace brawler

@@ -13,7 +13,9 @@ namespace brawler {
 // and once more, with a bounded wait, before the program ends; whatever is still
 // pending then stays in the journal beside the save and is written by the next
 // start. Owed coins whose move into the balance met a busy save are settled the
-// same way. Nothing here is ever dropped unwritten, nor written twice.
+// same way. Nothing here is ever dropped unwritten, nor written twice: every change
+// carries a once-only key, and the journal keeps the changes of another copy of the
+// game on the same save until their keys are used.
 class PendingChanges {
 public:
     // The journal file of the save in use ("" for a save in memory, which no other

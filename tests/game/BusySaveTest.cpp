@@ -116,6 +116,25 @@ TEST_F(BusySaveTest, WhatIsPendingAtExitIsWrittenByTheNextStartOnce) {
     EXPECT_FALSE(JournalThere());
 }
 
+// Two copies of the game on one save share its journal: neither's rewrite drops
+// what the other journaled.
+TEST_F(BusySaveTest, TheJournalKeepsAnotherCopysChangesUntilTheyAreWritten) {
+    folder_.Write("save.db.pending", R"([{"key":"Pending/other","coins":100,"unlock":0}])");
+    {
+        Locker other(path_);
+        EXPECT_EQ(Wallet::Owe(27, {}, 2), Wallet::Recorded::Pending);
+        EXPECT_NE(folder_.Read("save.db.pending").find("Pending/other"), std::string::npos);
+    }
+    EXPECT_TRUE(PendingChanges::Retry(0));
+    EXPECT_EQ(Wallet::Balance(), 27);
+    EXPECT_NE(folder_.Read("save.db.pending").find("Pending/other"), std::string::npos);
+
+    Restart();
+    EXPECT_TRUE(PendingChanges::Retry(0));
+    EXPECT_EQ(Wallet::Balance(), 127);
+    EXPECT_FALSE(JournalThere());
+}
+
 TEST_F(BusySaveTest, APurchaseThatMeetsALockedSaveIsRefusedAndTakesNothing) {
     ASSERT_TRUE(Wallet::Credit(5000));
     Locker other(path_);
