@@ -105,9 +105,12 @@ bool PendingJournal::Write(const std::string& path, const std::vector<PendingCha
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool written = fd >= 0 && WriteAll(fd, j.dump() + "\n") && ::fsync(fd) == 0;
-    const int writeError = errno;
+    int writeError = errno;
     if (fd >= 0) ::close(fd);
-    if (written) written = ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (written) {
+        written = ::rename(temporary.c_str(), path.c_str()) == 0;
+        writeError = errno;
+    }
     if (!written) {
         engine::Log::Error("Pending changes cannot be written to " + path + " (" + std::strerror(writeError) + ")");
         ::unlink(temporary.c_str());
