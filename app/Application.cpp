@@ -158,7 +158,8 @@ private:
             return false;
         }
         TimeManager::SetServiceUrl(options_.timeUrl.value_or(""));
-        TimeManager::SetAwaitAnswers(options_.headless);
+        // A signal ends even a frame that waits for the time service.
+        TimeManager::SetAwaitAnswers(options_.headless, [] { return g_stop.load(); });
         engine::SceneManager::LoadNow(world, scene);
         RunTimeLoader::LoadManagers();
         std::signal(SIGINT, OnSignal);
@@ -192,6 +193,8 @@ private:
         FrameStepper::Step(*world_, dt, [this] {
             events_.Pump();
             if (script_) script_->Feed(elapsed_);
+            // F11 (or Alt+Enter), from the keyboard or a script.
+            if (engine::Input::KeyDown(engine::Key::F11)) engine::RenderServer::Current().ToggleFullscreen();
         });
         elapsed_ += dt;
         const bool screenshotDue = options_.screenshot && !screenshotTaken_ && options_.at && elapsed_ + 1e-9 >= *options_.at;
@@ -289,16 +292,23 @@ engine::SettingsStore& InstallStore(const Options& o) {
     return engine::SettingsStore::Current();
 }
 
-// Serves the network time until the process is told to stop.
+// Serves the network time (and the web build, when given) until the process is told
+// to stop.
 int RunTimeServer(const Options& o) {
     engine::TimeServer server;
+    if (o.timeServerWeb && !server.ServeWeb(*o.timeServerWeb)) {
+        std::cerr << "brawler: time-server --web: no such folder " << *o.timeServerWeb << '\n';
+        return 2;
+    }
     if (!server.Start(o.timeServerHost, o.timeServerPort)) {
         std::cerr << "brawler: time-server cannot listen on " << o.timeServerHost << ":" << o.timeServerPort << '\n';
         return 1;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::cout << "Time service listening on http://" << o.timeServerHost << ":" << server.Port() << "/" << std::endl;
+    const std::string address = "http://" + o.timeServerHost + ":" + std::to_string(server.Port());
+    std::cout << "Time service listening on " << address << (o.timeServerWeb ? "/time" : "/")
+              << " (answers UTC)" << (o.timeServerWeb ? ", web build at " + address + "/" : "") << std::endl;
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop();
     return 0;

@@ -25,9 +25,10 @@ constexpr double kLongestStep = 0.1;
 // shortest step bounds the frames.
 constexpr double kLongestRun = 86400;
 constexpr long long kMostFrames = 86'400'000;
-// An address no time service needs to exceed, and the longest host name there is.
-constexpr std::size_t kLongestUrl = 2048;
-constexpr std::size_t kLongestHost = 253;
+// An address no time service needs to exceed, and the longest host name there is:
+// the time client's own bounds.
+constexpr std::size_t kLongestUrl = engine::kMaxUrlLength;
+constexpr std::size_t kLongestHost = engine::kMaxHostLength;
 
 // Whole numbers go through from_chars; reals through strtod, because not every
 // standard library the game is built with (the web build's among them) parses reals
@@ -67,20 +68,6 @@ std::string Refused(const std::string& value, const std::string& hint = "") {
     return hint.empty() ? text : text + " (" + hint + ")";
 }
 
-bool IsHostCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-           c == '_';
-}
-
-// Letters, digits, dots and dashes, or an IPv6 address in brackets.
-bool IsHostName(const std::string& host) {
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
-        return host.find_first_not_of("0123456789abcdefABCDEF:.", 1) == host.size() - 1;
-    for (const char c : host)
-        if (!IsHostCharacter(c)) return false;
-    return true;
-}
-
 // Why the time service cannot be asked at url, "" when it can. An address no HTTP
 // client should be handed is refused here, before the game starts.
 std::string UrlProblem(const std::string& url) {
@@ -91,13 +78,14 @@ std::string UrlProblem(const std::string& url) {
             return Refused(url, "spaces and control characters have no place in an address");
     engine::HttpAddress address;
     std::string error;
-    if (!engine::ParseHttpAddress(url, address, error))
-        return Refused(url, "http:// or https://, a host and an optional port from 1 to 65535");
+    if (engine::ParseHttpAddress(url, address, error)) return "";
+    // The client refuses the same addresses; here the refusal says what would do.
     if (address.host.size() > kLongestHost)
         return "a host of " + std::to_string(address.host.size()) + " characters (at most " +
                std::to_string(kLongestHost) + ")";
-    if (!IsHostName(address.host)) return Refused(url, "a host of letters, digits, dots and dashes");
-    return "";
+    if (!address.host.empty() && !engine::IsHttpHost(address.host))
+        return Refused(url, "a host of letters, digits, dots and dashes");
+    return Refused(url, "http:// or https://, a host and an optional port from 1 to 65535");
 }
 
 // Each option's setter takes the value into its field, or says why it cannot (what
@@ -139,13 +127,14 @@ Setter Url(std::optional<std::string>& field) {
     };
 }
 
-// "time-server [--host ADDR] [--port N]": port 0 (the default) takes any free one.
+// "time-server [--host ADDR] [--port N] [--web DIR]": port 0 (the default) takes any
+// free one.
 bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::string& error) {
     o.timeServer = true;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string& flag = rest[i];
-        if (flag != "--host" && flag != "--port") {
-            error = "time-server: unknown option '" + flag + "' (--host ADDR, --port N)";
+        if (flag != "--host" && flag != "--port" && flag != "--web") {
+            error = "time-server: unknown option '" + flag + "' (--host ADDR, --port N, --web DIR)";
             return false;
         }
         if (i + 1 >= rest.size() || LooksLikeAnOption(rest[i + 1])) {
@@ -160,12 +149,18 @@ bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::stri
             }
             // A listening address may also be a bare IPv6 one, "::1".
             const bool address = value.find_first_not_of("0123456789abcdefABCDEF:.") == std::string::npos;
-            if (value.size() > kLongestHost || !(address || IsHostName(value))) {
+            if (value.size() > kLongestHost || !(address || engine::IsHttpHost(value))) {
                 error = "time-server: bad --host " + Refused(value, "a name or address of at most " +
                                                                         std::to_string(kLongestHost) + " characters");
                 return false;
             }
             o.timeServerHost = value;
+        } else if (flag == "--web") {
+            if (value.empty()) {
+                error = "time-server: empty --web";
+                return false;
+            }
+            o.timeServerWeb = value;
         } else if (int port = 0; !ParseNumber(value, port) || port < 0 || port > 65535) {
             error = "time-server: bad port '" + value + "' (0 to 65535)";
             return false;
@@ -187,7 +182,7 @@ const char* UsageText() {
            "               [--verbose]\n"
            "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
            "       brawler [--store PATH] purchases | scores\n"
-           "       brawler time-server [--host ADDR] [--port N]\n";
+           "       brawler time-server|serve [--host ADDR] [--port N] [--web DIR]   (answers UTC)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -235,7 +230,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.serviceCommand = a;
             return o;
         }
-        if (a == "time-server") {
+        if (a == "time-server" || a == "serve") {
             if (!ParseTimeServer(std::vector<std::string>(args.begin() + long(i) + 1, args.end()), o, error))
                 return std::nullopt;
             return o;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetPath.h"
@@ -31,6 +32,7 @@ void Visit(const engine::GameObject& object, nlohmann::json& out) {
                        {"path", engine::WidgetPath(object)},
                        {"text", TextOf(object)},
                        {"interactable", button && button->enabled() && button->interactable},
+                       {"focused", button && button == engine::FocusNavigator::Focused()},
                        {"rect", {{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}}}});
     }
     for (const engine::GameObject* child : object.Children()) Visit(*child, out);

@@ -50,6 +50,7 @@ void GameManager::Start() {
 void GameManager::StartGame() {
     if (dropping_ || levelBegun_) return; // a second level button press changes nothing
     dropping_ = true;
+    LevelChosen.Invoke(LevelManager::ChoiceLevel());
     if (!player) {
         engine::Log::Error("Player Null");
         ReleaseReadyBanner();

@@ -3,6 +3,7 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/PerProcess.h"
@@ -23,6 +24,9 @@ class Player;
 class GameManager : public engine::Component {
 public:
     static constexpr engine::PerProcess<engine::Ref<GameManager>, "GameManager::Instance"> Instance{};
+    // Raised with the level to be fought once it is settled: the drop begins (a direct
+    // start, or a level picked on the map). What the scene showed before is no guide.
+    static constexpr engine::PerProcess<engine::Event<int>, "GameManager::LevelChosen"> LevelChosen{};
     engine::Ref<engine::SkeletonGraphic> skeGraphicReady;
     engine::Ref<BossSceneController> bossSceneController;
     engine::Ref<Player> player;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/menu/SpinItem.h"
+#include "game/ui/WheelSprites.h"
 
 namespace brawler {
 
@@ -24,7 +25,10 @@ void SpinGiftDialog::Show(const SpinItem& spinItem) {
     ShowDescription(spinItem.Type);
     gameObject().SetActive(true);
     type = spinItem.Type;
-    if (iconImage && spinItem.spinIcon) iconImage->SetSprite(spinItem.spinIcon->sprite);
+    // The text says how many coins ("+ 50 Coins"): the picture shows the pile alone.
+    const int coins = SpinItemCoins(spinItem.Type);
+    if (iconImage && coins > 0) iconImage->SetSprite(WheelSprites::PileSprite(coins));
+    else if (iconImage && spinItem.spinIcon) iconImage->SetSprite(spinItem.spinIcon->sprite);
     if (content) engine::Tweens::Scale(*content, 1.0f, scaleDuration);
 }
 

@@ -52,6 +52,7 @@ std::string Describe(const Options& o) {
     flag(o.timeServer, "time-server");
     if (o.timeServerHost != "127.0.0.1" || o.timeServerPort != 0)
         out << "listen=" << o.timeServerHost << ':' << o.timeServerPort << ' ';
+    value("web", o.timeServerWeb);
     flag(o.verbose, "verbose");
     if (!o.storeCommand.empty()) out << "store-command='" << Joined(o.storeCommand) << "' ";
     value("service-command", o.serviceCommand);
@@ -123,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"Scores", {"scores"}, "service-command=scores"},
         CommandLine{"TimeServerOnAnyAddress",
                     {"time-server", "--host", "0.0.0.0"},
-                    "time-server listen=0.0.0.0:0"}),
+                    "time-server listen=0.0.0.0:0"},
+        CommandLine{"ServeIsTheTimeServerWithItsWebBuild",
+                    {"serve", "--port", "8080", "--web", "build-web"},
+                    "time-server listen=127.0.0.1:8080 web=build-web"}),
     testing_support::CaseName<CommandLine>);
 
 class BadCommandLine : public ::testing::TestWithParam<CommandLine> {};
@@ -187,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"TimeServerHostWithoutValue", {"time-server", "--host"}, "time-server: --host needs a value"},
         CommandLine{"TimeServerUnknownFlag",
                     {"time-server", "--headless"},
-                    "time-server: unknown option '--headless' (--host ADDR, --port N)"}),
+                    "time-server: unknown option '--headless' (--host ADDR, --port N, --web DIR)"}),
     testing_support::CaseName<CommandLine>);
 
 std::string Repeated(char c, std::size_t count) { return std::string(count, c); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Widget.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPlayer.h"
 #include "game/boss/WaveUI.h"
@@ -158,6 +159,24 @@ TEST_F(EndlessRunTest, TheFirstFailedRowEndsTheRunAndPaysOnce) {
     run.StepSeconds(3);
     EXPECT_EQ(Coins(), 225);
     EXPECT_EQ(Wave(), 15);
+}
+
+TEST_F(EndlessRunTest, TheGameOverButtonsSitInsideThePanel) {
+    Enter("Endless", 1);
+    AutoPlayer::SetMode("idle");
+    ASSERT_TRUE(run.StepUntil([] { return GameSetup::ResultSettled(); }, 60));
+    run.StepSeconds(1); // the dialog has scaled in
+    engine::GameObject* dialog = engine::EventSystem::FindByName("EndlessDialog");
+    ASSERT_NE(dialog, nullptr);
+    const engine::Rect panel = dialog->FindChild("Panel")->Get<engine::Widget>()->CanvasRect();
+    // Clear of the panel's rim, not just inside its rectangle.
+    constexpr float kRim = 14.0f;
+    for (const char* name : {"x2Button", "homeButton", "replayButton", "shopButton"}) {
+        const engine::Rect r = dialog->FindChild(name)->Get<engine::Widget>()->CanvasRect();
+        EXPECT_GE(r.x, panel.x + kRim) << name;
+        EXPECT_LE(r.x + r.w, panel.x + panel.w - kRim) << name;
+        EXPECT_LE(r.y + r.h, panel.y + panel.h - kRim) << name;
+    }
 }
 
 struct DoubleCase {

@@ -1,11 +1,13 @@
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "game/core/GameInfo.h"
 #include "game/menu/SpinController.h"
 #include "game/menu/SpinGiftDialog.h"
 #include "game/menu/SpinItem.h"
+#include "game/ui/WheelSprites.h"
 #include "menu/RewardsFixture.h"
 
 namespace rewards_test {
@@ -44,6 +46,23 @@ TEST_F(LuckyWheelTest, AFreshInstallsFirstSpinPaysThePrizeShownAndIsSpent) {
     EXPECT_EQ(Wallet::Balance() - before, brawler::SpinItemCoins(prize));
     EXPECT_EQ(Wallet::Owed(), 0);
     EXPECT_FALSE(Shown("SpinGiftOverlay"));
+}
+
+// The prize dialog says a coin prize once, in its text: its picture is the pile
+// without the sector's digits. The other prizes keep the sector's picture.
+TEST_F(LuckyWheelTest, ThePrizeDialogSaysTheAmountOnce) {
+    SpinController& wheel = Open();
+    auto* dialog = world().FindObjectOfType<brawler::SpinGiftDialog>(true);
+    ASSERT_NE(dialog, nullptr);
+    for (const auto& item : wheel.wheelItems) {
+        dialog->Show(*item);
+        const int coins = brawler::SpinItemCoins(item->Type);
+        const std::string expected =
+            coins > 0 ? brawler::WheelSprites::PileSprite(coins) : item->spinIcon->sprite;
+        EXPECT_EQ(dialog->iconImage->sprite, expected) << brawler::SpinItemText(item->Type);
+        EXPECT_EQ(dialog->descriptionText->text, brawler::SpinItemText(item->Type));
+        dialog->Hide();
+    }
 }
 
 TEST_F(LuckyWheelTest, TheWheelStopsWithThePickedSectorUnderThePointer) {

@@ -13,6 +13,8 @@
 #include "game/combat/Player.h"
 #include "game/core/Wallet.h"
 #include "game/shop/BuyYesNoDialog.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Outline.h"
 #include "game/shop/DragController.h"
 #include "game/shop/DragSlot.h"
 #include "game/shop/PlayerShop.h"
@@ -280,6 +282,45 @@ TEST_F(ShopSceneTest, SlotDialogDragsDropsRefusesAndRemembers) {
     EXPECT_EQ(Part<engine::Image>("DragSlot-2/SlotImage")->sprite, "skill_fireball");
     EXPECT_EQ(Part<engine::Image>("DragSlot-2/SlotImage")->color.a, 1.0f);
     EXPECT_EQ(Part<engine::Image>("DragSlot-1/SlotImage")->color.a, 0.0f);
+}
+
+// Without a pointer: Tab to a skill's icon and Enter picks it (a gold rim), Tab on to
+// a slot and Enter places it. A locked skill is not picked; a second press lets go.
+TEST_F(ShopSceneTest, TheKeysPickASkillThenASlot) {
+    Open(0, 12);
+    store().SetString("SkillSlotKey0", "");
+    Play("0 click tab2\n0.1 click slotsButton\n");
+    const auto tabTo = [&](const std::string& name) {
+        for (int i = 0; i < 20; ++i) {
+            const engine::Button* focused = engine::FocusNavigator::Focused();
+            if (engine::FocusNavigator::RingShown() && focused && focused->gameObject().Name() == name) return true;
+            Play("0 key tab\n");
+        }
+        return false;
+    };
+    const auto rimmed = [&](const std::string& icon) {
+        const auto* rim = Find(icon)->Get<engine::Outline>();
+        return rim && rim->enabled();
+    };
+    ASSERT_TRUE(tabTo("DragHandler-Fireball"));
+    Play("0 key enter\n");
+    EXPECT_EQ(DragController::Instance->PickedSkill, "Fireball");
+    EXPECT_TRUE(rimmed("DragHandler-Fireball"));
+    ASSERT_TRUE(tabTo("DragSlot-1"));
+    Play("0 key enter\n");
+    EXPECT_EQ(store().GetString("SkillSlotKey1"), "Fireball");
+    EXPECT_EQ(Part<engine::Image>("DragSlot-1/SlotImage")->sprite, "skill_fireball");
+    EXPECT_TRUE(DragController::Instance->PickedSkill.empty()) << "placed, the pick is spent";
+    EXPECT_FALSE(rimmed("DragHandler-Fireball"));
+
+    // A slot pressed with nothing picked, a locked skill, a pick let go: nothing moves.
+    Play("0 click DragSlot-0\n0.1 click DragHandler-Whirlwind\n0.2 click DragSlot-0\n");
+    EXPECT_EQ(store().GetString("SkillSlotKey0", ""), "");
+    Play("0 click DragHandler-Shield\n0.1 click DragHandler-Shield\n0.2 click DragSlot-0\n");
+    EXPECT_EQ(store().GetString("SkillSlotKey0", ""), "");
+    // The mouse may take the same way: a tap on the icon, a tap on the slot.
+    Play("0 click DragHandler-Shield\n0.1 click DragSlot-0\n");
+    EXPECT_EQ(store().GetString("SkillSlotKey0"), "Shield");
 }
 
 TEST_F(ShopSceneTest, ASlotFrameNumberedThreeRefusesWithTheCataloguesError) {
