@@ -47,11 +47,11 @@ std::optional<PendingChange> FromJson(const nlohmann::json& j) {
     if (!j.is_object() || !j.contains("key") || !j["key"].is_string() || j["key"].get<std::string>().empty())
         return std::nullopt;
     const auto number = [&j](const char* name) { return j.contains(name) && j[name].is_number_integer(); };
-    if (!number("coins") || !number("unlock")) return std::nullopt;
+    if (!number("coins") || !number("won")) return std::nullopt;
     PendingChange change;
     change.key = j["key"].get<std::string>();
     change.coins = std::max<std::int64_t>(j["coins"].get<std::int64_t>(), 0);
-    change.unlockUpTo = int(std::clamp<std::int64_t>(j["unlock"].get<std::int64_t>(), 0, 1 << 20));
+    change.wonLevel = int(std::clamp<std::int64_t>(j["won"].get<std::int64_t>(), 0, 1 << 20));
     return change;
 }
 
@@ -101,7 +101,7 @@ bool PendingJournal::Write(const std::string& path, const std::vector<PendingCha
         return !ec;
     }
     nlohmann::json j = nlohmann::json::array();
-    for (const PendingChange& c : changes) j.push_back({{"key", c.key}, {"coins", c.coins}, {"unlock", c.unlockUpTo}});
+    for (const PendingChange& c : changes) j.push_back({{"key", c.key}, {"coins", c.coins}, {"won", c.wonLevel}});
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool written = fd >= 0 && WriteAll(fd, j.dump() + "\n") && ::fsync(fd) == 0;

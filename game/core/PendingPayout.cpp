@@ -4,8 +4,14 @@
 
 namespace brawler {
 
-void PendingPayout::Decide(Wallet::Coins amount, const std::function<void()>& alongside, int unlockUpTo) {
-    if (Wallet::Owe(amount, alongside, unlockUpTo) == Wallet::Recorded::Owed && amount > 0) amount_ += amount;
+void PendingPayout::Decide(Wallet::Coins amount, const std::function<void()>& alongside, int wonLevel) {
+    if (Wallet::Owe(amount, alongside, wonLevel) == Wallet::Recorded::Owed && amount > 0) amount_ += amount;
+}
+
+bool PendingPayout::DecideIf(Wallet::Coins amount, const std::function<bool()>& decide) {
+    if (!Wallet::OweIf(amount, decide)) return false;
+    if (amount > 0) amount_ += amount;
+    return true;
 }
 
 Wallet::Coins PendingPayout::HandOver() { return std::exchange(amount_, 0); }

@@ -61,23 +61,38 @@ bool Wallet::Credit(Coins amount, const std::string& onceKey) {
 }
 
 bool Wallet::Spend(Coins price, const std::function<void()>& deliver) {
-    if (price < 0) return false;
-    Coins after = 0;
-    const Outcome outcome = Attempt([&] {
-        const Coins before = Balance();
-        if (before < price) return false;
-        after = before - price;
-        GameInfo::COIN().Store(after);
-        if (deliver) deliver();
-        return true;
-    }, kPurchaseWaitMs);
-    if (outcome == Outcome::Busy)
-        engine::Log::Warning("The save is busy in another program: nothing was bought and no coins were taken");
-    Announce(outcome == Outcome::Committed, after);
-    return outcome == Outcome::Committed;
+    return Buy([price] { return std::optional<Coins>(price); }, deliver) == Purchase::Bought;
 }
 
-Wallet::Recorded Wallet::Owe(Coins amount, const std::function<void()>& alongside, int unlockUpTo) {
+Wallet::Purchase Wallet::Buy(const std::function<std::optional<Coins>()>& price,
+                             const std::function<void()>& deliver) {
+    Purchase outcome = Purchase::Short;
+    Coins after = 0;
+    const Outcome attempt = Attempt([&] {
+        const std::optional<Coins> asked = price();
+        if (!asked || *asked < 0) {
+            outcome = Purchase::NotForSale;
+            return false;
+        }
+        const Coins before = Balance();
+        if (before < *asked) return false;
+        after = before - *asked;
+        GameInfo::COIN().Store(after);
+        if (deliver) deliver();
+        outcome = Purchase::Bought;
+        return true;
+    }, kPurchaseWaitMs);
+    if (attempt == Outcome::Busy) {
+        engine::Log::Warning("The save is busy in another program: nothing was bought and no coins were taken");
+        return Purchase::Busy;
+    }
+    const bool committed = attempt == Outcome::Committed;
+    Announce(committed, after);
+    // A delivery whose write failed rolled the payment back with it.
+    return committed ? Purchase::Bought : outcome == Purchase::Bought ? Purchase::Short : outcome;
+}
+
+Wallet::Recorded Wallet::Owe(Coins amount, const std::function<void()>& alongside, int wonLevel) {
     const Outcome outcome = Attempt([&] {
         if (amount > 0) OwedValue().Store(Plus(Owed(), amount));
         if (alongside) alongside();
@@ -85,7 +100,7 @@ Wallet::Recorded Wallet::Owe(Coins amount, const std::function<void()>& alongsid
     }, kDecisionWaitMs);
     if (outcome == Outcome::Committed) return Recorded::Owed;
     if (outcome == Outcome::Busy) {
-        PendingChanges::Add(PendingChange{{}, std::max<Coins>(amount, 0), unlockUpTo, alongside});
+        PendingChanges::Add(PendingChange{{}, std::max<Coins>(amount, 0), wonLevel, alongside});
         return Recorded::Pending;
     }
     engine::Log::Error("A payout of " + std::to_string(amount) + " coins could not be recorded");
@@ -104,7 +119,7 @@ Outcome Wallet::Apply(const PendingChange& change, int waitMs) {
         GameInfo::COIN().Store(after);
         // The run's own decision first: it re-reads the levels as they are now.
         if (change.alongside) change.alongside();
-        if (change.unlockUpTo > 0) LevelManager::UnlockUpTo(change.unlockUpTo);
+        if (change.wonLevel > 0) LevelManager::UnlockAfterWin(change.wonLevel);
         paid = true;
         return true;
     }, waitMs);
@@ -124,6 +139,14 @@ bool Wallet::TrySettleOwed(int waitMs) {
     }, waitMs);
     if (outcome == Outcome::Committed) Announce(true, Balance());
     return outcome != Outcome::Busy;
+}
+
+bool Wallet::OweIf(Coins amount, const std::function<bool()>& decide) {
+    return Transaction([&] {
+        if (!decide()) return false;
+        if (amount > 0) OwedValue().Store(Plus(Owed(), amount));
+        return true;
+    });
 }
 
 Wallet::Coins Wallet::PayOwed(Coins amount) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/store/SettingsStore.h"
@@ -27,6 +28,10 @@ public:
     static constexpr int kDecisionWaitMs = 500;
     // How long a purchase waits for a busy save before it is refused.
     static constexpr int kPurchaseWaitMs = 1000;
+    // How a purchase went: paid and delivered, refused for want of coins, not for
+    // sale any more (bought meanwhile, by this copy or another on the same save), or
+    // refused because another program held the save past the wait.
+    enum class Purchase { Bought, Short, NotForSale, Busy };
 
     static Coins Balance();
     static Coins Owed();
@@ -40,11 +45,22 @@ public:
     // was bought) in the same transaction; false, and nothing changed, when the
     // balance is short or the save stays busy in another program (said in the log).
     static bool Spend(Coins price, const std::function<void()>& deliver = {});
+    // A purchase decided against the store: price runs inside the transaction and
+    // reads there what is for sale (still locked, the level now bought), giving its
+    // price or nothing; deliver then runs in the same transaction. Nothing is taken
+    // unless Bought.
+    static Purchase Buy(const std::function<std::optional<Coins>()>& price, const std::function<void()>& deliver);
     // Records a decided payout as owed, with alongside's writes (a level unlock) in
     // the same transaction. When the save is busy it becomes a pending change that
-    // pays the coins into the balance, raises the current level to unlockUpTo (when
-    // not 0) and runs alongside, all once, whenever the save lets it.
-    static Recorded Owe(Coins amount, const std::function<void()>& alongside = {}, int unlockUpTo = 0);
+    // pays the coins into the balance, runs alongside and unlocks the level after
+    // wonLevel (when not 0), all once, whenever the save lets it; the journal keeps
+    // the coins and wonLevel for the next start.
+    static Recorded Owe(Coins amount, const std::function<void()>& alongside = {}, int wonLevel = 0);
+    // A payout that is decided against the store: decide runs first inside the
+    // transaction (reading there whether the payout is still due, and writing what
+    // records it); false from it, and nothing is owed or written. On a save that
+    // stays busy nothing is decided either (the claim can be made again).
+    static bool OweIf(Coins amount, const std::function<bool()>& decide);
     // Moves up to amount from owed into the balance; what was moved. Owed coins
     // that meet a busy save stay owed and are settled on a later frame.
     static Coins PayOwed(Coins amount);

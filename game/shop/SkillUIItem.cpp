@@ -69,30 +69,39 @@ void SkillUIItem::Setup(const SkillInfo& info) {
     }
 }
 
+// What is for sale is read inside the payment, not from the entry on screen: another
+// copy of the game on the same save may have upgraded the skill since it was drawn,
+// so the level bought and its price are the stored ones. A locked skill is never for
+// sale, whatever reaches these handlers.
 void SkillUIItem::OnBuyClick() {
     const SkillInfo* info = Skill();
     if (!info) return;
-    // A locked skill cannot be bought, whatever reaches this handler; nor one more
-    // than the count can hold, which would take the coins for nothing.
+    // Not one more than the count can hold, which would take the coins for nothing.
     if (info->IsFull()) {
         engine::Log::Warning(info->SkillName + " is at its most (" + std::to_string(SkillInfo::kMostNumber) +
                              "); nothing was bought and no coins were taken");
-    } else if (!info->Islock()) {
-        // Saturating even here: another copy may have filled it since the check.
-        Wallet::Spend(info->Price, [info] {
-            const int count = info->Number();
-            info->Number(count < SkillInfo::kMostNumber ? count + 1 : count);
-        });
+        Setup(*info);
+        return;
     }
+    Wallet::Buy(
+        [info]() -> std::optional<Wallet::Coins> {
+            if (info->Islock() || info->IsFull()) return std::nullopt;
+            return info->Price;
+        },
+        [info] { info->Number(info->Number() + 1); });
     Setup(*info);
 }
 
 void SkillUIItem::OnUpgradeClick() {
     const SkillInfo* info = Skill();
     if (!info) return;
-    const UpgradeSkillInfo* next = info->GetNextUpgrade();
-    if (next && !info->Islock())
-        Wallet::Spend(next->Price, [info] { info->CurrentLevel(info->CurrentLevel() + 1); });
+    Wallet::Buy(
+        [info]() -> std::optional<Wallet::Coins> {
+            const UpgradeSkillInfo* next = info->GetNextUpgrade();
+            if (!next || info->Islock()) return std::nullopt;
+            return next->Price;
+        },
+        [info] { info->CurrentLevel(info->CurrentLevel() + 1); });
     Setup(*info);
 }
 

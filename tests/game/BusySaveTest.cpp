@@ -71,7 +71,7 @@ TEST_F(BusySaveTest, APayoutThatMeetsALockedSaveIsWrittenOnceTheLockGoes) {
     ASSERT_TRUE(other.Held());
     PendingPayout payout;
     bool alongside = false;
-    payout.Decide(27, [&] { alongside = true; }, 2);
+    payout.Decide(27, [&] { alongside = true; }, 1);
     EXPECT_EQ(payout.Amount(), 0) << "nothing owed to hand over: the counter must not count it as safe";
     EXPECT_EQ(PendingChanges::Coins(), 27);
     EXPECT_TRUE(JournalThere());
@@ -95,7 +95,7 @@ TEST_F(BusySaveTest, APayoutThatMeetsALockedSaveIsWrittenOnceTheLockGoes) {
 TEST_F(BusySaveTest, WhatIsPendingAtExitIsWrittenByTheNextStartOnce) {
     {
         Locker other(path_);
-        EXPECT_EQ(Wallet::Owe(27, {}, 2), Wallet::Recorded::Pending);
+        EXPECT_EQ(Wallet::Owe(27, {}, 1), Wallet::Recorded::Pending);
         EXPECT_TRUE(Wallet::Credit(5, "FreeVideo/3"));
         EXPECT_EQ(PendingChanges::Count(), 2u);
         std::filesystem::copy_file(journal_, journal_ + ".copy");
@@ -119,10 +119,10 @@ TEST_F(BusySaveTest, WhatIsPendingAtExitIsWrittenByTheNextStartOnce) {
 // Two copies of the game on one save share its journal: neither's rewrite drops
 // what the other journaled.
 TEST_F(BusySaveTest, TheJournalKeepsAnotherCopysChangesUntilTheyAreWritten) {
-    folder_.Write("save.db.pending", R"([{"key":"Pending/other","coins":100,"unlock":0}])");
+    folder_.Write("save.db.pending", R"([{"key":"Pending/other","coins":100,"won":0}])");
     {
         Locker other(path_);
-        EXPECT_EQ(Wallet::Owe(27, {}, 2), Wallet::Recorded::Pending);
+        EXPECT_EQ(Wallet::Owe(27, {}, 1), Wallet::Recorded::Pending);
         EXPECT_NE(folder_.Read("save.db.pending").find("Pending/other"), std::string::npos);
     }
     EXPECT_TRUE(PendingChanges::Retry(0));
@@ -161,7 +161,7 @@ TEST_F(BusySaveTest, CountedCoinsThatMeetALockedSaveStayOwedAndAreSettledLater) 
 }
 
 TEST_F(BusySaveTest, AJournalThatIsNotOneIsKeptAsideAndPaysNothing) {
-    for (const char* text : {"not json", "{\"key\":\"x\"}", "[{\"key\":\"\",\"coins\":5,\"unlock\":0}]"}) {
+    for (const char* text : {"not json", "{\"key\":\"x\"}", "[{\"key\":\"\",\"coins\":5,\"won\":0}]"}) {
         SCOPED_TRACE(text);
         folder_.Write("save.db.pending", text);
         Restart();
