@@ -13,9 +13,9 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/GameInfo.h"
 #include "game/core/RunTimeLoader.h"
 #include "game/core/Wallet.h"
+#include "game/endless/EndlessRun.h"
 #include "game/scenes/GameSetup.h"
 
 namespace brawler {
@@ -51,7 +51,7 @@ Replay::Outcome HeadlessFight::Finish() {
     world_->Clear();
     engine::TweenManager::Clear();
     reached.coins = Wallet::Balance() - coinsBefore_;
-    reached.wave = GameInfo::EndlessWave().Value();
+    reached.wave = EndlessRun::Wave();
     world_.reset();
     return reached;
 }
