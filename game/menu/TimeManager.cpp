@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/net/TextFetch.h"
 #include "game/services/NoAdsPass.h"
 
 namespace brawler {
@@ -55,7 +56,7 @@ void TimeManager::StartFetch() {
         fetch_ = none.get_future();
         return;
     }
-    fetch_ = std::async(std::launch::async, [url = _url, limits = limits] { return engine::GetText(url, limits); });
+    fetch_ = engine::TextFetch::Start(_url, limits);
 }
 
 void TimeManager::Finish(const engine::HttpTextResult& result) {
