@@ -54,9 +54,15 @@ endforeach()
 
 target_link_options(brawler PRIVATE -fexceptions
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -sFORCE_FILESYSTEM=1
+  # SDL's audio resumes the browser's sound on the first press through these.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" "SHELL:--preload-file ${WEB_FONT_DIR}@/fonts")
-set_property(TARGET brawler APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page.js)
+# The toolchain's JavaScript passes need Debian's acorn, which a node from elsewhere
+# does not look for.
+if(EXISTS /usr/share/nodejs/acorn)
+  set_target_properties(brawler PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+endif()
 
 # The page itself, and the compressed copies the server sends to browsers that take gzip.
 set(WEB_PAGE_FILES index.html page.js)

@@ -6,6 +6,7 @@
 
 #include "app/Platform.h"
 #include "engine/core/Process.h"
+#include "engine/core/Time.h"
 
 namespace brawler {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 struct PageRun {
     Platform::Frame frame;
     Platform::Finish finish;
+    int frames = 0;
 };
 
 PageRun& Current() { return engine::Process::Current().Get<PageRun>(); }
@@ -28,7 +30,15 @@ void Tick() {
     PageRun& run = Current();
     if (!run.frame) return;
     try {
-        if (run.frame()) return;
+        if (run.frame()) {
+            // The page (and its tests) can see how far the game is.
+            EM_ASM({
+                Module.gameFrames = $0;
+                Module.gameSeconds = $1;
+                if ($0 == 1 && Module.onFirstFrame) Module.onFirstFrame();
+            }, ++run.frames, engine::Time::UnscaledNow());
+            return;
+        }
         Ended(run.finish());
     } catch (const std::exception& e) {
         // No caller is left to catch it: the page says the run ended badly.
@@ -44,6 +54,7 @@ int Platform::Run(Frame frame, Finish finish) {
     // 0 fps: every animation frame of the page; no infinite loop simulated, so main
     // returns and the run lives on in the frames.
     emscripten_set_main_loop(Tick, 0, 0);
+    EM_ASM({ if (Module.onRunStart) Module.onRunStart(); });
     return 0;
 }
 

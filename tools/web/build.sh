@@ -15,9 +15,6 @@ for p in fontconfig fonts-dejavu-core fonts-league-spartan gzip ccache; do
     exit 1
   fi
 done
-# The toolchain's JavaScript passes need Debian's acorn, which a node from elsewhere
-# does not look for.
-export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
 # Compiled objects are cached outside the clone, as the desktop build's are.
