@@ -20,16 +20,14 @@
 #include "app/ServiceCommand.h"
 #include "app/StoreCommand.h"
 #include "app/UiDump.h"
+#include "app/UserPath.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioFactory.h"
 #include "engine/core/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/loop/FrameLoop.h"
-#ifndef __EMSCRIPTEN__
 #include "engine/net/TimeServer.h"
-#endif
-#include "engine/net/TextFetch.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -51,6 +49,7 @@
 #include "game/core/RunTimeLoader.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
+#include "game/endless/EndlessRun.h"
 #include "game/menu/TimeManager.h"
 #include "game/scenes/GameSetup.h"
 
@@ -71,7 +70,7 @@ double MillisecondsSince(Clock::time_point t) {
 // until a stop condition, then the scene torn down the normal way.
 class GameRun {
 public:
-    explicit GameRun(Options o) : options_(std::move(o)) {}
+    GameRun(Options o, std::optional<InputScript> script) : options_(std::move(o)), script_(std::move(script)) {}
 
     bool Begin() {
         if (!Setup()) return false;
@@ -91,18 +90,20 @@ public:
         // Ending the program tears the scene down as a scene change would, so the
         // coin counter credits what is pending and nothing is lost.
         FillReport();
-        const bool dumped = !options_.uiDump || UiDump::Write(*options_.uiDump);
-        engine::TextFetch::AbandonAll();
+        bool written = !options_.uiDump || UiDump::Write(*options_.uiDump);
+        if (screenshotFailed_) written = false;
         world_->Clear();
         engine::TweenManager::Clear();
         report_.coins = Wallet::Balance();
         report_.coinDelta = report_.coins - coinsBefore_;
         report_.currentLevel = LevelManager::CurrentLevel();
-        report_.endlessWave = GameInfo::EndlessWave().Value();
+        report_.endlessWave = EndlessRun::Wave();
         report_.wallSeconds = MillisecondsSince(start_) / 1000.0;
         Shutdown();
-        if (options_.report && !report_.Write(*options_.report)) return 1;
-        return dumped ? 0 : 1;
+        if (options_.report && !report_.Write(*options_.report)) written = false;
+        // Every write the run made to the save is committed by now; a file it could not
+        // write fails it as a path the command line refused would have.
+        return written ? 0 : 2;
     }
 
 private:
@@ -138,14 +139,6 @@ private:
             engine::RenderServer::Install(std::make_unique<engine::NullRenderer>());
         }
         engine::AudioBackend::Install(engine::CreateAudioBackend(options_.headless));
-        if (options_.input) {
-            std::string error;
-            script_ = InputScript::Load(*options_.input, error);
-            if (!script_) {
-                std::cerr << "brawler: " << error << '\n';
-                return false;
-            }
-        }
         if (options_.autoplay) GameSetup::SetAutoplay(*options_.autoplay);
         // Headless runs have nobody to close an advertisement: they watch it to the end.
         if (options_.ads) GameSetup::SetAdsOutcome(*options_.ads);
@@ -171,7 +164,8 @@ private:
             return false;
         }
         TimeManager::SetServiceUrl(options_.timeUrl.value_or(""));
-        TimeManager::SetAwaitAnswers(options_.headless);
+        // A signal ends even a frame that waits for the time service.
+        TimeManager::SetAwaitAnswers(options_.headless, [] { return g_stop.load(); });
         engine::SceneManager::LoadNow(world, scene);
         RunTimeLoader::LoadManagers();
         std::signal(SIGINT, OnSignal);
@@ -205,6 +199,8 @@ private:
         FrameStepper::Step(*world_, dt, [this] {
             events_.Pump();
             if (script_) script_->Feed(elapsed_);
+            // F11 (or Alt+Enter), from the keyboard or a script.
+            if (engine::Input::KeyDown(engine::Key::F11)) engine::RenderServer::Current().ToggleFullscreen();
         });
         elapsed_ += dt;
         const bool screenshotDue = options_.screenshot && !screenshotTaken_ && options_.at && elapsed_ + 1e-9 >= *options_.at;
@@ -243,7 +239,7 @@ private:
     void TakeScreenshot() {
         if (!drawEveryFrame_ || screenshotTaken_) Draw();
         screenshotTaken_ = true;
-        engine::RenderServer::Current().SaveScreenshot(*options_.screenshot);
+        if (!engine::RenderServer::Current().SaveScreenshot(*options_.screenshot)) screenshotFailed_ = true;
     }
 
     void FillReport() {
@@ -278,6 +274,7 @@ private:
     bool fixedStep_ = true;
     bool drawEveryFrame_ = false;
     bool screenshotTaken_ = false;
+    bool screenshotFailed_ = false;
     bool sdlStarted_ = false;
 };
 
@@ -292,32 +289,42 @@ engine::SettingsStore& InstallStore(const Options& o) {
     return engine::SettingsStore::Current();
 }
 
-#ifndef __EMSCRIPTEN__
-// Serves the network time until the process is told to stop.
+// Serves the network time (and the web build, when given) until the process is told
+// to stop.
 int RunTimeServer(const Options& o) {
     engine::TimeServer server;
+    if (o.timeServerWeb && !server.ServeWeb(*o.timeServerWeb)) {
+        std::cerr << "brawler: time-server --web: no such folder " << *o.timeServerWeb << '\n';
+        return 2;
+    }
     if (!server.Start(o.timeServerHost, o.timeServerPort)) {
         std::cerr << "brawler: time-server cannot listen on " << o.timeServerHost << ":" << o.timeServerPort << '\n';
         return 1;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::cout << "Time service listening on http://" << o.timeServerHost << ":" << server.Port() << "/" << std::endl;
+    const std::string address = "http://" + o.timeServerHost + ":" + std::to_string(server.Port());
+    std::cout << "Time service listening on " << address << (o.timeServerWeb ? "/time" : "/")
+              << " (answers UTC)" << (o.timeServerWeb ? ", web build at " + address + "/" : "") << std::endl;
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop();
     return 0;
 }
-#else
-int RunTimeServer(const Options&) {
-    std::cerr << "brawler: the page in a browser cannot serve the time\n";
-    return 2;
+
+// Why one of the files the run is to write cannot be written, "" when all can.
+// Asked before anything else, so a run is never played to the end only to lose them.
+std::string OutputProblem(const Options& o) {
+    const std::pair<const char*, const std::optional<std::string>&> outputs[] = {
+        {"--report", o.report}, {"--ui-dump", o.uiDump}, {"--screenshot", o.screenshot}, {"--log", o.log}};
+    for (const auto& [flag, path] : outputs) {
+        if (!path) continue;
+        if (const std::string problem = UserPath::WriteProblem(*path); !problem.empty())
+            return std::string(flag) + ": cannot write " + *path + ": " + problem;
+    }
+    return "";
 }
-#endif
 
-} // namespace
-
-int RunApplication(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int RunCommandLine(const std::vector<std::string>& args) {
     std::string error;
     const auto options = ParseOptions(args, error);
     if (!options) {
@@ -330,12 +337,16 @@ int RunApplication(int argc, char** argv) {
     }
     if (options->verbose) engine::Log::SetStderrMinimum(engine::LogLevel::Info);
     if (options->timeServer) return RunTimeServer(*options);
+    if (const std::string problem = OutputProblem(*options); !problem.empty()) {
+        std::cerr << "brawler: " << problem << '\n';
+        return 2;
+    }
     if (options->log && !engine::Log::OpenFile(*options->log)) {
         std::cerr << "brawler: cannot open the log file " << *options->log << '\n';
         return 2;
     }
     if (options->data) {
-        if (!std::filesystem::is_directory(*options->data)) {
+        if (!UserPath::IsFolder(*options->data)) {
             std::cerr << "brawler: --data: no such folder " << *options->data << '\n';
             return 2;
         }
@@ -351,6 +362,14 @@ int RunApplication(int argc, char** argv) {
                      "give one with --data DIR\n";
         return 2;
     }
+    std::optional<InputScript> script;
+    if (options->input) {
+        script = InputScript::Load(*options->input, error);
+        if (!script) {
+            std::cerr << "brawler: " << error << '\n';
+            return 2;
+        }
+    }
     InstallStore(*options);
     if (options->serviceCommand) return RunServiceCommand(*options->serviceCommand, std::cout, std::cerr);
     // Coins decided by a run that ended before it could count them (a crash, a kill)
@@ -358,7 +377,7 @@ int RunApplication(int argc, char** argv) {
     if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)
         engine::Log::Info("Paid " + std::to_string(settled) + " coins owed from an earlier run");
     try {
-        auto run = std::make_shared<GameRun>(*options);
+        auto run = std::make_shared<GameRun>(*options, std::move(script));
         if (!run->Begin()) return 1;
         return Platform::Run([run] { return run->Next(); }, [run] { return run->End(); });
     } catch (const engine::AssetError& e) {
@@ -367,6 +386,21 @@ int RunApplication(int argc, char** argv) {
         std::cerr << "brawler: cannot go on without a required asset: " << e.what() << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+int RunApplication(int argc, char** argv) {
+    // A path the system cannot take that still reaches a filesystem call is refused as
+    // the command line refuses any other, never an abort.
+    try {
+        return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::cerr << "brawler: " << e.what() << '\n';
+    } catch (const std::length_error& e) {
+        std::cerr << "brawler: " << e.what() << '\n';
+    }
+    return 2;
 }
 
 } // namespace brawler

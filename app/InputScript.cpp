@@ -74,9 +74,17 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
         error = "cannot read input script " + path;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    // Read with a cap: a script is a few lines, and a device such as /dev/zero would
+    // otherwise be read for ever.
+    constexpr std::size_t kMostBytes = 1 << 20;
+    std::string text(kMostBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > kMostBytes) {
+        error = "input script " + path + " is larger than 1 MiB";
+        return std::nullopt;
+    }
+    return Parse(text, path, error);
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& source, std::string& error) {

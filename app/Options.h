@@ -31,10 +31,11 @@ struct Options {
     std::optional<std::string> report;
     std::optional<std::string> log;
     std::optional<std::string> uiDump;
-    // "time-server" and its address.
+    // "time-server" (or "serve"), its address and the web build it serves.
     bool timeServer = false;
     std::string timeServerHost = "127.0.0.1";
     int timeServerPort = 0;
+    std::optional<std::string> timeServerWeb;
     // Information lines on the terminal too, not only warnings and errors.
     bool verbose = false;
     // "store" and what follows it.

@@ -64,6 +64,9 @@ void PlatformEvents::Handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                 e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                 hidden_ = false;
+            // Every size change, a drag or the ones fullscreen makes, lays the letterbox out again.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                engine::RenderServer::Current().WindowSizeChanged();
             break;
         // A mouse SDL makes up from a touch is left out: the finger itself is handled.
         case SDL_MOUSEMOTION:
@@ -84,16 +87,15 @@ void PlatformEvents::Handle(const SDL_Event& e) {
         case SDL_FINGERUP: Finger(e.tfinger); break;
         case SDL_KEYDOWN: {
             if (e.key.repeat) break;
+            // Alt+Enter is F11, not Enter: it must not press the focused button too.
             const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
-            if (altEnter || e.key.keysym.sym == SDLK_F11) {
-                engine::RenderServer::Current().ToggleFullscreen();
-                break;
-            }
-            if (const auto k = MapKey(e.key.keysym.sym)) engine::Input::FeedKeyDown(*k);
+            if (altEnter) engine::Input::FeedKeyDown(engine::Key::F11);
+            else if (const auto k = MapKey(e.key.keysym.sym)) engine::Input::FeedKeyDown(*k);
             break;
         }
         case SDL_KEYUP:
-            if (const auto k = MapKey(e.key.keysym.sym)) engine::Input::FeedKeyUp(*k);
+            if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) engine::Input::FeedKeyUp(engine::Key::F11);
+            else if (const auto k = MapKey(e.key.keysym.sym)) engine::Input::FeedKeyUp(*k);
             break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {

@@ -12,14 +12,15 @@
 namespace brawler {
 
 // Turns SDL's events into engine input: clicks and touches are taps, the arrow keys,
-// A/D, Tab, Enter, Space and Escape are keys, F11 and Alt+Enter toggle fullscreen,
-// closing the window quits. Gamepads come through SDL's game-controller API and may
-// be plugged in and out at any time: the shoulders, the d-pad and the left stick are
-// the arrow keys (strikes in a fight, focus moves in a menu), A is Enter, B and Start
-// are Escape (back out of a dialog, pause a fight). The first finger down is the
-// pointer (it presses, drags and lets go); every other finger down is a tap of its own,
-// so two fingers at once are two taps: one pointer press lands per frame, the next
-// waits for the frame after.
+// A/D, Tab, Enter, Space and Escape are keys, F11 and Alt+Enter are the F11 key (the
+// app toggles fullscreen on it, as on a scripted one), closing the window quits; a
+// change of the window's size reaches the renderer. Gamepads come through SDL's
+// game-controller API and may be plugged in and out at any time: the shoulders, the
+// d-pad and the left stick are the arrow keys (strikes in a fight, focus moves in a
+// menu), A is Enter, B and Start are Escape (back out of a dialog, pause a fight). The first
+// finger down is the pointer (it presses, drags and lets go); every other finger down
+// is a tap of its own, so two fingers at once are two taps: one pointer press lands
+// per frame, the next waits for the frame after.
 class PlatformEvents {
 public:
     PlatformEvents() = default;

@@ -28,11 +28,9 @@ std::string RunReport::ToJson() const {
 
 bool RunReport::Write(const std::string& path) const {
     std::ofstream out(path);
-    if (!out) {
-        engine::Log::Error("Cannot write the report to " + path);
-        return false;
-    }
-    out << ToJson() << '\n';
+    // Flushed here, as a full disk only shows once the bytes leave the buffer.
+    if (out) out << ToJson() << '\n' << std::flush;
+    if (!out) engine::Log::Error("Cannot write the report to " + path);
     return bool(out);
 }
 

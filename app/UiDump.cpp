@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetPath.h"
@@ -31,6 +32,7 @@ void Visit(const engine::GameObject& object, nlohmann::json& out) {
                        {"path", engine::WidgetPath(object)},
                        {"text", TextOf(object)},
                        {"interactable", button && button->enabled() && button->interactable},
+                       {"focused", button && button == engine::FocusNavigator::Focused()},
                        {"rect", {{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}}}});
     }
     for (const engine::GameObject* child : object.Children()) Visit(*child, out);
@@ -46,11 +48,9 @@ nlohmann::json UiDump::Collect() {
 
 bool UiDump::Write(const std::string& path) {
     std::ofstream file(path);
-    if (!file) {
-        std::cerr << "brawler: cannot write the interface dump " << path << '\n';
-        return false;
-    }
-    file << Collect().dump(2) << '\n';
+    // Flushed here, as a full disk only shows once the bytes leave the buffer.
+    if (file) file << Collect().dump(2) << '\n' << std::flush;
+    if (!file) std::cerr << "brawler: cannot write the interface dump " << path << '\n';
     return bool(file);
 }
 

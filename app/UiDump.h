@@ -7,7 +7,8 @@ namespace brawler {
 
 // The interface as it stands: every active widget of the active canvases (topmost
 // canvas last, depth first within one) with its name, path, text, whether it can be
-// pressed now, and its rectangle on the 1280x720 canvas.
+// pressed now, whether it holds the keyboard focus, and its rectangle on the 1280x720
+// canvas.
 class UiDump {
 public:
     static nlohmann::json Collect();

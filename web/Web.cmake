@@ -12,10 +12,10 @@ endif()
 set(BRAWLER_WARNINGS -Wall -Wextra -Werror -Wno-deprecated-experimental-coroutine)
 
 file(GLOB_RECURSE WEB_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.cpp)
-# No threads, sockets or fontconfig in the browser: the network client is the page's
-# fetch and the fonts are packed.
-list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX "/engine/net/[^/]*\\.cpp$")
-list(REMOVE_ITEM WEB_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/render/FontFiles.cpp)
+# No threads or fontconfig in the browser: the time service is asked through the
+# page's fetch (the address checks still come from engine/net) and the fonts are packed.
+list(REMOVE_ITEM WEB_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/net/TextFetch.cpp
+  ${CMAKE_SOURCE_DIR}/engine/render/FontFiles.cpp)
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 list(REMOVE_ITEM WEB_APP_SOURCES ${CMAKE_SOURCE_DIR}/app/Platform.cpp)

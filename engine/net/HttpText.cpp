@@ -1,15 +1,81 @@
 #include "engine/net/HttpText.h"
 
-#include <httplib.h>
-
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
+#include "engine/net/HttpExchange.h"
+
 namespace engine {
+namespace {
+
+// Status line and headers of an answer the client reads at most.
+constexpr std::size_t kMaxHeaderBytes = 8192;
+
+// An address in an error line: a hostile one may be very long.
+std::string Shown(const std::string& url) {
+    return "'" + (url.size() <= 80 ? url : url.substr(0, 80) + "...") + "'";
+}
+
+// Path characters that would break the request line or smuggle a header.
+bool ValidPath(const std::string& path) {
+    return std::none_of(path.begin(), path.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The value of a header in the block of header lines, lowercase name given; empty
+// when absent.
+std::string HeaderValue(const std::string& headers, const std::string& name) {
+    const std::string lower = Lower(headers);
+    const std::string key = "\r\n" + name + ":";
+    const std::size_t at = lower.find(key);
+    if (at == std::string::npos) return "";
+    std::size_t from = at + key.size();
+    const std::size_t end = headers.find("\r\n", from);
+    while (from < end && (headers[from] == ' ' || headers[from] == '\t')) ++from;
+    std::string value = headers.substr(from, end - from);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+    return value;
+}
+
+// "HTTP/1.x NNN ..." gives NNN; 0 for anything else.
+int StatusOf(const std::string& head) {
+    if (head.rfind("HTTP/1.", 0) != 0 || head.size() < 12 || head[8] != ' ') return 0;
+    int status = 0;
+    const auto [end, ec] = std::from_chars(head.data() + 9, head.data() + 12, status);
+    return ec == std::errc() && end == head.data() + 12 ? status : 0;
+}
+
+} // namespace
+
+bool IsHttpHost(const std::string& host) {
+    if (host.empty() || host.size() > kMaxHostLength) return false;
+    if (host.front() == '[') {
+        if (host.size() < 3 || host.back() != ']') return false;
+        return std::all_of(host.begin() + 1, host.end() - 1,
+                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; });
+    }
+    return std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+               c == '_';
+    });
+}
 
 bool ParseHttpAddress(const std::string& url, HttpAddress& out, std::string& error) {
+    if (url.size() > kMaxUrlLength) {
+        error = "the time service address is longer than " + std::to_string(kMaxUrlLength) + " characters";
+        return false;
+    }
     const bool secure = url.rfind("https://", 0) == 0;
     if (!secure && url.rfind("http://", 0) != 0) {
-        error = "the time service address must start with http:// or https://: '" + url + "'";
+        error = "the time service address must start with http:// or https://: " + Shown(url);
         return false;
     }
     out.scheme = secure ? "https" : "http";
@@ -17,75 +83,100 @@ bool ParseHttpAddress(const std::string& url, HttpAddress& out, std::string& err
     const std::size_t slash = rest.find('/');
     const std::string authority = rest.substr(0, slash);
     out.path = slash == std::string::npos ? "/" : rest.substr(slash);
-    const std::size_t colon = authority.rfind(':');
+    const std::size_t bracket = authority.rfind(']');
+    std::size_t colon = authority.rfind(':');
+    if (bracket != std::string::npos && colon != std::string::npos && colon < bracket) colon = std::string::npos;
     out.host = authority.substr(0, colon);
     out.port = secure ? 443 : 80;
     if (colon != std::string::npos) {
         const std::string port = authority.substr(colon + 1);
         const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), out.port);
         if (ec != std::errc() || end != port.data() + port.size() || out.port < 1 || out.port > 65535) {
-            error = "bad port in '" + url + "'";
+            error = "bad port in " + Shown(url);
             return false;
         }
     }
     if (out.host.empty()) {
-        error = "no host in '" + url + "'";
+        error = "no host in " + Shown(url);
+        return false;
+    }
+    if (!IsHttpHost(out.host)) {
+        error = out.host.size() > kMaxHostLength
+                    ? "the host name is longer than " + std::to_string(kMaxHostLength) + " characters"
+                    : "the host is not a name or an address in " + Shown(url);
+        return false;
+    }
+    if (!ValidPath(out.path)) {
+        error = "the path has spaces or control characters in " + Shown(url);
         return false;
     }
     return true;
 }
 
-HttpTextResult GetText(const std::string& url, const HttpLimits& limits) {
+HttpTextResult GetText(const std::string& url, const HttpLimits& limits, const std::atomic<bool>* cancel) {
     HttpTextResult result;
     HttpAddress address;
     if (!ParseHttpAddress(url, address, result.error)) return result;
+    if (address.scheme != "http") {
+        result.error = "https is not supported by this client; give an http:// address";
+        return result;
+    }
+    HttpExchange exchange(limits, cancel);
+    if (!exchange.Connect(address, result.error)) return result;
+    const std::string hostHeader = address.host + (address.port == 80 ? "" : ":" + std::to_string(address.port));
+    const std::string request =
+        "GET " + address.path + " HTTP/1.0\r\nHost: " + hostHeader + "\r\nConnection: close\r\n\r\n";
+    if (!exchange.Send(request, result.error)) return result;
 
-    httplib::Client client(address.scheme + "://" + address.host + ":" + std::to_string(address.port));
-    const auto seconds = [](std::chrono::milliseconds ms) { return time_t(ms.count() / 1000); };
-    const auto micros = [](std::chrono::milliseconds ms) { return time_t(ms.count() % 1000 * 1000); };
-    client.set_connection_timeout(seconds(limits.connectTimeout), micros(limits.connectTimeout));
-    client.set_read_timeout(seconds(limits.readTimeout), micros(limits.readTimeout));
-    client.set_write_timeout(seconds(limits.readTimeout), micros(limits.readTimeout));
-    client.set_follow_location(false);
-    client.set_keep_alive(false);
-
-    const auto deadline = std::chrono::steady_clock::now() + limits.totalTimeout;
+    std::string answer;
     bool tooLarge = false;
-    bool tooSlow = false;
-    // Reading stops as soon as the answer outgrows the cap or the time runs out.
-    auto response = client.Get(address.path, [&](const char* data, std::size_t length) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            tooSlow = true;
-            return false;
+    const auto headEnd = [](const std::string& text) { return text.find("\r\n\r\n") != std::string::npos; };
+    if (!exchange.Receive(answer, kMaxHeaderBytes, headEnd, tooLarge, result.error)) {
+        if (tooLarge) result.error = "answer headers larger than " + std::to_string(kMaxHeaderBytes) + " bytes";
+        return result;
+    }
+    const std::size_t split = answer.find("\r\n\r\n");
+    if (split == std::string::npos) {
+        result.error = "the answer ended inside its headers";
+        return result;
+    }
+    const std::string head = answer.substr(0, split + 2);
+    std::string body = answer.substr(split + 4);
+    result.status = StatusOf(head);
+    if (result.status == 0) {
+        result.error = "the answer is not HTTP";
+        return result;
+    }
+    if (!HeaderValue(head, "transfer-encoding").empty()) {
+        result.error = "the answer has a transfer encoding (an HTTP/1.0 request takes a plain body)";
+        return result;
+    }
+    std::size_t expected = std::string::npos;
+    if (const std::string length = HeaderValue(head, "content-length"); !length.empty()) {
+        const auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), expected);
+        if (ec != std::errc() || end != length.data() + length.size()) {
+            result.error = "bad Content-Length in the answer";
+            return result;
         }
-        if (result.body.size() + length > limits.maxBytes) {
-            tooLarge = true;
-            return false;
-        }
-        result.body.append(data, length);
-        return true;
-    });
-    if (tooLarge) {
-        result.body.clear();
+    }
+    if (expected != std::string::npos && expected > limits.maxBytes) tooLarge = true;
+    const auto whole = [expected](const std::string& text) { return text.size() >= expected; };
+    if (!tooLarge && !exchange.Receive(body, limits.maxBytes, whole, tooLarge, result.error) && !tooLarge)
+        return result;
+    if (tooLarge || body.size() > limits.maxBytes) {
         result.error = "answer larger than " + std::to_string(limits.maxBytes) + " bytes";
         return result;
     }
-    if (tooSlow) {
-        result.body.clear();
-        result.error = "answer took too long";
+    if (expected != std::string::npos && body.size() < expected) {
+        result.error = "the answer ended before its body";
         return result;
     }
-    if (!response) {
-        result.body.clear();
-        result.error = httplib::to_string(response.error());
-        return result;
-    }
-    result.status = response->status;
     if (result.status != 200) {
-        result.body.clear();
         result.error = "status " + std::to_string(result.status);
         return result;
     }
+    if (expected != std::string::npos) body.resize(expected);
+    result.body = std::move(body);
     result.ok = true;
     return result;
 }

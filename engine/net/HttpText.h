@@ -1,17 +1,20 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <string>
 
 namespace engine {
 
-// Bounds of one small HTTP request: how long to wait for the connection and for each
-// read, how long the whole answer may take, and how many bytes it may have. A
-// service that is slow, chatty or hostile costs at most these.
+// Bounds of one small HTTP request. The whole request (name lookup aside: connect,
+// sending, the answer's headers and body) must end by totalTimeout; no single wait
+// for the connection or for the next bytes may last longer than its own timeout;
+// the body may have at most maxBytes. A service that is slow, chatty or hostile
+// costs at most these.
 struct HttpLimits {
-    std::chrono::milliseconds connectTimeout{3000};
-    std::chrono::milliseconds readTimeout{3000};
-    std::chrono::milliseconds totalTimeout{6000};
+    std::chrono::milliseconds connectTimeout{2000};
+    std::chrono::milliseconds readTimeout{2000};
+    std::chrono::milliseconds totalTimeout{3000};
     std::size_t maxBytes = 256;
 };
 
@@ -23,17 +26,29 @@ struct HttpTextResult {
     std::string error;       // why it failed, one line
 };
 
-// Fetches an "http[s]://host[:port][/path]" address and returns its body. Blocks the
-// calling thread; run it off the frame loop.
-HttpTextResult GetText(const std::string& url, const HttpLimits& limits = {});
+// Fetches an "http://host[:port][/path]" address and returns its body. Blocks the
+// calling thread; run it off the frame loop. Setting *cancel from another thread
+// ends the request within a few tens of milliseconds.
+HttpTextResult GetText(const std::string& url, const HttpLimits& limits = {},
+                       const std::atomic<bool>* cancel = nullptr);
 
-// The parts of an http or https address; false (with a reason) for anything else.
+// The parts of an http or https address; false (with a reason) for anything else:
+// an over-long address or host, a host that is not a name or an address, a path
+// with spaces or control characters.
 struct HttpAddress {
     std::string scheme = "http";
     std::string host;
     int port = 80;
     std::string path = "/";
 };
+// On a refusal `out` keeps the parts read so far (scheme, host), for a caller that
+// explains it.
 bool ParseHttpAddress(const std::string& url, HttpAddress& out, std::string& error);
+// Letters, digits, dots, dashes and underscores, or an IPv6 address in brackets.
+bool IsHttpHost(const std::string& host);
+
+// The longest address and host name the client takes.
+inline constexpr std::size_t kMaxUrlLength = 2048;
+inline constexpr std::size_t kMaxHostLength = 253;
 
 } // namespace engine

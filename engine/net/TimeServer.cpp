@@ -1,16 +1,63 @@
 #include "engine/net/TimeServer.h"
 
-#include <httplib.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <thread>
+#include <memory>
+#include <vector>
+
+#include "engine/net/HttpRequest.h"
 
 namespace engine {
+namespace {
 
-TimeServer::TimeServer() : TimeServer(&TimeServer::LocalNow) {}
+using SteadyClock = std::chrono::steady_clock;
 
-TimeServer::TimeServer(Clock clock) : clock_(std::move(clock)) {}
+// The longest a poll sleeps: deadlines are looked at least this often.
+constexpr int kMaxPollMs = 250;
+
+Socket Listen(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return {};
+    const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> owned(found, &::freeaddrinfo);
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        Socket s(::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol));
+        if (!s.Valid()) continue;
+        // Only SO_REUSEADDR: sharing the port with another listener would make a
+        // port already taken seem free.
+        const int yes = 1;
+        ::setsockopt(s.Fd(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (::bind(s.Fd(), a->ai_addr, a->ai_addrlen) == 0 && ::listen(s.Fd(), SOMAXCONN) == 0 && s.SetNonBlocking())
+            return s;
+    }
+    return {};
+}
+
+int BoundPort(const Socket& s) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(s.Fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
+    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return 0;
+}
+
+} // namespace
+
+TimeServer::TimeServer() : TimeServer(&TimeServer::UtcNow) {}
+
+TimeServer::TimeServer(Clock clock, ServerLimits limits) : clock_(std::move(clock)), limits_(limits) {}
 
 TimeServer::~TimeServer() { Stop(); }
 
@@ -21,52 +68,129 @@ std::string TimeServer::Format(const std::tm& moment) {
     return text;
 }
 
-std::string TimeServer::LocalNow() {
+std::string TimeServer::UtcNow() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return Format(local);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return Format(utc);
+}
+
+bool TimeServer::ServeWeb(const std::filesystem::path& root) {
+    web_.emplace(root);
+    if (web_->Valid()) return true;
+    web_.reset();
+    return false;
 }
 
 bool TimeServer::Start(const std::string& host, int port) {
     Stop();
-    server_ = std::make_unique<httplib::Server>();
-    // Requests are tiny; a client that sends more or dawdles is cut off.
-    server_->set_payload_max_length(1024);
-    server_->set_read_timeout(3, 0);
-    server_->set_write_timeout(3, 0);
-    // Only SO_REUSEADDR: the library's default also shares the port with any other
-    // listener, so a port already taken would seem free.
-    server_->set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
-    });
-    server_->Get("/", [this](const httplib::Request&, httplib::Response& response) {
-        response.set_content(clock_(), "text/plain");
-    });
-    port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
-    if (port_ <= 0) {
-        server_.reset();
-        port_ = 0;
+    listener_ = Listen(host, port);
+    int pipeEnds[2];
+    if (!listener_.Valid() || ::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        listener_.Close();
         return false;
     }
-    finished_ = false;
-    thread_ = std::thread([this, server = server_.get()] {
-        server->listen_after_bind();
-        finished_ = true;
-    });
+    wakeRead_ = Socket(pipeEnds[0]);
+    wakeWrite_ = Socket(pipeEnds[1]);
+    port_ = BoundPort(listener_);
+    stopping_ = false;
+    thread_ = std::thread([this] { Loop(); });
     return true;
 }
 
 void TimeServer::Stop() {
-    // A stop that comes before the accept loop has begun would be lost, and the
-    // loop would then wait for ever: wait for it to begin (or to have failed).
-    if (thread_.joinable())
-        while (!server_->is_running() && !finished_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (server_) server_->stop();
-    if (thread_.joinable()) thread_.join();
-    server_.reset();
+    if (thread_.joinable()) {
+        stopping_ = true;
+        const char wake = 1;
+        [[maybe_unused]] const ssize_t n = ::write(wakeWrite_.Fd(), &wake, 1);
+        thread_.join();
+    }
+    connections_.clear();
+    listener_.Close();
+    wakeRead_.Close();
+    wakeWrite_.Close();
     port_ = 0;
+}
+
+void TimeServer::Loop() {
+    std::vector<pollfd> polled;
+    while (!stopping_) {
+        polled.assign({{wakeRead_.Fd(), POLLIN, 0}, {listener_.Fd(), POLLIN, 0}});
+        auto next = SteadyClock::now() + std::chrono::milliseconds(kMaxPollMs);
+        for (const ServerConnection& c : connections_) {
+            polled.push_back({c.Fd(), c.Events(), 0});
+            next = std::min(next, c.Deadline());
+        }
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - SteadyClock::now()).count();
+        if (::poll(polled.data(), polled.size(), int(std::clamp<long long>(wait, 0, kMaxPollMs))) < 0 && errno != EINTR)
+            break;
+        // The list is polled in order and nothing leaves it before it is served.
+        std::size_t i = 2;
+        for (auto it = connections_.begin(); it != connections_.end(); ++it, ++i)
+            if (polled[i].revents != 0) Serve(*it);
+        CloseExpired();
+        if (polled[1].revents) Accept();
+    }
+}
+
+void TimeServer::Accept() {
+    for (;;) {
+        Socket client(::accept4(listener_.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!client.Valid()) {
+            if (errno != EMFILE && errno != ENFILE) return;
+            // Out of descriptors: the oldest dawdler makes room, or the newcomer waits.
+            const auto oldest = std::find_if(connections_.begin(), connections_.end(),
+                                             [](const ServerConnection& c) { return c.Reading(); });
+            if (oldest == connections_.end()) return;
+            connections_.erase(oldest);
+            continue;
+        }
+        if (connections_.size() >= limits_.maxConnections) {
+            const auto oldest = std::find_if(connections_.begin(), connections_.end(),
+                                             [](const ServerConnection& c) { return c.Reading(); });
+            if (oldest == connections_.end()) continue; // every slot is sending: the newcomer is closed
+            connections_.erase(oldest);
+        }
+        connections_.emplace_back(std::move(client), SteadyClock::now() + limits_.requestTimeout,
+                                  limits_.maxRequestBytes);
+    }
+}
+
+void TimeServer::Serve(ServerConnection& connection) {
+    if (connection.Reading()) {
+        const ServerConnection::Step step = connection.Read();
+        if (step == ServerConnection::Step::More) return;
+        if (step == ServerConnection::Step::Done) {
+            connection.Finish(); // gone, failed, or more head than it may send
+            return;
+        }
+        bool withBody = true;
+        const HttpAnswer answer = AnswerFor(connection.Head(), withBody);
+        connection.Answer(answer, withBody, SteadyClock::now() + limits_.stallTimeout);
+    }
+    if (connection.Write(limits_.stallTimeout) == ServerConnection::Step::Done) connection.Finish();
+}
+
+HttpAnswer TimeServer::AnswerFor(const std::string& head, bool& withBody) const {
+    const auto request = HttpRequest::Parse(head);
+    if (!request) return HttpAnswer::Text(400, "text/plain", "bad request\n");
+    withBody = request->method != "HEAD";
+    if (request->method != "GET" && request->method != "HEAD") {
+        HttpAnswer refused = HttpAnswer::Text(405, "text/plain", "only GET and HEAD\n");
+        refused.headers += "Allow: GET, HEAD\r\n";
+        return refused;
+    }
+    const std::string path = request->Path();
+    if (path == "/time" || (!web_ && path == "/")) return HttpAnswer::Text(200, "text/plain", clock_());
+    if (web_) return web_->Answer(*request);
+    return HttpAnswer::Text(404, "text/plain", "not found\n");
+}
+
+// A connection past its deadline goes: a request that did not arrive in time, an
+// answer the client stopped taking, or one that is finished.
+void TimeServer::CloseExpired() {
+    const auto now = SteadyClock::now();
+    connections_.remove_if([now](const ServerConnection& c) { return c.Deadline() <= now; });
 }
 
 } // namespace engine

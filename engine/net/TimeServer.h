@@ -1,30 +1,53 @@
 #pragma once
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <ctime>
+#include <filesystem>
 #include <functional>
+#include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
+#include "engine/net/ServerConnection.h"
+#include "engine/net/Socket.h"
+#include "engine/net/WebFiles.h"
 
 namespace engine {
 
-// The network time service: answers GET / with the time of day as plain text,
-// "YYYY-MM-DD/hh:mm:ss" (the machine's local calendar). It serves on its own thread
-// from Start until Stop (or destruction). Tests give it a clock of their own.
+// How much one client may cost the time server.
+struct ServerLimits {
+    // From the accept to the whole request head: a client that dawdles is cut off.
+    std::chrono::milliseconds requestTimeout{2000};
+    // An answer the client takes nothing of for this long is given up.
+    std::chrono::milliseconds stallTimeout{10000};
+    // Open connections at most; a newcomer beyond it closes the oldest one that has
+    // still not sent its request.
+    std::size_t maxConnections = 512;
+    std::size_t maxRequestBytes = 8192;
+};
+
+// The network time service: answers GET /time (and GET / when it serves no web
+// build) with the time as plain text, "YYYY-MM-DD/hh:mm:ss" in UTC. Given a web
+// build's folder it serves its files too, "/" being its page. One thread polls every
+// connection, so slow or idle clients cost a descriptor each, never the answer to
+// another. It serves from Start until Stop (or destruction). Tests give it a clock
+// and limits of their own.
 class TimeServer {
 public:
     using Clock = std::function<std::string()>;
 
     TimeServer();
-    explicit TimeServer(Clock clock);
+    explicit TimeServer(Clock clock, ServerLimits limits = {});
     ~TimeServer();
     TimeServer(const TimeServer&) = delete;
     TimeServer& operator=(const TimeServer&) = delete;
 
+    // Serves this folder's files beside the time (before Start); false when it is
+    // not a folder.
+    bool ServeWeb(const std::filesystem::path& root);
     // Listens on host:port (port 0: any free port); false when it cannot bind.
     bool Start(const std::string& host, int port);
     int Port() const { return port_; }
@@ -32,15 +55,26 @@ public:
 
     // A moment in the answer's form.
     static std::string Format(const std::tm& moment);
-    // The machine's local time now, in the answer's form.
-    static std::string LocalNow();
+    // The time now in UTC, in the answer's form.
+    static std::string UtcNow();
 
 private:
+    void Loop();
+    void Accept();
+    void Serve(ServerConnection& connection);
+    HttpAnswer AnswerFor(const std::string& head, bool& withBody) const;
+    void CloseExpired();
+
     Clock clock_;
-    std::unique_ptr<httplib::Server> server_;
+    ServerLimits limits_;
+    std::optional<WebFiles> web_;
+    Socket listener_;
+    Socket wakeRead_;
+    Socket wakeWrite_;
+    std::list<ServerConnection> connections_;
     std::thread thread_;
+    std::atomic<bool> stopping_{false};
     int port_ = 0;
-    std::atomic<bool> finished_{false};
 };
 
 } // namespace engine

@@ -26,6 +26,9 @@ public:
     // Converts a position from the window's input events to canvas pixels.
     virtual Vec2 WindowToCanvas(Vec2 windowPixels) const { return windowPixels; }
     virtual void ToggleFullscreen() {}
+    // The window changed size (a drag, a maximise, fullscreen on or off): the canvas's
+    // scale and bars are laid out again for the new size.
+    virtual void WindowSizeChanged() {}
     // The layer below which the list's background (DrawList::AddBackgroundLevel) is
     // kept and will be drawn again without its commands, so they need not be built
     // at all; the lowest int when none is.

@@ -663,6 +663,32 @@ void SdlRenderer::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+    // Some window systems report the new size late, or only after the next resize:
+    // the switch lays the canvas out at once, the size events do it again.
+    WindowSizeChanged();
+}
+
+void SdlRenderer::WindowSizeChanged() {
+    if (!Windowed()) return;
+    SDL_Renderer* w = windowRenderer_.get();
+    // A software window's framebuffer is fetched anew at its new size.
+    if (presentTexture_) SDL_GetWindowSurface(window_.get());
+    // Setting the logical size again makes SDL measure the output now and derive the
+    // scale and the bars from it, whatever size events it has or has not seen.
+    SDL_RenderSetViewport(w, nullptr);
+    if (SDL_RenderSetLogicalSize(w, kCanvasW, kCanvasH) != 0)
+        Log::Warning(std::string("Cannot scale the canvas to the window: ") + SDL_GetError());
+    showAll_ = true;
+}
+
+Rect SdlRenderer::Letterbox() const {
+    if (!Windowed()) return {0.0f, 0.0f, float(kCanvasW), float(kCanvasH)};
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(windowRenderer_.get(), &outW, &outH);
+    // The whole canvas, as large as the output allows, centred: bars on two sides.
+    const float scale = std::min(float(outW) / float(kCanvasW), float(outH) / float(kCanvasH));
+    const float w = float(kCanvasW) * scale, h = float(kCanvasH) * scale;
+    return {(float(outW) - w) * 0.5f, (float(outH) - h) * 0.5f, w, h};
 }
 
 bool SdlRenderer::ReadFrame(SDL_Surface& into) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/Renderer.h"
@@ -51,6 +52,11 @@ public:
     // A true window pixel position to canvas pixels (inverse of the letterbox).
     Vec2 RawWindowToCanvas(Vec2 windowPixels) const;
     void ToggleFullscreen() override;
+    // Lays the canvas out again for the window's size as it is now: the scale, the
+    // bars, the mouse mapping, and a whole new frame on the next present.
+    void WindowSizeChanged() override;
+    // Where the canvas shows in the window's output pixels (between the bars).
+    Rect Letterbox() const;
     int KeptBackgroundLayer(const DrawList& list) const override;
 
     bool Windowed() const { return window_ != nullptr; }

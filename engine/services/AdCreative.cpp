@@ -100,11 +100,13 @@ GameObject& AdCreative::BuildBanner(World& world, int n) {
     root.Add<Canvas>().sortOrder = kBannerSortOrder;
     // Like a native banner it sits over the game without catching its taps. It is a
     // standard banner's size, so it stays clear of the menu's corner buttons.
-    Image& strip = AddImage(world, root, "adBannerStrip", {480.0f, 76.0f}, {0.5f, 1.0f}, {0.0f, -44.0f},
-                            Color::Rgb8(250, 250, 252));
+    // Anchored by its centre at the bottom middle of the screen.
+    const Rect band = BannerBand();
+    Image& strip = AddImage(world, root, "adBannerStrip", kBannerSize, {0.5f, 1.0f},
+                            {0.0f, band.y + band.h * 0.5f - 720.0f}, Color::Rgb8(250, 250, 252));
     strip.cornerRadius = 14.0f;
     GameObject& s = strip.gameObject();
-    AddImage(world, s, "adBannerEdge", {480.0f, 6.0f}, {0.5f, 0.0f}, {0.0f, 3.0f}, game.backdrop).cornerRadius = 3.0f;
+    AddImage(world, s, "adBannerEdge", {kBannerSize.x, 6.0f}, {0.5f, 0.0f}, {0.0f, 3.0f}, game.backdrop).cornerRadius = 3.0f;
     if (!game.iconSprite.empty())
         AddImage(world, s, "adBannerIcon", {58.0f, 58.0f}, {0.0f, 0.5f}, {40.0f, 2.0f}, Color::White())
             .SetSprite(game.iconSprite);

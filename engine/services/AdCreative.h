@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 
@@ -35,6 +36,14 @@ public:
     // The card of a full-screen advertisement (960 x 600), centred on the canvas
     // under parent; returns the card.
     static GameObject& BuildCard(World& world, GameObject& parent, int n);
+    // Where the banner strip sits on the 1280x720 canvas, bottom centre. Screens that
+    // the banner stays over keep their controls out of it.
+    static constexpr Vec2 kBannerSize{480.0f, 76.0f};
+    static constexpr float kBannerBottomGap = 6.0f;
+    static constexpr Rect BannerBand() {
+        return {(1280.0f - kBannerSize.x) * 0.5f, 720.0f - kBannerBottomGap - kBannerSize.y, kBannerSize.x,
+                kBannerSize.y};
+    }
     // A persistent top-most canvas with the banner strip at the bottom of the screen.
     static GameObject& BuildBanner(World& world, int n);
 };

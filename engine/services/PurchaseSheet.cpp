@@ -30,8 +30,7 @@ PurchaseSheet& PurchaseSheet::Open(const StoreProduct& product, StoreOutcome out
              TextAlign::Left);
     K::Label(c, "purchasePrice", product.priceText, {70.0f, 8.0f}, {460.0f, 44.0f}, 38.0f, K::kAccent,
              TextAlign::Left, true);
-    K::Label(c, "purchaseNote", "One-time purchase. Charged to your account.", {0.0f, 64.0f}, {700.0f, 28.0f}, 20.0f,
-             K::kMuted);
+    K::Label(c, "purchaseNote", Note(product.type), {0.0f, 64.0f}, {700.0f, 28.0f}, 20.0f, K::kMuted);
     Button& cancel = K::Action(c, kCancelButton, "Cancel", {-170.0f, 140.0f}, {300.0f, 76.0f},
                                Color::Rgb8(226, 228, 236), K::kInk);
     Button& buy = K::Action(c, kBuyButton, "Buy", {170.0f, 140.0f}, {300.0f, 76.0f}, K::kAccent);
@@ -42,6 +41,15 @@ PurchaseSheet& PurchaseSheet::Open(const StoreProduct& product, StoreOutcome out
     buy.onClick.Add(&sheet, &PurchaseSheet::Buy);
     cancel.onClick.Add(&sheet, &PurchaseSheet::Cancel);
     return sheet;
+}
+
+const char* PurchaseSheet::Note(ProductType type) {
+    switch (type) {
+    case ProductType::Consumable: return "Used up once bought; buy it again any time. Charged to your account.";
+    case ProductType::NonConsumable: return "One-time purchase. Charged to your account.";
+    case ProductType::Subscription: return "Renews until you cancel it. Charged to your account.";
+    }
+    return "Charged to your account.";
 }
 
 void PurchaseSheet::CloseAll() {

@@ -20,6 +20,8 @@ public:
     static constexpr const char* kCancelButton = "purchaseCancelButton";
 
     static PurchaseSheet& Open(const StoreProduct& product, StoreOutcome outcome, Chosen chosen);
+    // The line under the price that says what kind of purchase it is.
+    static const char* Note(ProductType type);
     // Takes every open sheet down without an answer (the kit was reset).
     static void CloseAll();
 

@@ -59,6 +59,15 @@ Button* ButtonAbove(Widget* hit) {
     return nullptr;
 }
 
+// A panel slid out of view keeps its buttons hittable where no pointer can go:
+// a button counts only when its face lies on screen (a pixel or two of rounding
+// allowed) and is not folded to nothing.
+bool OnScreen(const Rect& r) {
+    constexpr float kSlack = 2.0f;
+    return r.w > 1.0f && r.h > 1.0f && r.x >= -kSlack && r.y >= -kSlack && r.x + r.w <= Canvas::kSize.x + kSlack &&
+           r.y + r.h <= Canvas::kSize.y + kSlack;
+}
+
 } // namespace
 
 void FocusNavigator::Process() {
@@ -103,7 +112,7 @@ bool FocusNavigator::RingShown() {
 bool FocusNavigator::IsReachable(const Button& button) {
     if (!button.IsActiveAndEnabled() || !button.interactable) return false;
     const Widget* face = FaceOf(button);
-    if (!face) return false;
+    if (!face || !OnScreen(face->CanvasRect())) return false;
     return ButtonAbove(EventSystem::WidgetAt(face->CanvasCenter())) == &button;
 }
 

@@ -11,9 +11,9 @@ class Button;
 class FocusRing;
 
 // Keyboard (and gamepad) use of the interface, for any Button of any scene. A button
-// can take the focus when it is active, interactable and reachable: a tap at its
-// centre would land on it, so buttons under a dialog's dim or an advertisement are
-// out of reach; over a dialog (a layer with a pointer-catching widget over the whole
+// can take the focus when it is active, interactable, wholly on screen (a panel slid
+// out of view takes none) and reachable: a tap at its centre would land on it, so
+// buttons under a dialog's dim or an advertisement are out of reach; over a dialog (a layer with a pointer-catching widget over the whole
 // canvas at its centre) only the dialog's own buttons count. Reachable buttons are
 // ordered as they are read (rows top to bottom, left to right in a row).
 //  - Tab moves the focus on; the arrow keys move it on (right, down) and back (left,

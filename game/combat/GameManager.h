@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/PerProcess.h"
@@ -23,6 +25,9 @@ class Player;
 class GameManager : public engine::Component {
 public:
     static constexpr engine::PerProcess<engine::Ref<GameManager>, "GameManager::Instance"> Instance{};
+    // Raised with the level to be fought once it is settled: the drop begins (a direct
+    // start, or a level picked on the map). What the scene showed before is no guide.
+    static constexpr engine::PerProcess<engine::Event<int>, "GameManager::LevelChosen"> LevelChosen{};
     engine::Ref<engine::SkeletonGraphic> skeGraphicReady;
     engine::Ref<BossSceneController> bossSceneController;
     engine::Ref<Player> player;
@@ -56,11 +61,15 @@ private:
     void ShowTopBar() const;
     // False (with a warning) when the level already has its outcome.
     bool DecideOutcome(const char* outcome);
+    int Level();
 
     bool dropping_ = false;
     bool levelBegun_ = false;
     bool outcomeDecided_ = false;
     bool listening_ = false;
+    // The level this run fights, taken when the fight begins (or its outcome comes
+    // first) and held to its outcome.
+    std::optional<int> level_;
     // The level's coins, owed from the moment of the outcome until the dialog shows.
     PendingPayout payout_;
 };

@@ -53,12 +53,14 @@ std::optional<NetworkTime> NetworkTime::Parse(const std::string& raw) {
     return t;
 }
 
+std::optional<NetworkTime> NetworkTime::OfDate(int dateNumber) {
+    if (dateNumber < 10000 || dateNumber > 99991231) return std::nullopt;
+    return Parse(DateText(dateNumber / 10000, unsigned(dateNumber / 100 % 100), unsigned(dateNumber % 100)) +
+                 "/00:00:00");
+}
+
 NetworkTime NetworkTime::PlusDays(int days) const {
-    const int year = dateNumber / 10000;
-    const unsigned month = unsigned(dateNumber / 100 % 100);
-    const unsigned day = unsigned(dateNumber % 100);
-    const std::chrono::sys_days base{std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)};
-    const std::chrono::year_month_day later{base + std::chrono::days(days)};
+    const std::chrono::year_month_day later{Day() + std::chrono::days(days)};
     NetworkTime t = *this;
     t.date = DateText(int(later.year()), unsigned(later.month()), unsigned(later.day()));
     t.dateNumber = int(later.year()) * 10000 + int(unsigned(later.month())) * 100 + int(unsigned(later.day()));
@@ -68,6 +70,15 @@ NetworkTime NetworkTime::PlusDays(int days) const {
 std::int64_t NetworkTime::Stamp() const {
     const int h = secondsOfDay / 3600, m = secondsOfDay / 60 % 60, s = secondsOfDay % 60;
     return std::int64_t(dateNumber) * 1000000 + h * 10000 + m * 100 + s;
+}
+
+std::chrono::sys_days NetworkTime::Day() const {
+    return std::chrono::year(dateNumber / 10000) / std::chrono::month(unsigned(dateNumber / 100 % 100)) /
+           std::chrono::day(unsigned(dateNumber % 100));
+}
+
+std::int64_t NetworkTime::EpochSeconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(Day().time_since_epoch()).count() + secondsOfDay;
 }
 
 } // namespace brawler

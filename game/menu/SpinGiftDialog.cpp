@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/menu/SpinItem.h"
+#include "game/ui/WheelSprites.h"
 
 namespace brawler {
 
@@ -16,15 +17,18 @@ void SpinGiftDialog::OnDestroy() {
     prize_.Settle();
 }
 
-void SpinGiftDialog::Promise(SpinItemType prize, const std::function<void()>& alongside) {
-    prize_.Decide(SpinItemCoins(prize), alongside);
+bool SpinGiftDialog::Promise(SpinItemType prize, const std::function<bool()>& decide) {
+    return prize_.DecideIf(SpinItemCoins(prize), decide);
 }
 
 void SpinGiftDialog::Show(const SpinItem& spinItem) {
     ShowDescription(spinItem.Type);
     gameObject().SetActive(true);
     type = spinItem.Type;
-    if (iconImage && spinItem.spinIcon) iconImage->SetSprite(spinItem.spinIcon->sprite);
+    // The text says how many coins ("+ 50 Coins"): the picture shows the pile alone.
+    const int coins = SpinItemCoins(spinItem.Type);
+    if (iconImage && coins > 0) iconImage->SetSprite(WheelSprites::PileSprite(coins));
+    else if (iconImage && spinItem.spinIcon) iconImage->SetSprite(spinItem.spinIcon->sprite);
     if (content) engine::Tweens::Scale(*content, 1.0f, scaleDuration);
 }
 

@@ -6,9 +6,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/TextFetch.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menu/DailyReward.h"
+#include "game/menu/PlausibleTime.h"
 #include "game/services/NoAdsPass.h"
 
 namespace brawler {
+namespace {
+
+// How long a waiting frame loop sleeps before it looks at whether to stop waiting.
+constexpr std::chrono::milliseconds kWaitSlice{20};
+// Past the request's own deadline, how long its answer is still waited for.
+constexpr std::chrono::milliseconds kGrace{250};
+
+} // namespace
 
 void TimeManager::Awake() {
     if (sharedInstance && sharedInstance.Get() != this) {
@@ -26,16 +37,26 @@ void TimeManager::Start() {
 
 void TimeManager::Update() {
     if (!fetch_.valid()) return;
-    if (S().awaitAnswers_) fetch_.wait();
-    if (fetch_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    Finish(fetch_.get());
+    if (S().awaitAnswers_)
+        while (fetch_.wait_for(kWaitSlice) != std::future_status::ready && SteadyClock::now() < giveUpAt_)
+            if (S().stopWaiting_ && S().stopWaiting_()) return;
+    if (fetch_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Finish(fetch_.get());
+    } else if (SteadyClock::now() >= giveUpAt_) {
+        // Only a name lookup outlives the request's own deadline; its worker is let go.
+        fetch_ = {};
+        if (cancel_) cancel_->store(true);
+        Finish({false, 0, "", "answer took too long"});
+    } else {
+        return;
+    }
     if (std::exchange(again_, false)) StartFetch();
 }
 
-// The worker is bounded by the request's limits; waiting for it here costs at most
-// those few seconds, once, at the end of the run.
+// A running request is cancelled and let go: the worker owns everything it touches,
+// so quitting never waits for the network.
 void TimeManager::OnDestroy() {
-    if (fetch_.valid()) fetch_.wait();
+    if (cancel_) cancel_->store(true);
     if (sharedInstance.Get() == this) sharedInstance = {};
 }
 
@@ -56,7 +77,32 @@ void TimeManager::StartFetch() {
         fetch_ = none.get_future();
         return;
     }
-    fetch_ = engine::TextFetch::Start(_url, limits);
+    if (cancel_) cancel_->store(true);
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    giveUpAt_ = SteadyClock::now() + limits.totalTimeout + kGrace;
+    fetch_ = engine::TextFetch::Start(_url, limits, cancel_);
+}
+
+std::int64_t TimeManager::MachineNow() {
+    if (S().machineClock_) return S().machineClock_();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<std::int64_t> TimeManager::LatestBelieved(std::int64_t machine) const {
+    std::optional<std::int64_t> latest;
+    const auto consider = [&](std::optional<NetworkTime> t) {
+        if (!t) return;
+        const std::int64_t at = t->EpochSeconds();
+        // A record the machine's clock does not believe either is not a reference.
+        if (PlausibleTime::InYears(machine) && at > machine + PlausibleTime::kAheadSeconds) return;
+        latest = std::max(latest.value_or(at), at);
+    };
+    auto& store = engine::SettingsStore::Current();
+    consider(latest_);
+    consider(NetworkTime::Parse(store.GetString(LAST_ANSWER_KEY, "")));
+    // The gift's claim date is a time believed once too (read here, never written).
+    consider(NetworkTime::OfDate(store.GetInt(DailyReward::DATE_KEY, 0)));
+    return latest;
 }
 
 void TimeManager::Finish(const engine::HttpTextResult& result) {
@@ -74,7 +120,14 @@ void TimeManager::Finish(const engine::HttpTextResult& result) {
         engine::Log::Warning("Time service " + _url + " answered something that is not a time");
         return;
     }
+    const std::int64_t machine = MachineNow();
+    if (const auto refusal = PlausibleTime::Refusal(*parsed, LatestBelieved(machine), machine)) {
+        lastError_ = *refusal;
+        engine::Log::Warning("Time service " + _url + " answered a time not believed: " + *refusal);
+        return;
+    }
     engine::Log::Info("Network time: " + result.body);
+    engine::SettingsStore::Current().SetString(LAST_ANSWER_KEY, parsed->Text());
     _timeData = result.body;
     _currentDate = parsed->date;
     _currentTime = parsed->time;

@@ -1,5 +1,10 @@
 #pragma once
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <future>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,11 +20,15 @@ namespace brawler {
 // The network time source: asks the time service for the date and time of day, on a
 // worker thread, so the frame loop never waits for the network. One instance, kept
 // across scene loads. An answer that is not a well-formed time counts as no answer:
-// the fields keep what the last good one said. Requests are numbered; a caller
-// waits for Answers() to reach the number Request gave it.
+// the fields keep what the last good one said, and so does a time not believed (far
+// ahead of the machine's clock, or back before the last believed one; see
+// PlausibleTime). The last believed time is kept under "TimeManager_LastAnswer".
+// Requests are numbered; a caller waits for Answers() to reach the number Request
+// gave it.
 class TimeManager : public engine::Component {
 public:
     static constexpr engine::PerProcess<engine::Ref<TimeManager>, "TimeManager::sharedInstance"> sharedInstance{};
+    static constexpr const char* LAST_ANSWER_KEY = "TimeManager_LastAnswer";
 
     std::string _url;
     std::string _timeData;
@@ -37,7 +46,15 @@ public:
     // an answer lands on the frame after its request (waiting at most the request's
     // limits), so a scripted run comes out the same on any machine. Windowed play
     // never waits.
-    static void SetAwaitAnswers(bool on) { S().awaitAnswers_ = on; }
+    // stopWaiting, when given, is asked every few milliseconds while a frame waits
+    // and ends the wait (a signal to stop the program).
+    static void SetAwaitAnswers(bool on, std::function<bool()> stopWaiting = {}) {
+        S().awaitAnswers_ = on;
+        S().stopWaiting_ = std::move(stopWaiting);
+    }
+    // The machine's clock in seconds since 1970 (tests set their own; null: the
+    // system's). It bounds how far ahead an answer may be.
+    static void SetMachineClock(std::function<std::int64_t()> clock) { S().machineClock_ = std::move(clock); }
 
     void Awake() override;
     void Start() override;
@@ -61,8 +78,16 @@ public:
 private:
     void StartFetch();
     void Finish(const engine::HttpTextResult& result);
+    // The latest time believed so far, this run or stored, in seconds since 1970; a
+    // record far ahead of the machine's clock does not count.
+    std::optional<std::int64_t> LatestBelieved(std::int64_t machine) const;
+    static std::int64_t MachineNow();
 
     std::future<engine::HttpTextResult> fetch_;
+    // Shared with the running request's worker, which owns the rest of its state.
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    using SteadyClock = std::chrono::steady_clock;
+    SteadyClock::time_point giveUpAt_;
     bool again_ = false;
     int answers_ = 0;
     bool lastOk_ = false;
@@ -72,6 +97,8 @@ private:
     struct State {
         std::string serviceUrl_;
         bool awaitAnswers_ = false;
+        std::function<bool()> stopWaiting_;
+        std::function<std::int64_t()> machineClock_;
     };
     static State& S() { return engine::Process::Current().Get<State>(); }
 };

@@ -7,8 +7,10 @@ namespace brawler {
 
 // The first-time player's help over the street: which half of the screen strikes
 // which way, and that an enemy is in reach when the ring under it turns white. It is
-// shown on level 1 of the levels mode until the player's first strike lands; from
-// then on ("FirstLevelHintDone" in the settings store) never again. It catches no taps.
+// shown on level 1 of the levels mode, from the moment that level is the one to be
+// fought (not over the level map, nor over another level the map then starts), until
+// the player's first strike lands; from then on ("FirstLevelHintDone" in the settings
+// store) never again. It catches no taps.
 class FirstLevelHint : public engine::Component {
 public:
     static constexpr const char* kDoneKey = "FirstLevelHintDone";
@@ -22,6 +24,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void GameManager_LevelChosen(int level);
     void Player_OnHit();
 };
 

@@ -67,7 +67,8 @@ PauseDialog& BuildPauseDialog(World& world, GameObject& canvas, EndlessUI& ui) {
 }
 
 EndlessDialog& BuildResultDialog(World& world, GameObject& canvas) {
-    const Vec2 panel{600.0f, 500.0f};
+    // Tall enough that the bottom row of buttons sits inside the panel's rim.
+    const Vec2 panel{600.0f, 540.0f};
     HudPieces::DialogFrame frame = HudPieces::BuildDialogFrame(world, canvas, "EndlessDialog", "ribbon_grey",
                                                                "GAME OVER", panel, HudKit::kCream);
     GameObject& content = *frame.content;
@@ -79,7 +80,7 @@ EndlessDialog& BuildResultDialog(World& world, GameObject& canvas) {
                                     HudKit::kGold, engine::TextAlign::Center, 5.0f);
     dialog.coinText = HudPieces::CoinRow(world, content, -8.0f);
     dialog.x2Button = HudPieces::DoubleButton(world, content, "x2Button", {0.0f, 96.0f});
-    const HudPieces::ResultButtons row = HudPieces::ResultRow(world, content, 200.0f, "replayButton", "REPLAY",
+    const HudPieces::ResultButtons row = HudPieces::ResultRow(world, content, 196.0f, "replayButton", "REPLAY",
                                                               "refresh");
     dialog.homeButton = *row.home;
     dialog.replayButton = *row.main;

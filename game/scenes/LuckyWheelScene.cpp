@@ -28,8 +28,11 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-constexpr Vec2 kWheelCenter{520.0f, 392.0f};
-constexpr float kWheelDiameter = 540.0f;
+// The wheel with its rim and shadow ends above the banner strip's top edge, so the
+// banner that stays up from the menu covers none of it.
+constexpr Vec2 kWheelCenter{520.0f, 360.0f};
+constexpr float kWheelDiameter = 480.0f;
+constexpr float kIconSize = 104.0f;
 
 struct Sector {
     SpinItemType type;
@@ -84,7 +87,7 @@ GameObject& BuildWheel(World& world, GameObject& canvas, SpinController& spin) {
         HudKit::Picture(world, sector, "Wedge", "wheel_sector", {}, {kWheelDiameter, kWheelDiameter}, s.colour)
             .raycastTarget = false;
         engine::Image& icon = HudKit::Picture(world, sector, "Icon", IconOf(s.type), {0.0f, -kWheelDiameter * 0.32f},
-                                              {112.0f, 112.0f});
+                                              {kIconSize, kIconSize});
         icon.raycastTarget = false;
         auto& item = sector.Add<SpinItem>();
         item.Type = s.type;

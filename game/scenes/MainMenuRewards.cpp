@@ -200,12 +200,14 @@ void BuildFreeVideoOffer(World& world, GameObject& canvas, RewardUIController& p
 }
 
 void BuildSettings(World& world, GameObject& canvas) {
-    engine::Image& content = HudKit::Picture(world, canvas, "SettingPanelContent", "panel_dark", {300.0f, 650.0f},
-                                             {300.0f, 140.0f});
+    // The open panel sits beside its button and ends short of the banner strip, so
+    // both toggles stay whole under a banner.
+    engine::Image& content = HudKit::Picture(world, canvas, "SettingPanelContent", "panel_dark", {268.0f, 650.0f},
+                                             {240.0f, 140.0f});
     engine::Button& music = HudKit::IconButton(world, content.gameObject(), "musicBgButton", "circle_blue", "music",
-                                               {-70.0f, -6.0f}, 96.0f);
+                                               {-56.0f, -6.0f}, 96.0f);
     engine::Button& sound = HudKit::IconButton(world, content.gameObject(), "soundButton", "circle_blue", "sound",
-                                               {70.0f, -6.0f}, 96.0f);
+                                               {56.0f, -6.0f}, 96.0f);
     engine::Button& toggle = HudKit::IconButton(world, canvas, "settingButton", "circle_grey", "settings",
                                                 {76.0f, 630.0f}, 96.0f);
     auto& panel = toggle.gameObject().Add<SettingPanel>();

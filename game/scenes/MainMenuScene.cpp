@@ -135,7 +135,6 @@ void BuildMenuInterface(World& world) {
                                        Color::Rgb8(255, 90, 90));
 
     BuildMenuRewards(world, canvas);
-    GameObject& loading = BuildLoadingOverlay(world, canvas);
 
     home.EndlessBtn = endless.gameObject();
     home.EndlessLockBtn = endlessLocked;
@@ -146,10 +145,12 @@ void BuildMenuInterface(World& world) {
     menu.endlessButton = play;
     menu.arenaButton = endless;
     menu.shopButton = shop;
-    menu.loadingGo = loading;
     menu.testGo = test.gameObject();
     spin.onClick.Add(&menu, &MainMenuUI::SpinButtonClicked);
     BuildMenuServices(world, canvas, coins.gameObject());
+    // Built last, so it is drawn over every control of the menu and catches every
+    // tap meant for one while the next scene loads.
+    menu.loadingGo = BuildLoadingOverlay(world, canvas);
 }
 
 void BuildMainMenu(World& world) {

@@ -131,6 +131,8 @@ void BuildSkillIcons(World& world, GameObject& panel) {
         image.raycastTarget = true;
         auto& handler = icon.Add<DragHandler>();
         handler.info = skill.SkillName;
+        // Pressed (not dragged), the icon picks its skill for a slot: the keys' way.
+        handler.pickButton = HudKit::Pressable(icon, image);
         CountBadge(world, icon, {44.0f, 42.0f}, handler.numberText);
         HudKit::Label(world, icon, "Name", skill.SkillName, {0.0f, 74.0f}, {140.0f, 28.0f}, 20.0f);
     }
@@ -144,6 +146,7 @@ void BuildSlots(World& world, GameObject& panel) {
         face.raycastTarget = true;
         auto& slot = frame.Add<DragSlot>();
         slot.SlotIndex = i;
+        slot.placeButton = HudKit::Pressable(frame, face);
         slot.slotImage = HudKit::Picture(world, frame, "SlotImage", "", {}, {kSkillIcon, kSkillIcon});
         HudKit::Label(world, frame, "SlotLabel", "SLOT " + std::to_string(i + 1), {0.0f, 96.0f}, {150.0f, 30.0f}, 22.0f,
                       kSubtle);

@@ -35,6 +35,7 @@ void PurchaseIAP::StartPayment(const std::string& productId, engine::ProductType
     if (client_) {
         for (const engine::StoreProduct& product : client_->Products()) {
             if (product.type == productType && product.isActive) {
+                if (observer_) observer_->Awaiting(productId);
                 client_->AddPayment(productId);
                 return;
             }

@@ -1,9 +1,11 @@
 #include "game/services/TransactionObserverIAP.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
-#include "engine/services/MessageDialog.h"
 #include "game/core/Wallet.h"
 #include "game/services/CoinPacks.h"
+#include "game/ui/PurchaseNotice.h"
 
 namespace brawler {
 
@@ -11,6 +13,10 @@ using engine::TransactionState;
 
 void TransactionObserverIAP::OnTransactionUpdated(const engine::StoreTransaction& transaction) {
     PrintTransactionInfo(transaction);
+    const CoinPacks::Pack* pack = CoinPacks::ForProduct(transaction.productId);
+    const bool paid = transaction.state == TransactionState::Purchased || transaction.state == TransactionState::Restored;
+    PurchaseNotice::Show("Transaction Updated.", NoticeText(transaction), pack && paid ? pack->coins : 0,
+                         Answers(transaction));
     switch (transaction.state) {
     case TransactionState::Purchased:
     case TransactionState::Restored:
@@ -31,8 +37,20 @@ void TransactionObserverIAP::PrintTransactionInfo(const engine::StoreTransaction
     engine::Log::Info("transaction.State: " + state);
     engine::Log::Info("transaction.ProductId: " + transaction.productId);
     engine::Log::Info("transaction.Timestamp: " + engine::StoreTransaction::FormatTime(transaction.timestamp));
-    engine::MessageDialog::Show("Transaction Updated.", "ProductId: " + transaction.productId +
-                                                            ". TransactionId: " + transaction.id + ". State: " + state);
+}
+
+std::string TransactionObserverIAP::NoticeText(const engine::StoreTransaction& transaction) {
+    const auto sentence = [](const std::string& text) { return text.ends_with('.') ? text : text + "."; };
+    return sentence("ProductId: " + transaction.productId) + " " + sentence("TransactionId: " + transaction.id) +
+           " State: " + engine::TransactionStateName(transaction.state);
+}
+
+bool TransactionObserverIAP::Answers(const engine::StoreTransaction& transaction) {
+    const auto it = std::find(awaited_.begin(), awaited_.end(), transaction.productId);
+    if (it == awaited_.end()) return false;
+    // A deferred payment is still awaited: its end comes later.
+    if (transaction.state != TransactionState::Deferred) awaited_.erase(it);
+    return true;
 }
 
 bool TransactionObserverIAP::UnlockProduct(const engine::StoreTransaction& transaction) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/services/InAppClient.h"
 #include "engine/services/TransactionObserver.h"
@@ -20,6 +21,13 @@ public:
     void OnTransactionUpdated(const engine::StoreTransaction& transaction) override;
     void OnRestoreTransactionsComplete(const engine::ServiceResult& result) override;
     void PrintTransactionInfo(const engine::StoreTransaction& transaction) const;
+    // A payment this copy of the game started: its update holds the screen with its
+    // notice; an update nobody here asked for (another copy's purchase delivered
+    // again) only passes by.
+    void Awaiting(const std::string& productId) { awaited_.push_back(productId); }
+    // The store's text of an update: "ProductId: …. TransactionId: …. State: …",
+    // with one full stop after an id that ends in one.
+    static std::string NoticeText(const engine::StoreTransaction& transaction);
     // Whether the transaction's coins are in the balance now (paid by this call or
     // before), or it sells no pack; false only when the credit could not be stored.
     bool UnlockProduct(const engine::StoreTransaction& transaction) const;
@@ -28,8 +36,11 @@ public:
 
 private:
     void Finish(const engine::StoreTransaction& transaction) const;
+    // Whether the update answers a payment started here (and no longer awaited then).
+    bool Answers(const engine::StoreTransaction& transaction);
 
     std::weak_ptr<engine::InAppClient> client_;
+    std::vector<std::string> awaited_;
 };
 
 } // namespace brawler

@@ -10,12 +10,14 @@ namespace brawler {
 
 // The drag state of the skill-slot dialog: the ghost icon that follows the finger
 // (hidden except during a drag) and the name of the skill being dragged, empty when
-// none is.
+// none is; and the skill picked by a press on its icon (Enter, a gamepad's A, a
+// tap), waiting for a press on a slot, empty when none is.
 class DragController : public engine::Component {
 public:
     static constexpr engine::PerProcess<engine::Ref<DragController>, "DragController::Instance"> Instance{};
     engine::Ref<engine::GameObject> DragObject;
     std::string DragSkill;
+    std::string PickedSkill;
 
     void Awake() override;
 };

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Outline.h"
 #include "game/shop/DragController.h"
 #include "game/shop/SkillManager.h"
+#include "game/ui/HudKit.h"
 
 namespace brawler {
 
@@ -18,6 +20,7 @@ bool DragHandler::Draggable() const {
 }
 
 void DragHandler::Start() {
+    if (pickButton) pickButton->onClick.Add(this, &DragHandler::OnPick);
     const SkillInfo* skill = Skill();
     if (!skill) return;
     auto* image = gameObject().Get<engine::Image>();
@@ -26,6 +29,25 @@ void DragHandler::Start() {
     const bool locked = skill->Islock();
     if (image) image->SetSprite(locked ? skill->DisalbeIcon : skill->Icon);
     if (badge) badge->SetActive(!locked);
+}
+
+void DragHandler::OnDestroy() {
+    if (pickButton) pickButton->onClick.Remove(this, &DragHandler::OnPick);
+}
+
+void DragHandler::OnPick() {
+    DragController* controller = DragController::Instance.Get();
+    if (!Draggable() || !controller) return;
+    controller->PickedSkill = controller->PickedSkill == info ? std::string() : info;
+}
+
+void DragHandler::Update() {
+    // The rim follows the pick, whoever changed it (a slot that took it, another icon).
+    const DragController* controller = DragController::Instance.Get();
+    const bool picked = controller && !info.empty() && controller->PickedSkill == info;
+    auto* rim = gameObject().Get<engine::Outline>();
+    if (rim) rim->SetEnabled(picked);
+    else if (picked) gameObject().Add<engine::Outline>(HudKit::kGold, engine::Vec2{6.0f, 6.0f});
 }
 
 void DragHandler::OnBeginDrag(const engine::PointerEventData&) {
@@ -39,6 +61,7 @@ void DragHandler::OnBeginDrag(const engine::PointerEventData&) {
         ghost->transform().SetPosition(transform().position());
     }
     controller->DragSkill = skill->SkillName;
+    controller->PickedSkill.clear();
     startPosition = transform().position();
 }
 

@@ -11,6 +11,7 @@ namespace brawler {
 
 void DragSlot::Start() {
     if (closeButton) closeButton->onClick.Add(this, &DragSlot::OnCloseClick);
+    if (placeButton) placeButton->onClick.Add(this, &DragSlot::OnPlaceClick);
     const SkillManager* manager = SkillManager::Instance();
     if (!manager) return;
     try {
@@ -23,6 +24,7 @@ void DragSlot::Start() {
 
 void DragSlot::OnDestroy() {
     if (closeButton) closeButton->onClick.Remove(this, &DragSlot::OnCloseClick);
+    if (placeButton) placeButton->onClick.Remove(this, &DragSlot::OnPlaceClick);
 }
 
 void DragSlot::Display(const SkillInfo* sInfo) {
@@ -43,11 +45,24 @@ void DragSlot::Display(const SkillInfo* sInfo) {
 
 void DragSlot::OnDrop(const engine::PointerEventData&) {
     const DragController* controller = DragController::Instance.Get();
+    if (controller) Place(controller->DragSkill);
+}
+
+void DragSlot::OnPlaceClick() {
+    DragController* controller = DragController::Instance.Get();
+    if (!controller || controller->PickedSkill.empty()) return;
+    const std::string picked = controller->PickedSkill;
+    controller->PickedSkill.clear();
+    Place(picked);
+}
+
+// A dropped skill and a picked one take the same way in.
+void DragSlot::Place(const std::string& skillName) {
     const SkillManager* manager = SkillManager::Instance();
-    if (!controller || controller->DragSkill.empty() || !manager) return;
-    const SkillInfo* dragged = manager->GetSkillInfoByName(controller->DragSkill);
-    OnDropSkill.Invoke(dragged);
-    SetSkillInfo(dragged);
+    if (skillName.empty() || !manager) return;
+    const SkillInfo* skill = manager->GetSkillInfoByName(skillName);
+    OnDropSkill.Invoke(skill);
+    SetSkillInfo(skill);
 }
 
 void DragSlot::SetSkillInfo(const SkillInfo* sInfo) {

@@ -15,8 +15,10 @@ namespace brawler {
 class SkillInfo;
 
 // One of the three skill-slot frames of the slot dialog. A skill dropped on it is
-// placed in slot SlotIndex unless it already sits in a slot; the close button empties
-// it. It shows the stored slot when it starts and after every change.
+// placed in slot SlotIndex unless it already sits in a slot; so is a skill picked on
+// its icon when the slot itself is pressed (the keyboard's and gamepad's way). The
+// close button empties it. It shows the stored slot when it starts and after every
+// change.
 class DragSlot : public engine::Component, public engine::DropHandler {
 public:
     static constexpr engine::PerProcess<engine::Event<const SkillInfo*>, "DragSlot::OnDropSkill"> OnDropSkill{};
@@ -24,6 +26,7 @@ public:
     engine::Ref<engine::Image> slotImage;
     int SlotIndex = 0;
     engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Button> placeButton;
     engine::Ref<engine::Text> numberText;
     std::string info;   // the SkillName shown, empty when the slot is free
 
@@ -31,9 +34,13 @@ public:
     void OnDestroy() override;
 
     void OnDrop(const engine::PointerEventData& data) override;
+    void OnPlaceClick();
     void Display(const SkillInfo* sInfo);
     void SetSkillInfo(const SkillInfo* sInfo);
     void OnCloseClick();
+
+private:
+    void Place(const std::string& skillName);
 };
 
 } // namespace brawler

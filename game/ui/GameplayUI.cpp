@@ -45,8 +45,14 @@ void GameplayUI::OnDestroy() {
 }
 
 void GameplayUI::Update() {
-    // On a desktop, Escape pauses a level under way and resumes it again.
-    if (!engine::Input::KeyDown(engine::Key::Escape) || !pauseDialog) return;
+    // On a desktop, Escape pauses a level under way and resumes it again; over the
+    // level map it goes back to the menu, as the map's home button does.
+    if (!engine::Input::KeyDown(engine::Key::Escape)) return;
+    if (IsShown(selectMapDialog)) {
+        OnBackButtonClick();
+        return;
+    }
+    if (!pauseDialog) return;
     if (pauseDialog->IsOpen()) pauseDialog->OnResumeButtonClicked();
     else if (CanPause()) OnPauseButtonClicked();
 }

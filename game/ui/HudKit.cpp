@@ -57,9 +57,13 @@ engine::Button& HudKit::Button(engine::World& world, engine::GameObject& parent,
     engine::GameObject& o = Node(world, parent, name, position);
     auto& image = o.Add<engine::Image>(face);
     image.size = size;
-    auto& button = o.Add<engine::Button>();
-    button.targetGraphic = image;
-    o.Add<SoundClickButton>();
+    return Pressable(o, image);
+}
+
+engine::Button& HudKit::Pressable(engine::GameObject& object, engine::Image& face) {
+    auto& button = object.Add<engine::Button>();
+    button.targetGraphic = face;
+    object.Add<SoundClickButton>();
     return button;
 }
 

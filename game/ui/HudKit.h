@@ -46,6 +46,9 @@ public:
     // A raised face that clicks, with the click sound.
     static engine::Button& Button(engine::World& world, engine::GameObject& parent, const std::string& name,
                                   const std::string& face, engine::Vec2 position, engine::Vec2 size);
+    // Makes an object with a face a button (with the click sound), so a press, Tab
+    // and Enter reach it.
+    static engine::Button& Pressable(engine::GameObject& object, engine::Image& face);
     // A round button with a centred icon.
     static engine::Button& IconButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                                       const std::string& face, const std::string& icon, engine::Vec2 position,

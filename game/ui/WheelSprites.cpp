@@ -77,8 +77,9 @@ void PaintCoinAt(const SpritePen& pen, const Rect& r) {
     }
 }
 
-// A pile of coins over the amount's digits: the pile grows with the prize.
-void PaintPrize(const SpritePen& pen, int amount) {
+// A pile of coins over the amount's digits (or, for the prize dialog that says the
+// amount in words, without them): the pile grows with the prize.
+void PaintPrize(const SpritePen& pen, int amount, bool digitsToo) {
     const Rect f = pen.Frame();
     const int coins = std::clamp(amount / 50, 1, 4);
     const float coinSide = f.w * 0.42f;
@@ -87,6 +88,7 @@ void PaintPrize(const SpritePen& pen, int amount) {
         const float y = f.y + f.h * 0.3f - float(i % 2) * coinSide * 0.12f;
         PaintCoinAt(pen, Rect::FromCenter({x, y}, {coinSide, coinSide}));
     }
+    if (!digitsToo) return;
     const std::string digits = std::to_string(amount);
     const float digitH = f.h * 0.34f;
     const float digitW = digitH * engine::NumberSprites::kDigitAspect;
@@ -126,15 +128,20 @@ void PaintNoAds(const SpritePen& pen) {
 
 } // namespace
 
+std::string WheelSprites::PileSprite(int amount) { return "wheel_pile_" + std::to_string(amount); }
+
 void WheelSprites::Register() {
     if (engine::SpriteLibrary::Has("wheel_sector")) return;
     engine::SpriteLibrary::Register(engine::Sprite("wheel_sector", PaintSector));
     engine::SpriteLibrary::Register(engine::Sprite("wheel_rim", PaintRim));
     engine::SpriteLibrary::Register(engine::Sprite("wheel_hub", PaintHub));
     engine::SpriteLibrary::Register(engine::Sprite("wheel_pointer", PaintPointer, 0.8f));
-    for (int amount : {50, 100, 150, 200})
+    for (int amount : {50, 100, 150, 200}) {
         engine::SpriteLibrary::Register(engine::Sprite(
-            "wheel_prize_" + std::to_string(amount), [amount](const SpritePen& pen) { PaintPrize(pen, amount); }));
+            "wheel_prize_" + std::to_string(amount), [amount](const SpritePen& pen) { PaintPrize(pen, amount, true); }));
+        engine::SpriteLibrary::Register(
+            engine::Sprite(PileSprite(amount), [amount](const SpritePen& pen) { PaintPrize(pen, amount, false); }));
+    }
     engine::SpriteLibrary::Register(engine::Sprite("wheel_clover", PaintClover));
     engine::SpriteLibrary::Register(engine::Sprite("wheel_noads", PaintNoAds));
 }

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+
 #include "app/Options.h"
 #include "app/UiDump.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "menu/RewardsFixture.h"
 #include "support/TestNames.h"
 
@@ -71,6 +78,24 @@ TEST_F(UiDumpTest, ListsEveryActiveWidgetWithItsPathTextAndRect) {
     EXPECT_TRUE((*button)["interactable"].get<bool>());
     EXPECT_GT((*button)["rect"]["w"].get<float>(), 64.0f);
     for (const auto& w : dump) EXPECT_NE(w["name"], "SpinGiftDialog") << "inactive widgets are left out";
+}
+
+TEST_F(UiDumpTest, MarksTheOneWidgetThatHoldsTheFocus) {
+    Load("MainMenu");
+    const auto focusedNames = [] {
+        std::vector<std::string> names;
+        for (const auto& w : brawler::UiDump::Collect())
+            if (w["focused"].get<bool>()) names.push_back(w["name"]);
+        return names;
+    };
+    EXPECT_TRUE(focusedNames().empty()) << "no focus before a key";
+    game().Step([] {
+        engine::Input::FeedKeyDown(engine::Key::Tab);
+        engine::Input::FeedKeyUp(engine::Key::Tab);
+    });
+    const engine::Button* focused = engine::FocusNavigator::Focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focusedNames(), (std::vector<std::string>{focused->gameObject().Name()}));
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/Application.h"
+#include "app/HeadlessRun.h"
 #include "app/RunReport.h"
 #include "app/ScratchFolder.h"
 #include "engine/core/Log.h"
@@ -56,27 +55,7 @@ TEST(RunReport, WriteLeavesTheJsonInTheFileAndAFolderThatIsNotThereIsAFailure) {
     EXPECT_TRUE(log.Has("Cannot write the report to " + nowhere));
 }
 
-// The program itself, in this process: a short headless run with a store of its own.
-class HeadlessRun : public ::testing::Test {
-protected:
-    // A run stops on Ctrl-C by its own handler; the test program stops the usual way again.
-    void TearDown() override {
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-    }
-    int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"brawler", "--headless", "--store", folder_.File("store.db")});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        return brawler::RunApplication(int(args.size()), argv.data());
-    }
-    json Report() const { return json::parse(folder_.Read("report.json")); }
-    std::string ReportPath() const { return folder_.File("report.json"); }
-
-private:
-    app_test::ScratchFolder folder_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-};
+using app_test::HeadlessRun;
 
 TEST_F(HeadlessRun, AMenuRunReportsItsSceneFramesAndGameTime) {
     ASSERT_EQ(Run({"--seed", "7", "--frames", "30", "--report", ReportPath()}), 0);
@@ -105,7 +84,7 @@ TEST_F(HeadlessRun, AWonLevelReportsTheWinTheKillsAndTheCoinsPaid) {
 }
 
 TEST_F(HeadlessRun, AReportThatCannotBeWrittenFailsTheRun) {
-    EXPECT_EQ(Run({"--frames", "1", "--report", ReportPath() + "/no-such-folder/report.json"}), 1);
+    EXPECT_EQ(Run({"--frames", "1", "--report", ReportPath() + "/no-such-folder/report.json"}), 2);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Widget.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPlayer.h"
 #include "game/boss/WaveUI.h"
@@ -14,6 +15,7 @@
 #include "game/core/Wallet.h"
 #include "game/endless/EndlessBossSceneController.h"
 #include "game/endless/EndlessDialog.h"
+#include "game/endless/EndlessRun.h"
 #include "game/endless/EndlessSceneController.h"
 #include "game/endless/EndlessUI.h"
 #include "scenes/SceneRunner.h"
@@ -158,6 +160,24 @@ TEST_F(EndlessRunTest, TheFirstFailedRowEndsTheRunAndPaysOnce) {
     run.StepSeconds(3);
     EXPECT_EQ(Coins(), 225);
     EXPECT_EQ(Wave(), 15);
+}
+
+TEST_F(EndlessRunTest, TheGameOverButtonsSitInsideThePanel) {
+    Enter("Endless", 1);
+    AutoPlayer::SetMode("idle");
+    ASSERT_TRUE(run.StepUntil([] { return GameSetup::ResultSettled(); }, 60));
+    run.StepSeconds(1); // the dialog has scaled in
+    engine::GameObject* dialog = engine::EventSystem::FindByName("EndlessDialog");
+    ASSERT_NE(dialog, nullptr);
+    const engine::Rect panel = dialog->FindChild("Panel")->Get<engine::Widget>()->CanvasRect();
+    // Clear of the panel's rim, not just inside its rectangle.
+    constexpr float kRim = 14.0f;
+    for (const char* name : {"x2Button", "homeButton", "replayButton", "shopButton"}) {
+        const engine::Rect r = dialog->FindChild(name)->Get<engine::Widget>()->CanvasRect();
+        EXPECT_GE(r.x, panel.x + kRim) << name;
+        EXPECT_LE(r.x + r.w, panel.x + panel.w - kRim) << name;
+        EXPECT_LE(r.y + r.h, panel.y + panel.h - kRim) << name;
+    }
 }
 
 struct DoubleCase {
@@ -337,6 +357,19 @@ TEST_F(EndlessRunTest, TheMenusEndlessEntryStartsARunAtWaveOne) {
     ASSERT_TRUE(run.StepUntil([] { return Scene() == "Endless"; }, 10));
     EXPECT_EQ(Wave(), 0);
     ASSERT_TRUE(WaitForWave(1, 5));
+}
+
+// Another copy of the game on the same save runs its own endless run and writes its
+// waves to the store: this run counts on from its own wave and is paid for it.
+TEST_F(EndlessRunTest, ARunIsPaidForItsOwnWavesWhateverAnotherCopyStores) {
+    Enter("Endless", 4);
+    ASSERT_TRUE(WaitForWave(5, 5));
+    GameInfo::EndlessWave().Value(30);  // the other copy's run
+    run.StepSeconds(0.5f);
+    EXPECT_EQ(EndlessRun::Wave(), 5);
+    KillFighter();
+    ASSERT_TRUE(run.StepUntil([] { return GameSetup::ResultSettled(); }, 10));
+    EXPECT_EQ(Coins(), 5 * EndlessDialog::COIN_PER_WAVE);
 }
 
 TEST_F(EndlessRunTest, TheShopButtonOpensTheShopWithTheRunPaid) {

@@ -1,11 +1,15 @@
 #include <cmath>
 #include <random>
+#include <string>
 
+#include "app/ScratchFolder.h"
 #include "engine/core/Random.h"
+#include "engine/store/SqliteStore.h"
 #include "game/core/GameInfo.h"
 #include "game/menu/SpinController.h"
 #include "game/menu/SpinGiftDialog.h"
 #include "game/menu/SpinItem.h"
+#include "game/ui/WheelSprites.h"
 #include "menu/RewardsFixture.h"
 
 namespace rewards_test {
@@ -44,6 +48,23 @@ TEST_F(LuckyWheelTest, AFreshInstallsFirstSpinPaysThePrizeShownAndIsSpent) {
     EXPECT_EQ(Wallet::Balance() - before, brawler::SpinItemCoins(prize));
     EXPECT_EQ(Wallet::Owed(), 0);
     EXPECT_FALSE(Shown("SpinGiftOverlay"));
+}
+
+// The prize dialog says a coin prize once, in its text: its picture is the pile
+// without the sector's digits. The other prizes keep the sector's picture.
+TEST_F(LuckyWheelTest, ThePrizeDialogSaysTheAmountOnce) {
+    SpinController& wheel = Open();
+    auto* dialog = world().FindObjectOfType<brawler::SpinGiftDialog>(true);
+    ASSERT_NE(dialog, nullptr);
+    for (const auto& item : wheel.wheelItems) {
+        dialog->Show(*item);
+        const int coins = brawler::SpinItemCoins(item->Type);
+        const std::string expected =
+            coins > 0 ? brawler::WheelSprites::PileSprite(coins) : item->spinIcon->sprite;
+        EXPECT_EQ(dialog->iconImage->sprite, expected) << brawler::SpinItemText(item->Type);
+        EXPECT_EQ(dialog->descriptionText->text, brawler::SpinItemText(item->Type));
+        dialog->Hide();
+    }
 }
 
 TEST_F(LuckyWheelTest, TheWheelStopsWithThePickedSectorUnderThePointer) {
@@ -123,6 +144,22 @@ TEST_F(LuckyWheelTest, LeavingWhileTheWheelTurnsKeepsThePrizeOwedUntilPaid) {
     EXPECT_EQ(Wallet::Owed(), 0);
     EXPECT_EQ(Wallet::Balance(), brawler::SpinItemCoins(prize));
     EXPECT_FALSE(SpinController::CanSpin());
+}
+
+// Two copies of the game on one save, both with the wheel open: the one that spins
+// second finds the spin spent in the store and neither turns nor owes a prize.
+TEST_F(LuckyWheelTest, ASpinTheOtherCopySpentMeanwhileTurnsNothingAndOwesNothing) {
+    const app_test::ScratchFolder folder("spent-spin");
+    engine::SettingsStore::Install(engine::SqliteStore::Open(folder.File("save.db")));
+    SpinController& wheel = Open();
+    ASSERT_TRUE(SpinController::CanSpin());
+    engine::SqliteStore::Open(folder.File("save.db"))->SetString("CanSpin", R"({"value":false})");
+    EXPECT_TRUE(Click("spinButton"));
+    game().StepSeconds(6.0f);
+    EXPECT_FALSE(wheel.IsRotating);
+    EXPECT_FALSE(Shown("SpinGiftDialog/okButton"));
+    EXPECT_EQ(Wallet::Owed(), 0);
+    EXPECT_EQ(Wallet::Balance(), 0);
 }
 
 // Draws from the game's generator; the pick must use exactly ten of them.

@@ -54,6 +54,9 @@ protected:
         brawler::DayChecker::SetDateSource([this] { return today_; });
         engine::NotificationClient::SetClock([this] { return wallNow_; });
         brawler::TimeManager::SetServiceUrl("");
+        // The machine's clock bounds which network times are believed; a test's own
+        // keeps the game's answers from depending on the day the suite runs.
+        brawler::TimeManager::SetMachineClock([this] { return wallNow_; });
         runner_ = std::make_unique<testing_support::SceneRunner>();
         log_ = std::make_unique<engine::LogCapture>();
     }
@@ -62,6 +65,7 @@ protected:
         runner_.reset();
         brawler::DayChecker::SetDateSource(nullptr);
         engine::NotificationClient::SetClock(nullptr);
+        brawler::TimeManager::SetMachineClock(nullptr);
         brawler::TimeManager::SetServiceUrl("");
     }
 

@@ -463,4 +463,51 @@ TEST_F(WindowedRender, ScreenshotIsTheCanvasWithoutBars) {
     std::filesystem::remove(path);
 }
 
+// The window goes from 800x450 to other shapes, fullscreen and back: after each
+// change (laid out as the app does on the size event) the canvas fills the largest
+// centred 16:9 box, SDL's mouse mapping agrees with it, and the window shows the
+// canvas's far corner at the box's far corner, bars outside.
+TEST_F(WindowedRender, TheLetterboxFollowsEverySizeChange) {
+    auto renderer = Open(800, 450);
+    if (!renderer) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SDL_Window* window = renderer->Window();
+    DrawList list;
+    list.FillRect({1180, 620, 100, 100}, Color{1, 0, 0, 1});
+    const auto expectFits = [&](const std::string& step) {
+        SDL_PumpEvents();
+        renderer->WindowSizeChanged();
+        renderer->Render(list, kClear);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        const Rect box = renderer->Letterbox();
+        const float scale = std::min(float(w) / 1280.0f, float(h) / 720.0f);
+        EXPECT_NEAR(box.w, 1280.0f * scale, 1.0f) << step;
+        EXPECT_NEAR(box.h, 720.0f * scale, 1.0f) << step;
+        EXPECT_NEAR(box.x, (float(w) - box.w) * 0.5f, 1.0f) << step;
+        EXPECT_NEAR(box.y, (float(h) - box.h) * 0.5f, 1.0f) << step;
+        const Vec2 farCorner = renderer->RawWindowToCanvas({box.x + box.w - 1.0f, box.y + box.h - 1.0f});
+        EXPECT_NEAR(farCorner.x, 1280.0f, 3.0f) << step;
+        EXPECT_NEAR(farCorner.y, 720.0f, 3.0f) << step;
+        // What the window holds, where it can be read (a software window).
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        if (!shown || shown->w != w || shown->h != h) return;
+        const SurfacePtr rgba(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_RGBA32, 0));
+        ASSERT_TRUE(rgba);
+        SCOPED_TRACE(step);
+        ExpectColor(*rgba, int(box.x + box.w) - 4, int(box.y + box.h) - 4, {255, 0, 0}, 40);
+        ExpectColor(*rgba, int(box.x) + 4, int(box.y) + 4, {20, 30, 60}, 40);
+        if (box.x >= 4.0f) ExpectColor(*rgba, int(box.x) - 3, int(box.y + box.h) - 4, {0, 0, 0}, 4);
+        if (box.y >= 4.0f) ExpectColor(*rgba, int(box.x + box.w) - 4, int(box.y) - 3, {0, 0, 0}, 4);
+    };
+    expectFits("800x450");
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1000, 1000}, {1600, 600}, {1280, 720}, {800, 450}}) {
+        SDL_SetWindowSize(window, w, h);
+        expectFits(std::to_string(w) + "x" + std::to_string(h));
+    }
+    renderer->ToggleFullscreen();
+    expectFits("fullscreen");
+    renderer->ToggleFullscreen();
+    expectFits("back from fullscreen");
+}
+
 } // namespace

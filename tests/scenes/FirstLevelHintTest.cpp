@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/EventSystem.h"
+#include "game/combat/GameManager.h"
+#include "game/core/GameInfo.h"
+#include "game/core/LevelManager.h"
+#include "game/core/Logic.h"
 #include "game/presentation/FirstLevelHint.h"
 #include "scenes/SceneRunner.h"
 
@@ -32,7 +38,7 @@ protected:
 TEST_F(FirstLevelHintTest, ShowsOnTheFirstLevelUntilTheFirstHitAndNeverAgain) {
     run.StartLevel(1);
     run.Step();
-    EXPECT_TRUE(HintUp());
+    EXPECT_TRUE(HintUp()) << "a direct start settles the level at once";
     // A miss teaches nothing: the hint stays.
     ASSERT_TRUE(run.StepUntil([] { return GameManager::Instance && GameManager::Instance->IsGameStarted; }, 10));
     run.Step([] { engine::Input::FeedKeyDown(engine::Key::Left); });
@@ -52,6 +58,32 @@ TEST_F(FirstLevelHintTest, OtherLevelsShowNoHint) {
     run.StartLevel(2);
     run.Step();
     EXPECT_FALSE(HintUp());
+}
+
+// A fresh save opens the scene on the level map while the stored choice still reads
+// 1: the hint waits for the level the map starts, and teaches only level 1's rule.
+TEST_F(FirstLevelHintTest, TheMapsPickDecidesTheHint) {
+    struct Case {
+        int picked;
+        bool shown;
+    };
+    for (const Case c : {Case{10, false}, Case{2, false}, Case{1, true}}) {
+        LevelManager::UnlockUpTo(10);
+        LevelManager::ChoiceLevel(1);
+        GameInfo::IsNew().Value(true);
+        Logic::IsEndLess = false;
+        run.Load("GamePlay");
+        run.StepSeconds(1.0f); // the map scales in
+        EXPECT_FALSE(HintUp()) << "not over the map";
+        engine::GameObject* node = engine::EventSystem::FindByName("Level_" + std::to_string(c.picked));
+        ASSERT_NE(node, nullptr) << c.picked;
+        ASSERT_TRUE(engine::EventSystem::Click(*node)) << c.picked;
+        run.Step();
+        EXPECT_EQ(LevelManager::ChoiceLevel(), c.picked);
+        EXPECT_EQ(HintUp(), c.shown) << "picked " << c.picked;
+        ASSERT_TRUE(run.StepUntil([] { return GameManager::Instance && GameManager::Instance->IsGameStarted; }, 10));
+        EXPECT_EQ(HintUp(), c.shown) << "fighting " << c.picked;
+    }
 }
 
 } // namespace

@@ -4,12 +4,17 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Resources.h"
 #include "engine/services/InAppService.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Widget.h"
 #include "game/core/Wallet.h"
 #include "game/services/CoinPacks.h"
 #include "game/services/TransactionObserverIAP.h"
+#include "game/ui/PurchaseNotice.h"
 #include "services/ServicesFixture.h"
 #include "support/TestNames.h"
 
@@ -41,7 +46,7 @@ TEST_F(CoinPackPurchaseTest, BuyingThe26000PackAddsExactly26000AndFinishesTheTra
     EXPECT_TRUE(record[0].finished);
     EXPECT_TRUE(brawler::Wallet::Used(brawler::TransactionObserverIAP::OnceKey(record[0].id)));
     EXPECT_EQ(DialogTexts("Transaction Updated."),
-              std::vector<std::string>{"ProductId: tarnwickbrawler_iap_26000coins.. TransactionId: " + record[0].id +
+              std::vector<std::string>{"ProductId: tarnwickbrawler_iap_26000coins. TransactionId: " + record[0].id +
                                        ". State: Purchased"});
     EXPECT_EQ(log().Count("transaction.State: Purchased"), 1);
 }
@@ -163,6 +168,50 @@ INSTANTIATE_TEST_SUITE_P(KilledBeforeOrAfterTheCredit, CoinPackRedeliveryTest, :
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "AfterTheCredit" : "BeforeTheCredit";
                          });
+
+TEST_F(CoinPackPurchaseTest, TheSheetTellsACoinPackIsConsumable) {
+    const std::vector<std::pair<engine::ProductType, std::string>> notes = {
+        {engine::ProductType::Consumable, "Used up once bought"},
+        {engine::ProductType::NonConsumable, "One-time purchase"},
+        {engine::ProductType::Subscription, "Renews until you cancel it"}};
+    for (const auto& [type, start] : notes)
+        EXPECT_TRUE(std::string(engine::PurchaseSheet::Note(type)).starts_with(start)) << start;
+    Front().IAP2();
+    Frame();
+    EXPECT_EQ(TextOf("purchaseNote"), engine::PurchaseSheet::Note(engine::ProductType::Consumable));
+}
+
+// Two copies of the game on one save: the other copy's purchase, still open, is
+// delivered here at connect. Its notice tells of it without holding the screen, so a
+// press meant for the menu lands there; it goes by itself. This copy's own purchase
+// holds the screen until OK.
+TEST_F(CoinPackPurchaseTest, AnotherCopysPurchaseDeliveredHerePassesWithoutTakingAPress) {
+    engine::InAppService::Record()->Add(k26000, TransactionState::Purchased, 1000);
+    brawler::PurchaseIAP& front = Front();
+    EXPECT_EQ(Coins(), 26000);
+    auto notices = brawler::PurchaseNotice::Open();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_FALSE(notices[0]->Holds());
+    EXPECT_EQ(notices[0]->Coins(), 26000);
+    EXPECT_FALSE(Shown(brawler::PurchaseNotice::kOkButton));
+    for (const engine::Vec2 p : {engine::Vec2{640.0f, 380.0f}, engine::Vec2{640.0f, 200.0f}}) {
+        const engine::Widget* hit = engine::EventSystem::WidgetAt(p);
+        EXPECT_TRUE(!hit || !hit->gameObject().Name().starts_with("purchaseNotice")) << "a tap passes under it";
+    }
+    Seconds(brawler::PurchaseNotice::kPassingSeconds + 0.2f);
+    EXPECT_TRUE(brawler::PurchaseNotice::Open().empty());
+
+    front.IAP1();
+    WaitForStore();
+    notices = brawler::PurchaseNotice::Open();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0]->Holds()) << "asked for here";
+    EXPECT_EQ(notices[0]->Coins(), 5000);
+    Seconds(brawler::PurchaseNotice::kPassingSeconds + 0.2f);
+    EXPECT_EQ(brawler::PurchaseNotice::Open().size(), 1u) << "until OK";
+    ASSERT_TRUE(Click(brawler::PurchaseNotice::kOkButton));
+    EXPECT_TRUE(brawler::PurchaseNotice::Open().empty());
+}
 
 TEST_F(CoinPackPurchaseTest, ARestoredTransactionCreditsOnce) {
     brawler::PurchaseIAP& front = Front();

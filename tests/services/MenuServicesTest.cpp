@@ -28,11 +28,6 @@ protected:
         engine::SceneManager::LoadNow(world(), "MainMenu");
         Frame();
     }
-    std::string TextOf(const std::string& name) const {
-        const engine::GameObject* o = engine::EventSystem::FindByName(name);
-        const auto* text = o ? o->Get<engine::Text>() : nullptr;
-        return text ? text->text : "<none>";
-    }
     // The text of the child of that name under the named object.
     std::string ChildText(const std::string& parent, const std::string& child) const {
         const engine::GameObject* o = engine::EventSystem::FindByName(parent);
@@ -63,7 +58,8 @@ TEST_F(MenuServicesTest, ThePlusBesideTheBalanceOpensThePacksWithTheStoresPrices
     WaitForStore();
     EXPECT_EQ(Coins(), 26000);
     EXPECT_EQ(TextOf("CoinBarValue"), "26000");
-    ASSERT_TRUE(Click(engine::MessageDialog::kOkButton));
+    EXPECT_EQ(TextOf("purchaseNoticeCoins"), "+26000") << "the notice says what the pack brought";
+    ASSERT_TRUE(Click(brawler::PurchaseNotice::kOkButton));
     ASSERT_TRUE(Click("coinPackCloseButton"));
     EXPECT_FALSE(Shown("IAP2"));
 }

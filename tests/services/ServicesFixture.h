@@ -7,7 +7,10 @@
 #include "engine/services/MessageDialog.h"
 #include "engine/services/PurchaseSheet.h"
 #include "engine/services/SocialServices.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/services/PurchaseIAP.h"
+#include "game/ui/PurchaseNotice.h"
 #include "ui_game/HudFixture.h"
 
 namespace services_test {
@@ -32,7 +35,15 @@ protected:
         std::vector<std::string> texts;
         for (const engine::MessageDialog* d : engine::MessageDialog::OpenDialogs())
             if (d->Title() == title) texts.push_back(d->Message());
+        for (const brawler::PurchaseNotice* n : brawler::PurchaseNotice::Open())
+            if (n->Title() == title) texts.push_back(n->Message());
         return texts;
+    }
+    // The text of the active label of that name.
+    static std::string TextOf(const std::string& name) {
+        const engine::GameObject* o = engine::EventSystem::FindByName(name);
+        const auto* text = o ? o->Get<engine::Text>() : nullptr;
+        return text ? text->text : "<none>";
     }
     static void Outcome(engine::StoreOutcome outcome) { engine::InAppService::SetOutcome(outcome); }
 };

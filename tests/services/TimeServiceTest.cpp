@@ -25,7 +25,7 @@ TEST(TimeServer, AnswersTheTimeAsPlainText) {
 }
 
 TEST(TimeServer, TheLocalClockAnswerParses) {
-    EXPECT_TRUE(NetworkTime::Parse(engine::TimeServer::LocalNow()).has_value());
+    EXPECT_TRUE(NetworkTime::Parse(engine::TimeServer::UtcNow()).has_value());
 }
 
 TEST(TimeServer, APortAlreadyTakenIsRefused) {
@@ -140,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"ftp://time.example/", false, "", 0, ""},
                       AddressCase{"http://:80/", false, "", 0, ""},
                       AddressCase{"http://host:99999/", false, "", 0, ""},
-                      AddressCase{"http://host:12ab/", false, "", 0, ""}),
+                      AddressCase{"http://host:12ab/", false, "", 0, ""},
+                      AddressCase{"http://[::1]:8080/now", true, "[::1]", 8080, "/now"},
+                      AddressCase{"http://ti me.example/", false, "", 0, ""},
+                      AddressCase{"http://time.example/a b", false, "", 0, ""},
+                      AddressCase{"http://time.example/a\r\nX-Injected: 1", false, "", 0, ""}),
     AddressName);
 
 struct TimeCase {

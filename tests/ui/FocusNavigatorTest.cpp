@@ -3,6 +3,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/FocusRing.h"
+#include "engine/ui/Text.h"
 #include "ui/UiFixture.h"
 
 namespace ui_test {
@@ -128,6 +130,44 @@ TEST_F(FocusNavigatorTest, AFightKeepsTheArrowKeysUnlessADialogCoversItsStreet) 
     Press(Key::Down);
     EXPECT_EQ(Focused(), "quit");
     FocusNavigator::ReleaseArrows();
+}
+
+TEST_F(FocusNavigatorTest, PanelsSlidOutOfViewTakeNoFocus) {
+    // A closed settings panel below the screen's edge, a side offer slid out to the
+    // left, a button half over the right edge, one folded to nothing: none take a stop.
+    BuildMenu();
+    engine::GameObject& canvas = *world().Find("Canvas");
+    MakeButton(canvas, "belowBottom", {300.0f, 770.0f}, &clicks);
+    MakeButton(canvas, "leftOfScreen", {-200.0f, 400.0f}, &clicks);
+    MakeButton(canvas, "overTheEdge", {1250.0f, 500.0f}, &clicks);
+    MakeButton(canvas, "folded", {640.0f, 600.0f}, &clicks).transform().localScale = {0.0f, 0.0f};
+    world().FlushAwake();
+    Frame();
+    std::vector<std::string> stops;
+    for (int i = 0; i < 8; ++i) {
+        Press(Key::Tab);
+        stops.push_back(Focused());
+    }
+    EXPECT_EQ(stops, (std::vector<std::string>{"play", "spin", "shop", "play", "spin", "shop", "play", "spin"}));
+    Press(Key::Enter);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"spin"}));
+}
+
+TEST_F(FocusNavigatorTest, TheRingGoesRoundACaptionAndABadgeOnTheButton) {
+    engine::GameObject& canvas = MakeCanvas();
+    engine::Button& quit = MakeButton(canvas, "quitButton", {100.0f, 100.0f});
+    engine::GameObject& face = quit.gameObject();
+    engine::GameObject& caption = world().Create("quitLabel", &face);
+    caption.transform().localPosition = {0.0f, 60.0f};
+    caption.Add<engine::Text>("QUIT").size = {120.0f, 30.0f};
+    MakeImage(face, "badge", {70.0f, -40.0f}, {40.0f, 40.0f});
+    // A plain layout box is no part of the look.
+    world().Create("hitPad", &face).Add<engine::Widget>().size = {400.0f, 400.0f};
+    const engine::Rect r = engine::FocusRing::Encircled(face, *face.Get<engine::Widget>());
+    EXPECT_FLOAT_EQ(r.x, -80.0f) << "the face's left edge";
+    EXPECT_FLOAT_EQ(r.y, -60.0f) << "the badge's top";
+    EXPECT_FLOAT_EQ(r.x + r.w, 90.0f) << "the badge's right edge";
+    EXPECT_FLOAT_EQ(r.y + r.h, 75.0f) << "the caption's bottom";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/menu/HomeScripts.h"
 #include "game/menu/MainMenuUI.h"
 #include "game/scenes/MainMenuScene.h"
@@ -71,6 +73,24 @@ TEST_F(HudMainMenuTest, TwoQuickEntryTapsLoadOnlyTheFirstScene) {
     EXPECT_EQ(log().CountPrefix("Scene "), 0);
     EXPECT_FALSE(brawler::Logic::IsEndLess);
     EXPECT_TRUE(GameInfo::IsNew().Value());
+}
+
+TEST_F(HudMainMenuTest, NothingUnderTheLoadingOverlayTakesInput) {
+    StubScene("GamePlay");
+    OpenMenu();
+    ASSERT_TRUE(Click("endlessButton"));
+    ASSERT_TRUE(Shown("loadingGo"));
+    // Every control of the menu, the late-built ones (SHARE, the coin pack) included:
+    // a tap on it lands on the overlay, and the keys find nothing to focus.
+    for (const char* name : {"shareButton", "coinPackButton", "quitButton", "settingButton", "timerButton",
+                             "VideoAds", "leaderboardButton"}) {
+        engine::GameObject* button = engine::EventSystem::FindByName(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(engine::EventSystem::Click(*button)) << name;
+    }
+    EXPECT_TRUE(engine::FocusNavigator::Reachable().empty());
+    Frame();
+    EXPECT_FALSE(Shown("shareCard")) << "no share sheet over the next scene";
 }
 
 TEST_F(HudMainMenuTest, TheLevelEntryOpensTheMap) {

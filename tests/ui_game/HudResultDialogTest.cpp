@@ -299,13 +299,17 @@ TEST_F(HudResultDialogTest, PausingAgainDuringTheCountStopsIt) {
     EXPECT_TRUE(ui().pauseDialog->IsOpen());
 }
 
-TEST_F(HudResultDialogTest, EscapeDoesNotPauseOverTheMapOrAResult) {
+TEST_F(HudResultDialogTest, EscapeOnTheMapGoesBackToTheMenuWithoutPausing) {
     BuildInterface(true);
     ui().ShowMapSelectDialog(true);
     engine::Input::FeedKeyDown(engine::Key::Escape);
     Frame();
-    EXPECT_FALSE(ui().pauseDialog->IsOpen());
+    // The menu's load has cleared the scene; the time scale tells whether it paused.
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Loads("MainMenu"), 1) << "as the map's home button";
+    engine::Input::FeedKeyUp(engine::Key::Escape);
+    Frame();
+    EXPECT_EQ(Loads("MainMenu"), 1) << "one press, one load";
 }
 
 TEST_F(HudResultDialogTest, TheDialogAppearsFromFourTimesItsSizeWithinItsDuration) {

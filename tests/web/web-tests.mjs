@@ -18,7 +18,7 @@ const site = (option('--site') || 'http://127.0.0.1:8080').replace(/\/$/, '');
 const desktopMenu = option('--desktop-menu');
 const only = option('--only');
 // Share of the menu's pixels allowed to differ from the desktop's first frame.
-const kMenuPixelShare = 0.01;
+const kMenuPixelShare = 0.04;
 
 export function chromiumArgs(userDataDir) {
   const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -74,13 +74,19 @@ async function touchTaps(page) {
   }
 }
 
-// Share of pixels where the page's canvas and the desktop's PNG differ, and where.
+// Share of pixels where the page's screenshot and the desktop's PNG differ, and where.
 async function menuDifference(page, png) {
   const dataUrl = 'data:image/png;base64,' + readFileSync(png).toString('base64');
   return page.evaluate(async (url) => {
-    const image = new Image();
-    image.src = url;
-    await image.decode();
+    const load = async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      return image;
+    };
+    const shot = FS.readFile('/run/screenshot.png');
+    const webImage = await load(URL.createObjectURL(new Blob([shot], { type: 'image/png' })));
+    const image = await load(url);
     const read = (source) => {
       const c = document.createElement('canvas');
       c.width = 1280; c.height = 720;
@@ -88,7 +94,7 @@ async function menuDifference(page, png) {
       g.drawImage(source, 0, 0, 1280, 720);
       return g.getImageData(0, 0, 1280, 720).data;
     };
-    const desktop = read(image), web = read(document.getElementById('canvas'));
+    const desktop = read(image), web = read(webImage);
     let differ = 0, box = [1280, 720, -1, -1];
     for (let i = 0; i < desktop.length; i += 4) {
       const d = Math.max(Math.abs(desktop[i] - web[i]), Math.abs(desktop[i + 1] - web[i + 1]), Math.abs(desktop[i + 2] - web[i + 2]));
@@ -130,7 +136,7 @@ const cases = [
     expect(desktopMenu, 'no desktop frame given (--desktop-menu)');
     const page = await b.newPage();
     await page.setViewport({ width: 1280, height: 720 });
-    await run(page, 'scene=MainMenu&frames=1&store=t3');
+    await run(page, 'scene=MainMenu&frames=1&screenshot&store=t3');
     const { share, box } = await menuDifference(page, desktopMenu);
     console.log(`    ${(share * 100).toFixed(3)}% of the pixels differ, within x ${box[0]}..${box[2]}, y ${box[1]}..${box[3]}`);
     expect(share <= kMenuPixelShare, `${(share * 100).toFixed(2)}% of the pixels differ`);

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // Requests under way, by number: the browser's callback carries the number, not a
-// pointer, so an answer after the end of the run finds nothing and is dropped.
+// pointer, so an answer after the end of the process's run finds nothing.
 struct PendingFetches {
     struct Pending {
         std::promise<HttpTextResult> promise;
@@ -51,7 +51,10 @@ void Answered(emscripten_fetch_t* fetch) {
 
 } // namespace
 
-std::future<HttpTextResult> TextFetch::Start(const std::string& url, const HttpLimits& limits) {
+// The cancel flag needs no watching: a given-up request's future is dropped, and its
+// answer finds nothing to fill.
+std::future<HttpTextResult> TextFetch::Start(const std::string& url, const HttpLimits& limits,
+                                             std::shared_ptr<std::atomic<bool>>) {
     PendingFetches& fetches = Fetches();
     const std::intptr_t number = fetches.next++;
     PendingFetches::Pending& pending = fetches.byNumber[number];
@@ -67,12 +70,6 @@ std::future<HttpTextResult> TextFetch::Start(const std::string& url, const HttpL
     attr.onerror = Answered;
     emscripten_fetch(&attr, url.c_str());
     return answer;
-}
-
-void TextFetch::AbandonAll() {
-    for (auto& [number, pending] : Fetches().byNumber)
-        pending.promise.set_value({false, 0, "", "the run ended before the answer came"});
-    Fetches().byNumber.clear();
 }
 
 } // namespace engine

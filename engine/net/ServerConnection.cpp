@@ -1,0 +1,77 @@
+#include "engine/net/ServerConnection.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
+namespace engine {
+namespace {
+
+// Bytes of a file read at a time while it is sent.
+constexpr std::size_t kFileChunk = 64 * 1024;
+
+} // namespace
+
+ServerConnection::ServerConnection(Socket socket, SteadyClock::time_point requestDeadline, std::size_t maxRequestBytes)
+    : socket_(std::move(socket)), accepted_(SteadyClock::now()), deadline_(requestDeadline),
+      maxRequestBytes_(maxRequestBytes) {}
+
+short ServerConnection::Events() const { return reading_ ? POLLIN : POLLOUT; }
+
+ServerConnection::Step ServerConnection::Read() {
+    char chunk[2048];
+    for (;;) {
+        const ssize_t n = ::recv(socket_.Fd(), chunk, sizeof chunk, 0);
+        if (n == 0) return Step::Done;
+        if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Step::More : Step::Done;
+        // Only the head is wanted: the server takes no request bodies.
+        head_.append(chunk, std::size_t(n));
+        const std::size_t end = head_.find("\r\n\r\n");
+        if (end != std::string::npos) {
+            head_.resize(end + 2);
+            return Step::Request;
+        }
+        if (head_.size() > maxRequestBytes_) return Step::Done;
+    }
+}
+
+void ServerConnection::Answer(const HttpAnswer& answer, bool withBody, SteadyClock::time_point stallDeadline) {
+    reading_ = false;
+    deadline_ = stallDeadline;
+    out_ = answer.Head();
+    sent_ = 0;
+    if (!withBody) return;
+    if (answer.file.empty()) {
+        out_ += answer.body;
+        return;
+    }
+    file_.emplace(answer.file, std::ios::binary);
+    fileLeft_ = *file_ ? answer.length : 0;
+}
+
+// Moves the next piece of the file into the send buffer; false when the file cannot
+// be read as far as its length said.
+bool ServerConnection::Refill() {
+    out_.resize(std::size_t(std::min<std::uintmax_t>(kFileChunk, fileLeft_)));
+    sent_ = 0;
+    file_->read(out_.data(), std::streamsize(out_.size()));
+    if (file_->gcount() != std::streamsize(out_.size())) return false;
+    fileLeft_ -= out_.size();
+    return true;
+}
+
+ServerConnection::Step ServerConnection::Write(std::chrono::milliseconds stallTimeout) {
+    for (;;) {
+        if (sent_ == out_.size()) {
+            if (fileLeft_ == 0) return Step::Done;
+            if (!Refill()) return Step::Done;
+        }
+        const ssize_t n = ::send(socket_.Fd(), out_.data() + sent_, out_.size() - sent_, MSG_NOSIGNAL);
+        if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Step::More : Step::Done;
+        sent_ += std::size_t(n);
+        deadline_ = SteadyClock::now() + stallTimeout;
+    }
+}
+
+} // namespace engine

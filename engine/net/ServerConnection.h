@@ -1,0 +1,57 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/net/HttpAnswer.h"
+#include "engine/net/Socket.h"
+
+namespace engine {
+
+// One client of the time server, from its accept to the end of its answer: first the
+// request's head is read (it must be whole, and within its size, by the request
+// deadline), then the answer is written (the client must keep taking it: a stall
+// longer than the stall timeout ends it). Never blocks; the server polls.
+class ServerConnection {
+public:
+    using SteadyClock = std::chrono::steady_clock;
+    enum class Step { More, Request, Done };
+
+    ServerConnection(Socket socket, SteadyClock::time_point requestDeadline, std::size_t maxRequestBytes);
+
+    int Fd() const { return socket_.Fd(); }
+    bool Reading() const { return reading_; }
+    short Events() const;
+    SteadyClock::time_point Accepted() const { return accepted_; }
+
+    // Takes what has arrived: Request once the head is whole (see Head), Done when
+    // the client closed, failed or sent more than it may.
+    Step Read();
+    const std::string& Head() const { return head_; }
+    // Starts sending the answer; the body is left out for a HEAD request.
+    void Answer(const HttpAnswer& answer, bool withBody, SteadyClock::time_point stallDeadline);
+    // Sends what the socket takes: Done once all is sent or the client is gone.
+    Step Write(std::chrono::milliseconds stallTimeout);
+    // Marks it for closing at once.
+    void Finish() { deadline_ = SteadyClock::time_point::min(); }
+    // The moment the connection is given up if nothing happens before.
+    SteadyClock::time_point Deadline() const { return deadline_; }
+
+private:
+    bool Refill();
+
+    Socket socket_;
+    SteadyClock::time_point accepted_;
+    SteadyClock::time_point deadline_;
+    std::size_t maxRequestBytes_;
+    bool reading_ = true;
+    std::string head_;
+    std::string out_;
+    std::size_t sent_ = 0;
+    std::optional<std::ifstream> file_;
+    std::uintmax_t fileLeft_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/PlatformEvents.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderServer.h"
+
+using namespace brawler;
+
+namespace {
+
+// A renderer that only counts the size changes it is told of.
+class CountingRenderer : public engine::Renderer {
+public:
+    explicit CountingRenderer(int& sizeChanges) : sizeChanges_(sizeChanges) {}
+    void Render(const engine::DrawList&, engine::Color) override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+    engine::Vec2 MeasureText(const std::string&, const engine::TextStyle&) override { return {}; }
+    void WindowSizeChanged() override { ++sizeChanges_; }
+
+private:
+    int& sizeChanges_;
+};
+
+class PlatformEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::RenderServer::Install(std::make_unique<CountingRenderer>(sizeChanges));
+        engine::Input::BeginFrame();
+    }
+    void TearDown() override { engine::RenderServer::Install(nullptr); }
+    static SDL_Event Key(Uint32 type, SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = code;
+        e.key.keysym.mod = mod;
+        return e;
+    }
+    static SDL_Event Window(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    }
+    int sizeChanges = 0;
+    PlatformEvents events;
+};
+
+TEST_F(PlatformEventsTest, EverySizeChangeReachesTheRenderer) {
+    struct Case {
+        Uint8 event;
+        int changes;
+    };
+    for (const Case c : {Case{SDL_WINDOWEVENT_SIZE_CHANGED, 1}, Case{SDL_WINDOWEVENT_RESIZED, 1},
+                         Case{SDL_WINDOWEVENT_MOVED, 0}, Case{SDL_WINDOWEVENT_EXPOSED, 0}}) {
+        sizeChanges = 0;
+        events.Handle(Window(c.event));
+        EXPECT_EQ(sizeChanges, c.changes) << int(c.event);
+    }
+}
+
+TEST_F(PlatformEventsTest, F11AndAltEnterAreTheFullscreenKeyAndNotEnter) {
+    for (const SDL_Event& e : {Key(SDL_KEYDOWN, SDLK_F11), Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT)}) {
+        engine::Input::BeginFrame();
+        events.Handle(e);
+        EXPECT_TRUE(engine::Input::KeyDown(engine::Key::F11)) << e.key.keysym.sym;
+        EXPECT_FALSE(engine::Input::KeyDown(engine::Key::Enter)) << "the focused button stays unpressed";
+    }
+    engine::Input::BeginFrame();
+    events.Handle(Key(SDL_KEYDOWN, SDLK_RETURN));
+    EXPECT_TRUE(engine::Input::KeyDown(engine::Key::Enter));
+    EXPECT_FALSE(engine::Input::KeyDown(engine::Key::F11));
+}
+
+} // namespace
