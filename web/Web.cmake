@@ -26,7 +26,7 @@ target_include_directories(brawler PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DI
   ${BRAWLER_WEB_PREFIX}/include ${BRAWLER_WEB_PREFIX}/include/SDL2)
 target_compile_options(brawler PRIVATE ${BRAWLER_WARNINGS} -fexceptions -msimd128)
 target_compile_definitions(brawler PRIVATE BRAWLER_VERSION="${PROJECT_VERSION}" BRAWLER_SOURCE_ASSETS="/assets")
-foreach(lib SDL2_mixer SDL2_image SDL2_ttf freetype SDL2 sqlite3)
+foreach(lib SDL2_mixer SDL2_image SDL2_ttf harfbuzz freetype SDL2 sqlite3)
   target_link_libraries(brawler PRIVATE ${BRAWLER_WEB_PREFIX}/lib/lib${lib}.a)
 endforeach()
 

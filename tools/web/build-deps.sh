@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links (SDL2, SDL2_ttf, SDL2_image, SDL2_mixer,
-# FreeType, SQLite) from Debian's source packages, as static WebAssembly libraries
+# FreeType, HarfBuzz, SQLite) from Debian's source packages, as static WebAssembly libraries
 # into one prefix in the cache folder. A second run finds them and does nothing.
 # Prints the prefix on its last line.
 # usage: tools/web/build-deps.sh
 set -euo pipefail
 
 packages=(emscripten tcl nlohmann-json3-dev dpkg-dev cmake make pkg-config xz-utils)
-sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype sqlite3)
+sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype harfbuzz sqlite3)
 # Bumped whenever the way the libraries are built changes, so old builds are not reused.
-recipe=1
+recipe=2
 
 missing=()
 for p in "${packages[@]}"; do
@@ -93,8 +93,13 @@ ft=$(unpack freetype freetype)
 cmake_build "$ft" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
+# Text is shaped by HarfBuzz as on the desktop (the display face's kerning is in its
+# OpenType tables), so the page's text sets exactly as the desktop's.
+hb=$(unpack harfbuzz harfbuzz)
+cmake_build "$hb" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF
+
 ttf=$(unpack libsdl2-ttf libsdl2-ttf)
-cmake_build "$ttf" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+cmake_build "$ttf" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
 
 img=$(unpack libsdl2-image libsdl2-image)
 # PNG through the bundled stb_image; every other format is off.
