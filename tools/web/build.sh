@@ -4,17 +4,10 @@
 # usage: tools/web/build.sh [BUILD_DIR]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tools/web/packages.sh"
 build_dir=${1:-build-web}
 prefix=$("$top/tools/web/build-deps.sh" | tail -1)
-for p in fontconfig fonts-dejavu-core fonts-league-spartan gzip ccache; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' && continue
-  if [ "$(id -u)" = 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$p" >&2
-  else
-    echo "Missing package: $p (run as root once, or install it with apt-get)" >&2
-    exit 1
-  fi
-done
+ensure_packages fontconfig fonts-dejavu-core fonts-league-spartan gzip ccache
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
 # Compiled objects are cached outside the clone, as the desktop build's are.

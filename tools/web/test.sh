@@ -4,19 +4,11 @@
 # usage: tools/web/test.sh BUILD_DIR
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/tools/web/packages.sh"
 build=$(cd "$1" && pwd)
 start=$(date +%s)
 "$top/tools/web/build.sh" build-web
-for p in chromium nodejs npm; do
-  command -v "${p%js}" >/dev/null 2>&1 && continue
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' && continue
-  if [ "$(id -u)" = 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$p" >&2
-  else
-    echo "Missing package: $p (run as root once, or install it with apt-get)" >&2
-    exit 1
-  fi
-done
+ensure_packages chromium nodejs npm
 # puppeteer-core from the npm registry, pinned by the lock file.
 if [ ! -d "$top/tests/web/node_modules/puppeteer-core" ]; then
   (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error >&2)
