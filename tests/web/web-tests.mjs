@@ -17,8 +17,9 @@ const option = (name) => {
 const site = (option('--site') || 'http://127.0.0.1:8080').replace(/\/$/, '');
 const desktopMenu = option('--desktop-menu');
 const only = option('--only');
-// Share of the menu's pixels allowed to differ from the desktop's first frame.
-const kMenuPixelShare = 0.04;
+// Share of the menu's pixels allowed to differ at all from the desktop's first frame:
+// both draw with the same rasteriser and the same font libraries.
+const kMenuPixelShare = 0.001;
 
 export function chromiumArgs(userDataDir) {
   const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -98,7 +99,7 @@ async function menuDifference(page, png) {
     let differ = 0, box = [1280, 720, -1, -1];
     for (let i = 0; i < desktop.length; i += 4) {
       const d = Math.max(Math.abs(desktop[i] - web[i]), Math.abs(desktop[i + 1] - web[i + 1]), Math.abs(desktop[i + 2] - web[i + 2]));
-      if (d > 24) {
+      if (d > 0) {
         differ++;
         const x = (i / 4) % 1280, y = Math.floor(i / 4 / 1280);
         box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];

@@ -11,20 +11,9 @@ sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype harfbuzz sqlit
 # Bumped whenever the way the libraries are built changes, so old builds are not reused.
 recipe=2
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+. "$(dirname "$0")/packages.sh"
+ensure_packages "${packages[@]}"
 as_root() { [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; }
-if [ ${#missing[@]} -gt 0 ]; then
-  if ! as_root; then
-    echo "Missing packages: ${missing[*]} (run as root once, or install them with apt-get)" >&2
-    exit 1
-  fi
-  echo "Installing: ${missing[*]}" >&2
-  apt-get update -qq >&2
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
-fi
 
 # Source packages come from the same archive as the machine's binary packages: a
 # deb-src entry mirroring each deb entry, added once.
