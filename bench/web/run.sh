@@ -9,6 +9,6 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 log=$(mktemp)
 "$top/tools/web/serve.sh" "$top/build-release/brawler" "$top/build-web" >"$log" &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$log"' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -f "$log"' EXIT
 for _ in $(seq 1 100); do [ -s "$log" ] && break; sleep 0.1; done
 node "$top/bench/web/bench-web.mjs" --site "$(head -1 "$log")"

@@ -55,24 +55,38 @@ function expect(condition, what) {
   if (!condition) throw new Error(what);
 }
 
-// The taps that win level 1 on seed 7, sent as touches at their game times.
+// The taps that win level 1 on seed 7, sent as touches at their game times: each a
+// touchstart and a touchend on the canvas, sent from the page in the animation frame in
+// which the game reaches the tap's time, so that they land on the next frame however
+// busy the machine is (sent from outside they may arrive frames late).
 async function touchTaps(page) {
   const taps = readFileSync(join(here, 'level1-taps.txt'), 'utf8').split('\n')
     .filter((l) => l && !l.startsWith('#')).map((l) => l.trim().split(/\s+/).map(Number));
   await page.waitForFunction(() => window.Module && Module.gameFrames > 0, { timeout: 60000, polling: 50 });
-  const cdp = await page.createCDPSession();
-  let finger = 1;
-  for (const [seconds, x, y] of taps) {
-    // A run that ends early (a lost fight) ends the taps; its report says why.
-    await page.waitForFunction((t) => Module.gameSeconds >= t || document.title.startsWith('brawler: '),
-      { timeout: 60000, polling: 'raf' }, seconds);
-    if ((await page.title()).startsWith('brawler: ')) return;
-    const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width]; });
-    const scale = box[2] / 1280;
-    const point = { x: box[0] + x * scale, y: box[1] + y * scale, id: finger++ };
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  }
+  await page.evaluate((taps) => new Promise((resolve) => {
+    const canvas = document.getElementById('canvas');
+    let next = 0;
+    const touch = (x, y, identifier, type) => {
+      const r = canvas.getBoundingClientRect(), scale = r.width / 1280;
+      const point = new Touch({ identifier, target: canvas, clientX: r.left + x * scale, clientY: r.top + y * scale,
+        pageX: r.left + x * scale, pageY: r.top + y * scale, radiusX: 4, radiusY: 4, force: 1 });
+      const down = type === 'touchstart' ? [point] : [];
+      canvas.dispatchEvent(new TouchEvent(type, { touches: down, targetTouches: down, changedTouches: [point],
+        bubbles: true, cancelable: true }));
+    };
+    const frame = () => {
+      if (document.title.startsWith('brawler: ')) return resolve();
+      while (next < taps.length && Module.gameSeconds >= taps[next][0]) {
+        const [, x, y] = taps[next];
+        next++;
+        touch(x, y, next, 'touchstart');
+        touch(x, y, next, 'touchend');
+      }
+      if (next < taps.length) requestAnimationFrame(frame);
+      else resolve();
+    };
+    requestAnimationFrame(frame);
+  }), taps);
 }
 
 // Share of pixels where the page's screenshot and the desktop's PNG differ, and where.

@@ -7,7 +7,7 @@ game=$1 web_dir=$2 port=${3:-0}
 announce=$(mktemp)
 "$game" time-server --web "$web_dir" --host 127.0.0.1 --port "$port" >"$announce" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$announce"' EXIT INT TERM
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -f "$announce"' EXIT INT TERM
 url=""
 for _ in $(seq 1 50); do
   url=$(sed -n 's/.*web build at \(http:[^ ]*\)$/\1/p' "$announce")

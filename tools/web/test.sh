@@ -20,7 +20,7 @@ SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/brawler" --headless --render
   --screenshot "$work/menu.png" --store "$work/menu.db"
 "$top/tools/web/serve.sh" "$build/brawler" "$top/build-web" >"$site_log" &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 site=""
 for _ in $(seq 1 100); do
   site=$(head -1 "$site_log" 2>/dev/null || true)
