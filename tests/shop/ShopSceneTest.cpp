@@ -101,8 +101,19 @@ TEST_F(ShopSceneTest, AWeaponOfAThousandWithNineHundredNinetyNineAndWithAThousan
             EXPECT_EQ(figures.front()->skeAni->state.Current()->Name(),
                       WeaponManager::Instance()->GetWeaponByID("3").Animations.Idle);
         } else {
-            Play("0 click BuyYesNoDialog/cancelButton\n");
+            // Turned down with the reason, the price in red and the coin packs at hand.
+            ASSERT_TRUE(Confirmation().shortNote);
+            EXPECT_TRUE(Confirmation().shortNote->Shown());
+            EXPECT_EQ(Confirmation().shortNote->Reason(), "Not enough coins");
+            EXPECT_NE(Confirmation().coinText->color(), engine::Color::White());
+            Play("0 click BuyYesNoDialog/getCoinsButton\n");
+            EXPECT_TRUE(Find("coinPackCloseButton")) << "the coin packs are open";
+            Play("0 click coinPackCloseButton\n0 click BuyYesNoDialog/cancelButton\n");
             EXPECT_FALSE(DialogOpen());
+            // Opened again, the dialog starts without the answer.
+            Play("0 click weapon-3\n");
+            EXPECT_FALSE(Confirmation().shortNote->Shown());
+            EXPECT_FALSE(Find("BuyYesNoDialog/getCoinsButton"));
         }
     }
 }
