@@ -16,6 +16,7 @@
 #include "game/services/adscriptload.h"
 #include "game/ui/HudKit.h"
 #include "game/ui/LightSpin.h"
+#include "game/ui/ProgressRing.h"
 
 namespace brawler {
 namespace {
@@ -111,12 +112,15 @@ RewardUIController& BuildRewardPopup(World& world, GameObject*& backdropOut) {
 
 void BuildDailyGift(World& world, GameObject& canvas, RewardUIController& popup, GameObject& backdrop) {
     engine::Button& button = HudKit::IconButton(world, canvas, "timerButton", "circle_purple", "gift", kGiftAt, kRoundSize);
-    // The part of the wait still to run darkens the face, like a clock's hand sweeping.
-    engine::Image& shade = HudKit::Plate(world, button.gameObject(), "_progress", Color(0.05f, 0.04f, 0.12f, 0.55f),
-                                         {}, {kRoundSize * 0.86f, kRoundSize * 0.86f}, kRoundSize * 0.43f);
-    shade.fillMethod = engine::Image::FillMethod::Radial;
-    shade.fillAmount = 0.0f;
-    shade.raycastTarget = false;
+    // The part of the wait still to run: a gold arc round the button that shrinks
+    // back to the top as the countdown under it runs out.
+    GameObject& ringObject = HudKit::Node(world, button.gameObject(), "_progress", {});
+    auto& ring = ringObject.Add<ProgressRing>();
+    ring.size = {kRoundSize + 22.0f, kRoundSize + 22.0f};
+    ring.color = HudKit::kGold;
+    ring.width = 10.0f;
+    ring.fillAmount = 0.0f;
+    engine::Image& shade = ring;
     engine::Image& plate = HudKit::Picture(world, button.gameObject(), "timeLabelPlate", "panel_dark",
                                            {0.0f, kRoundSize * 0.58f}, {150.0f, 42.0f});
     plate.raycastTarget = false;
