@@ -59,6 +59,19 @@ TEST_F(DailyGiftTest, AFreshInstallClaimsAMultipleOfFiveAndWaitsOnTheNetworkTime
     EXPECT_FALSE(Click("timerButton")) << "locked while waiting";
 }
 
+// The gift is owed until its count ends; the balance label rises with the count
+// instead of jumping at its end.
+TEST_F(DailyGiftTest, TheBalanceLabelCountsWithTheGift) {
+    Service().Set("2026-12-25/10:00:00");
+    Wallet::Credit(100);
+    OpenMenu();
+    ASSERT_TRUE(Click("timerButton"));
+    EXPECT_EQ(TextOf("CoinBarValue"), "100");
+    EXPECT_GT(ExpectTheBalanceCountsWithThePopup(100), 20);
+    EXPECT_EQ(TextOf("CoinBarValue"), std::to_string(Wallet::Balance()));
+    EXPECT_GE(Wallet::Balance(), 120);
+}
+
 // Two copies of the game on one save, both showing "CLAIM": the other claims first
 // (its record written here through a second handle on the file). This copy's claim
 // is refused by the stored record and pays nothing; the gift then waits.
