@@ -13,9 +13,9 @@ namespace brawler {
 
 // One level button of the level map. A reached level (the current one included)
 // shows completeSprite and its display number and starts when tapped; a level not
-// yet reached shows lockSprite and does not start: a tap on it shakes it and the map's
-// note says which level opens the way ("Beat level 1.3 first"). Boss levels (LevelManager::IsBossLevel)
-// carry no number.
+// yet reached shows lockSprite and does not start: a tap on it shakes it and the
+// map's note says which level opens the way ("Beat level 1.3 first"). Boss levels
+// (LevelManager::IsBossLevel) carry no number.
 class LevelUIItem : public engine::Component {
 public:
     std::string completeSprite;

@@ -121,7 +121,6 @@ void BuildDailyGift(World& world, GameObject& canvas, RewardUIController& popup,
     ring.color = HudKit::kGold;
     ring.width = 10.0f;
     ring.fillAmount = 0.0f;
-    engine::Image& shade = ring;
     engine::Image& plate = HudKit::Picture(world, button.gameObject(), "timeLabelPlate", "panel_dark",
                                            {0.0f, kRoundSize * 0.58f}, {150.0f, 42.0f});
     plate.raycastTarget = false;
@@ -133,7 +132,7 @@ void BuildDailyGift(World& world, GameObject& canvas, RewardUIController& popup,
     auto& gift = button.gameObject().Add<DailyReward>();
     gift.timeLabel = label;
     gift.timerButton = button;
-    gift._progress = shade;
+    gift._progress = ring;
     gift.rewardUI = popup.gameObject();
     gift.rewardUIBG = backdrop;
     gift.dailyRewardBtn = button.gameObject();

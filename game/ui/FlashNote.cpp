@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 
 namespace brawler {
+
 void FlashNote::Answer(const std::string& reason, engine::GameObject* pressed) {
     if (label) label->SetText(reason);
     gameObject().SetActive(true);
