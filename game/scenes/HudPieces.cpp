@@ -67,14 +67,17 @@ engine::Text& HudPieces::CoinRow(World& world, GameObject& content, float y) {
 }
 
 // The button is greyed while no video has loaded; a press on it then says so
-// rather than nothing.
-void HudPieces::NoVideoAnswer(World& world, GameObject& content, engine::Button& button, Vec2 position) {
-    engine::Text& text = HudKit::Label(world, content, button.gameObject().Name() + "NoVideo", "", position,
-                                       {420.0f, 34.0f}, 28.0f, Color::Rgb8(232, 64, 66), engine::TextAlign::Center,
-                                       0.0f);
-    auto& note = text.gameObject().Add<FlashNote>();
+// rather than nothing, on a plate over the button's own face, where it covers
+// nothing else of the dialog.
+void HudPieces::NoVideoAnswer(World& world, engine::Button& button) {
+    engine::Image& plate = HudKit::Plate(world, button.gameObject(), button.gameObject().Name() + "NoVideo",
+                                         Color::Rgb8(28, 22, 52), {0.0f, -4.0f}, {284.0f, 74.0f}, 26.0f);
+    plate.raycastTarget = false;
+    engine::Text& text = HudKit::Label(world, plate.gameObject(), "noVideoText", "", {}, {270.0f, 40.0f}, 28.0f,
+                                       HudKit::kCream, engine::TextAlign::Center, 0.0f);
+    auto& note = plate.gameObject().Add<FlashNote>();
     note.label = text;
-    text.gameObject().SetActive(false);
+    plate.gameObject().SetActive(false);
     engine::GameObject& pressed = button.gameObject();
     button.onRefused.Add(&note, [&note, &pressed] { note.Answer("No video right now", &pressed); });
 }
@@ -83,7 +86,7 @@ engine::Button& HudPieces::DoubleButton(World& world, GameObject& content, const
     engine::Button& button = HudKit::Button(world, content, name, "button_purple", position, {300.0f, 92.0f});
     HudKit::Picture(world, button.gameObject(), name + "Video", "video", {-70.0f, -5.0f}, {62.0f, 62.0f});
     HudKit::Picture(world, button.gameObject(), name + "X2", "x2", {36.0f, -5.0f}, {96.0f, 64.0f});
-    NoVideoAnswer(world, content, button, position + Vec2{0.0f, -66.0f});
+    NoVideoAnswer(world, button);
     return button;
 }
 

@@ -56,10 +56,8 @@ public:
     // The rewarded-video button: a video icon and the "x2" mark.
     static engine::Button& DoubleButton(engine::World& world, engine::GameObject& content, const std::string& name,
                                         engine::Vec2 position);
-    // The line over a doubling button, greyed while no video has loaded, that
-    // answers a press on it.
-    static void NoVideoAnswer(engine::World& world, engine::GameObject& content, engine::Button& button,
-                              engine::Vec2 position);
+    // The answer of a doubling button, greyed while no video has loaded, to a press.
+    static void NoVideoAnswer(engine::World& world, engine::Button& button);
     // Home at the left (Escape presses it), the main action in the middle, the shop at the right.
     static ResultButtons ResultRow(engine::World& world, engine::GameObject& content, float y,
                                    const std::string& mainName, const std::string& mainCaption,
