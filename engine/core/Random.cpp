@@ -19,15 +19,25 @@ std::mt19937_64& Random::Generator() { return Process::Current().Get<RunGenerato
 
 void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
 
+// A number in [0, bound) by multiplying a draw up and keeping the high half, drawing
+// again in the rare case that would favour some numbers. Written out rather than
+// left to the standard library's distributions, whose algorithms differ from one
+// library to the next: a seed plays out the same on the desktop and in the browser.
+// (It is the algorithm the desktop's GCC library uses, so seeds keep their games.)
 std::uint64_t Random::Below(std::mt19937_64& generator, std::uint64_t bound) {
-    if (bound <= 1) return 0;
-    // Draws in the top partial block of 2^64 are thrown away, so every value below
-    // bound is as likely as any other.
-    const std::uint64_t rejectFrom = std::uint64_t(0) - (std::uint64_t(0) - bound) % bound;
-    for (;;) {
-        const std::uint64_t draw = generator();
-        if (rejectFrom == 0 || draw < rejectFrom) return draw % bound;
+    // A bound of one still takes a draw, as the desktop's library does.
+    if (bound == 0) return 0;
+    __extension__ using Wide = unsigned __int128;
+    Wide product = Wide(generator()) * bound;
+    auto low = std::uint64_t(product);
+    if (low < bound) {
+        const std::uint64_t threshold = (0 - bound) % bound;
+        while (low < threshold) {
+            product = Wide(generator()) * bound;
+            low = std::uint64_t(product);
+        }
     }
+    return std::uint64_t(product >> 64);
 }
 
 int Random::Range(std::mt19937_64& generator, int minInclusive, int maxExclusive) {
