@@ -33,6 +33,7 @@
 #include "engine/core/QuitRequest.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/net/TimeServer.h"
+#include "engine/core/InputRandom.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -415,11 +416,14 @@ int RunCommandLine(const std::vector<std::string>& args) {
         }
         engine::Resources::SetRoot(*options->data);
     }
-    if (options->seed) engine::Random::Seed(*options->seed);
     if (options->record && !options->seed) {
         // A recorded run needs to know its seed: one is drawn, as the clock would give.
         options->seed = std::random_device{}() ^ std::uint64_t(Clock::now().time_since_epoch().count());
+    }
+    if (options->seed) {
         engine::Random::Seed(*options->seed);
+        // The built-in player's mashing follows the seed too, on a sequence of its own.
+        engine::InputRandom::Seed(~*options->seed);
     }
     if (!options->storeCommand.empty()) {
         const std::string path = options->store ? *options->store : engine::DefaultStorePath();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/CosmeticRandom.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 
@@ -10,11 +10,11 @@ CameraShake::CameraShake(const Settings& settings) : settings_(settings) {
     settings_.duration = std::max(settings_.duration, 0.0f);
     settings_.vibrato = settings_.vibrato > 0.0f ? settings_.vibrato : 10.0f;
     settings_.randomness = std::clamp(settings_.randomness, 0.0f, 180.0f);
-    to_ = Vec2{1.0f, 0.0f}.Rotated(CosmeticRandom::Range(0.0f, 360.0f));
+    to_ = Vec2{1.0f, 0.0f}.Rotated(Random::Range(0.0f, 360.0f));
 }
 
 Vec2 CameraShake::NextDirection() const {
-    const float turn = CosmeticRandom::Range(-settings_.randomness, settings_.randomness);
+    const float turn = Random::Range(-settings_.randomness, settings_.randomness);
     return (-to_).Rotated(turn);
 }
 

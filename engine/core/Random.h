@@ -8,8 +8,10 @@ namespace engine {
 // clock at start unless --seed (or a test, or a replay) seeds it. The draws are mapped
 // onto ranges by our own arithmetic, not by the standard library's distributions,
 // whose algorithms differ between library vendors: a seed gives the same sequence on
-// every target, so a replay plays back alike everywhere. What only shows on screen or
-// sounds draws from CosmeticRandom instead.
+// every target, so a replay plays back alike everywhere. Particles, camera shake and
+// sound picks draw from it too, in the frame's updates and never while drawing, so a
+// window run and its headless playback draw alike and every seed keeps its game; only
+// the built-in player's mashing, which a playback does not run, draws from InputRandom.
 class Random {
 public:
     static void Seed(std::uint64_t seed);

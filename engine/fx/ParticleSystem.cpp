@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/CosmeticRandom.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 
@@ -34,16 +34,16 @@ void ParticleSystem::Stop(bool clear) {
 ParticleSystem::Particle ParticleSystem::Spawn() const {
     const Transform& t = transform();
     const bool mirrored = t.LossyScale().x < 0.0f;
-    float angle = settings.direction + CosmeticRandom::Range(-settings.spread, settings.spread);
+    float angle = settings.direction + Random::Range(-settings.spread, settings.spread);
     if (mirrored) angle = 180.0f - angle;
     angle += t.WorldRotation();
     Particle p;
     const Vec2 along = Vec2{1.0f, 0.0f}.Rotated(angle);
-    p.velocity = along * CosmeticRandom::Range(settings.speedMin, settings.speedMax);
-    const Vec2 jitter = Vec2{1.0f, 0.0f}.Rotated(CosmeticRandom::Range(0.0f, 360.0f)) * (settings.emitRadius * std::sqrt(CosmeticRandom::Value()));
+    p.velocity = along * Random::Range(settings.speedMin, settings.speedMax);
+    const Vec2 jitter = Vec2{1.0f, 0.0f}.Rotated(Random::Range(0.0f, 360.0f)) * (settings.emitRadius * std::sqrt(Random::Value()));
     p.position = t.position() + jitter;
-    p.lifetime = std::max(CosmeticRandom::Range(settings.lifetimeMin, settings.lifetimeMax), 1e-3f);
-    p.sizeScale = 1.0f + CosmeticRandom::Range(-settings.sizeVariation, settings.sizeVariation);
+    p.lifetime = std::max(Random::Range(settings.lifetimeMin, settings.lifetimeMax), 1e-3f);
+    p.sizeScale = 1.0f + Random::Range(-settings.sizeVariation, settings.sizeVariation);
     return p;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/CosmeticRandom.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -131,7 +130,7 @@ void WaveUI::OnComplete() {
         perfect->Reset();
     }
     if (value < PRAISE_BELOW)
-        if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWaveGoodSound(engine::CosmeticRandom::Range(1, 4));
+        if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWaveGoodSound(engine::Random::Range(1, 4));
 }
 
 void WaveUI::OnFail() {

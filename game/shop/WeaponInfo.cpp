@@ -2,7 +2,7 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/JsonReader.h"
-#include "engine/core/CosmeticRandom.h"
+#include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shop/WeaponManager.h"
 
@@ -23,7 +23,7 @@ bool WeaponInfo::IsCurrent() const {
 
 engine::ClipRef WeaponInfo::GetSound() const {
     if (attackClips.empty()) return nullptr;
-    return attackClips[std::size_t(engine::CosmeticRandom::Range(0, int(attackClips.size())))];
+    return attackClips[std::size_t(engine::Random::Range(0, int(attackClips.size())))];
 }
 
 WeaponInfo WeaponInfo::Read(const engine::JsonReader& json) {

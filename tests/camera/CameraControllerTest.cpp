@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/CosmeticRandom.h"
+#include "engine/core/Random.h"
 #include "engine/camera/CameraController.h"
 #include "engine/camera/ShakePreset.h"
 #include "engine/core/GameObject.h"
@@ -156,7 +156,7 @@ TEST_F(CameraRig, ShakeIsRepeatableWithTheSameSeed) {
     controller_->SetFollowing(true);
     auto record = [this] {
         std::vector<Vec2> path;
-        engine::CosmeticRandom::Seed(77);
+        engine::Random::Seed(77);
         shake_->Shake();
         for (int i = 0; i < 24; ++i) {
             Run(1);

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "engine/core/CosmeticRandom.h"
+#include "engine/core/InputRandom.h"
 #include "engine/core/Random.h"
 #include "support/FreshProcess.h"
 
@@ -16,12 +16,13 @@ std::vector<int> Draws(int count) {
 }
 
 // The draws a seed gives are fixed here, as a replay's playback on any target relies
-// on them: the generator is the standard's, the mapping onto ranges our own.
+// on them: the generator is the standard's, the mapping onto ranges our own, and the
+// numbers those the desktop's GCC library gives, so every seed keeps its game.
 TEST(RandomSequence, ASeedGivesTheSameDrawsEverywhere) {
     testing_support::FreshProcess();
     engine::Random::Seed(7);
-    EXPECT_EQ(Draws(8), (std::vector<int>{15, 50, 78, 46, 21, 28, 9, 18}));
-    EXPECT_EQ(engine::Random::Value(), float(5447288) / float(1 << 24));
+    EXPECT_EQ(Draws(8), (std::vector<int>{75, 94, 11, 89, 14, 5, 83, 90}));
+    EXPECT_EQ(engine::Random::Value(), float(4314396) / float(1 << 24));
 }
 
 TEST(RandomSequence, RangesKeepTheirEnds) {
@@ -47,17 +48,17 @@ TEST(RandomSequence, RangesKeepTheirEnds) {
     }
 }
 
-// What only shows draws from its own generator: the simulation's sequence is the same
-// with or without it, as between a window run and its headless playback.
-TEST(RandomSequence, CosmeticDrawsLeaveTheSimulationsSequence) {
+// The built-in player's mashing draws from its own generator: the simulation's
+// sequence is the same with or without it, as between a mashed run and its playback.
+TEST(RandomSequence, InputDrawsLeaveTheSimulationsSequence) {
     testing_support::FreshProcess();
     engine::Random::Seed(11);
     const std::vector<int> alone = Draws(20);
     engine::Random::Seed(11);
     std::vector<int> mixed;
     for (int i = 0; i < 20; ++i) {
-        engine::CosmeticRandom::Range(0.0f, 360.0f);
-        engine::CosmeticRandom::Range(0, 4);
+        engine::InputRandom::Range(0.0f, 360.0f);
+        engine::InputRandom::Range(0, 4);
         mixed.push_back(engine::Random::Range(0, 100));
     }
     EXPECT_EQ(alone, mixed);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/CosmeticRandom.h"
+#include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -132,7 +132,7 @@ TEST_F(Particles, FrozenAtTimeScaleZero) {
 
 TEST_F(Particles, SameSeedSameBurst) {
     auto capture = [this] {
-        engine::CosmeticRandom::Seed(5);
+        engine::Random::Seed(5);
         ParticleSystem& ps = MakeSystem(ParticleSettings::BloodSplash(), true);
         Run(10);
         engine::DrawList list;

@@ -3,12 +3,11 @@
 
 namespace engine {
 
-// The random numbers of what only shows or sounds: particles, camera shake, which
-// of a weapon's sounds plays, the built-in player's mashing. A generator apart from
-// the simulation's Random, so that drawing in a window, a silenced sound or the
-// built-in player never moves the simulation's sequence, and a run recorded in a
-// window plays back headless to the same result.
-class CosmeticRandom {
+// The random numbers of what makes input rather than plays it: the built-in player's
+// mashing. A generator apart from the simulation's Random, since a replay's playback
+// feeds the recorded input and never runs the built-in player: its draws must not be
+// part of the fight's sequence.
+class InputRandom {
 public:
     static void Seed(std::uint64_t seed);
     // Uniform int in [minInclusive, maxExclusive); minInclusive when max <= min.
