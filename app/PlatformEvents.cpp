@@ -65,6 +65,7 @@ void PlatformEvents::Handle(const SDL_Event& e) {
             // Every size change, a drag or the ones fullscreen makes, lays the letterbox out again.
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 engine::RenderServer::Current().WindowSizeChanged();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine::RenderServer::Current().WindowExposed();
             break;
         case SDL_MOUSEMOTION: engine::Input::FeedPointerMove(Canvas(e.motion.x, e.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
