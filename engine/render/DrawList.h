@@ -49,7 +49,7 @@ public:
         // Every run of one-colour triangles in it that runs like a fan is a convex
         // outline made here (a stroke, disc, panel...), so a renderer need not check.
         bool convexFans = false;
-        // Triangles: the box [x0, x1) x [y0, y1) holding every vertex (corners that
+        // Triangles: the box from (x0, y0) to (x1, y1) holding every vertex (corners that
         // are not numbers left out), worked out as the vertices are written so a
         // renderer tracking what changed need not walk the indices again.
         float x0 = INFINITY;

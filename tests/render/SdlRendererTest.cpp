@@ -197,6 +197,20 @@ std::vector<std::uint8_t> FramePixels(SdlRenderer& renderer, const std::string& 
     return {p, p + std::size_t(shot->pitch) * std::size_t(shot->h)};
 }
 
+// A sky level and a street level (green for street key 2, else yellow), from a fresh
+// list; kept as background levels when `kept`, else drawn as ordinary commands.
+void DrawSkyAndStreet(DrawList& list, bool kept, std::uint64_t streetKey) {
+    list.Clear();
+    if (kept) {
+        list.AddBackgroundLevel(-5, 1);
+        list.AddBackgroundLevel(0, streetKey);
+    }
+    list.SetSort(-10, 0);
+    list.GradientRect({0, 0, 1280, 720}, Color{1, 0, 0, 1}, Color{0.2f, 0.1f, 0.6f, 1});
+    list.SetSort(-3, 0);
+    list.FillRect({0, 400, 1280, 320}, streetKey == 2 ? Color{0, 1, 0, 1} : Color{1, 1, 0, 1});
+}
+
 // Only what the last frames drew over a kept level is copied back from it; the frames
 // must come out exactly as if every level were drawn anew, wherever the foreground
 // moved, was clipped or was text.
@@ -219,15 +233,7 @@ TEST(SdlRendererBackground, FramesOverKeptLevelsMatchFramesDrawnWhole) {
     DrawList list, reference;
     for (const Step& step : steps) {
         for (DrawList* l : {&list, &reference}) {
-            l->Clear();
-            if (l == &list) {
-                l->AddBackgroundLevel(-5, 1);
-                l->AddBackgroundLevel(0, step.streetKey);
-            }
-            l->SetSort(-10, 0);
-            l->GradientRect({0, 0, 1280, 720}, Color{1, 0, 0, 1}, Color{0.2f, 0.1f, 0.6f, 1});
-            l->SetSort(-3, 0);
-            l->FillRect({0, 400, 1280, 320}, step.streetKey == 2 ? Color{0, 1, 0, 1} : Color{1, 1, 0, 1});
+            DrawSkyAndStreet(*l, l == &list, step.streetKey);
             l->Circle({900, 500}, 60, Color{1, 1, 1, 0.5f});
             l->SetSort(5, 0);
             if (step.clipped) l->PushClip({0, 80, 1280, 60});
@@ -542,15 +548,7 @@ TEST_F(WindowedRender, OnlyChangedSpansAreShownAndUnchangedFramesNotAtAll) {
     DrawList list, reference;
     for (const Step& step : steps) {
         for (DrawList* l : {&list, &reference}) {
-            l->Clear();
-            if (l == &list) {
-                l->AddBackgroundLevel(-5, 1);
-                l->AddBackgroundLevel(0, step.streetKey);
-            }
-            l->SetSort(-10, 0);
-            l->GradientRect({0, 0, 1280, 720}, Color{1, 0, 0, 1}, Color{0.2f, 0.1f, 0.6f, 1});
-            l->SetSort(-3, 0);
-            l->FillRect({0, 400, 1280, 320}, step.streetKey == 2 ? Color{0, 1, 0, 1} : Color{1, 1, 0, 1});
+            DrawSkyAndStreet(*l, l == &list, step.streetKey);
             l->SetSort(5, 0);
             if (step.figure) l->Circle(step.at, 37.5f, Color{1, 0.5f, 0, 0.8f});
         }
