@@ -71,6 +71,7 @@ void PlatformEvents::Handle(const SDL_Event& e) {
             // Every size change, a drag or the ones fullscreen makes, lays the letterbox out again.
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 engine::RenderServer::Current().WindowSizeChanged();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine::RenderServer::Current().WindowExposed();
             break;
         // A mouse SDL makes up from a touch is left out: the finger itself is handled.
         case SDL_MOUSEMOTION:
