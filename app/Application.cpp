@@ -48,6 +48,7 @@
 #include "game/core/RunTimeLoader.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
+#include "game/endless/EndlessRun.h"
 #include "game/menu/TimeManager.h"
 #include "game/scenes/GameSetup.h"
 
@@ -85,7 +86,7 @@ public:
         report_.coins = Wallet::Balance();
         report_.coinDelta = report_.coins - coinsBefore;
         report_.currentLevel = LevelManager::CurrentLevel();
-        report_.endlessWave = GameInfo::EndlessWave().Value();
+        report_.endlessWave = EndlessRun::Wave();
         report_.wallSeconds = MillisecondsSince(start) / 1000.0;
         Shutdown();
         if (options_.report && !report_.Write(*options_.report)) written = false;

@@ -44,14 +44,12 @@ std::optional<std::string> TableShape(sqlite3* db, std::string& error) {
     return shape;
 }
 
-} // namespace
-
-Result SettingsFileCheck::Run(sqlite3* db) {
+Result Look(sqlite3* db) {
     std::string error;
     // The first read fails on garbage bytes as "file is not a database".
     const std::optional<std::string> integrity = SqliteStatement::QueryText(db, "PRAGMA integrity_check(1)", error);
     if (!integrity) return Failed(db, error);
-    if (*integrity != "ok") return {Verdict::NotSettings, "integrity check failed: " + OneLine(*integrity)};
+    if (*integrity != "ok") return {Verdict::NotSettings, "integrity check failed: " + SettingsFileCheck::OneLine(*integrity)};
 
     // Reading the schema table runs nothing; a trigger would run on the first write
     // and a view named settings on the first read, so both are turned away here.
@@ -70,9 +68,24 @@ Result SettingsFileCheck::Run(sqlite3* db) {
         return {Verdict::Empty, {}};
     }
     if (*shape != "key text key;kind integer;int_value integer;string_value text;") {
-        return {Verdict::NotSettings, OneLine("its settings table has the columns " + *shape)};
+        return {Verdict::NotSettings, SettingsFileCheck::OneLine("its settings table has the columns " + *shape)};
     }
     return {Verdict::Settings, {}};
+}
+
+} // namespace
+
+Result SettingsFileCheck::Run(sqlite3* db) {
+    // One read transaction around every query, so they all see the file at one
+    // moment: a second copy of the game making its table meanwhile must not show up
+    // half-way, as a schema without the settings columns but with a table.
+    // A file that fails the look is not used further: its read transaction is left
+    // to closing the connection, so that the caller still finds why (a lock, say)
+    // in the connection's last error.
+    const bool snapshot = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const Result result = Look(db);
+    if (snapshot && result.Usable()) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return result;
 }
 
 std::string SettingsFileCheck::OneLine(std::string text) {

@@ -26,7 +26,9 @@ public:
         bool Usable() const { return verdict == Verdict::Settings || verdict == Verdict::Empty; }
     };
 
-    // Runs SQLite's integrity check and compares the schema with the store's.
+    // Runs SQLite's integrity check and compares the schema with the store's, all
+    // in one read transaction. When the file is not usable the transaction is left
+    // open, so that the connection's last error says why; such a connection is closed.
     static Result Run(sqlite3* db);
     // Log lines are one line each; SQLite's reports can run over several.
     static std::string OneLine(std::string text);

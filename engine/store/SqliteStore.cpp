@@ -24,8 +24,10 @@ constexpr long long kStringKind = 1;
 // game counting coins, running beside the game.
 constexpr int kBusyTimeoutMs = 3000;
 
+// A second copy of the game started on the same new file makes the table too; the
+// first one's is kept.
 constexpr const char* kCreateTable =
-    "CREATE TABLE settings ("
+    "CREATE TABLE IF NOT EXISTS settings ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind INTEGER NOT NULL CHECK (kind IN (0, 1)),"
     " int_value INTEGER,"
@@ -44,6 +46,41 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     if (rc == SQLITE_OK) return true;
     error = message ? message : sqlite3_errstr(rc);
     sqlite3_free(message);
+    return false;
+}
+
+bool Busy(sqlite3* db) {
+    const int code = sqlite3_errcode(db) & 0xFF;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// Two copies of the game making a new file at once meet each other's locks in the
+// journal switch, where SQLite does not wait by itself: such a step is tried again
+// for about as long as any other write waits.
+constexpr int kSetUpTries = 30;
+constexpr int kSetUpPauseMs = kBusyTimeoutMs / kSetUpTries;
+
+// step's result, tried again while it fails on another connection's lock.
+template <class Step>
+auto Patiently(sqlite3* db, const Step& step) {
+    for (int attempt = 1;; ++attempt) {
+        auto result = step();
+        if (result || !Busy(db) || attempt == kSetUpTries) return result;
+        sqlite3_sleep(kSetUpPauseMs);
+    }
+}
+
+bool PatientlyExec(sqlite3* db, const char* sql, std::string& error) {
+    return Patiently(db, [&] { return Exec(db, sql, error); });
+}
+
+// The table is made inside a write transaction, so a copy that comes second waits
+// for the first one's table and then finds it there.
+bool CreateTable(sqlite3* db, std::string& error) {
+    if (!PatientlyExec(db, "BEGIN IMMEDIATE", error)) return false;
+    if (Exec(db, kCreateTable, error) && Exec(db, "COMMIT", error)) return true;
+    std::string ignored;
+    Exec(db, "ROLLBACK", ignored);
     return false;
 }
 
@@ -264,8 +301,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Connect(const std::string& path, std::
     std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db), path));
     SettingsFileCheck::Verdict found = SettingsFileCheck::Verdict::Unreadable;
     if (!store->Configure(error, found) || !store->PrepareStatements(error)) {
-        const int code = sqlite3_errcode(store->db_.get()) & 0xFF;
-        busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        busy = Busy(store->db_.get());
         if (verdict) *verdict = found;
         return nullptr;
     }
@@ -290,7 +326,8 @@ bool SqliteStore::Configure(std::string& error, SettingsFileCheck::Verdict& verd
         return false;
     }
     if (!InMemory()) {
-        const std::optional<std::string> journal = SqliteStatement::QueryText(db, "PRAGMA journal_mode=WAL", error);
+        const std::optional<std::string> journal =
+            Patiently(db, [&] { return SqliteStatement::QueryText(db, "PRAGMA journal_mode=WAL", error); });
         if (!journal) return false;
         if (*journal != "wal") {
             error = "cannot switch to the WAL journal, it stays " + *journal;
@@ -301,9 +338,9 @@ bool SqliteStore::Configure(std::string& error, SettingsFileCheck::Verdict& verd
         // the last few, and never leaves the file damaged. FULL would add a disk
         // flush to every write, and the coin counter writes 50 times a second on
         // the frame thread.
-        if (!Exec(db, "PRAGMA synchronous=NORMAL", error)) return false;
+        if (!PatientlyExec(db, "PRAGMA synchronous=NORMAL", error)) return false;
     }
-    return check.verdict == SettingsFileCheck::Verdict::Settings || Exec(db, kCreateTable, error);
+    return check.verdict == SettingsFileCheck::Verdict::Settings || CreateTable(db, error);
 }
 
 bool SqliteStore::PrepareStatements(std::string& error) {

@@ -46,7 +46,7 @@ void BossSceneController::StartBossGame() {
 }
 
 void BossSceneController::InitBoss() {
-    const int level = LevelManager::ChoiceLevel();
+    const int level = Level();
     const std::size_t index = LevelManager::BossNumber(level) % 2 == 1 ? 1 : 0;
     currentBoss = index < bosses.size() ? bosses[index] : nullptr;
     if (currentBoss) currentBoss->SetHealth(level + HEALTH_OVER_LEVEL);
@@ -105,12 +105,14 @@ void BossSceneController::CurrentBoss_OnDead() {
     currentBoss = nullptr;
 }
 
+int BossSceneController::Level() {
+    if (!level_) level_ = LevelManager::ChoiceLevel();
+    return *level_;
+}
+
 void BossSceneController::ShowWin() {
     const int coin = Payout();
-    payout_.Decide(coin, [] {
-        if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
-            LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
-    });
+    payout_.Decide(coin, [level = Level()] { LevelManager::UnlockAfterWin(level); });
     UtilTask::Schedule(
         *this,
         [this, coin] {

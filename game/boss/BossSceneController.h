@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -59,8 +60,12 @@ private:
     void ReadTaps() const;
     void RemoveBossListeners();
     void RemoveBarListeners();
+    int Level();
 
     bool barListening_ = false;
+    // The level of this duel, taken when its boss is set up (or its outcome comes
+    // first) and held to its outcome.
+    std::optional<int> level_;
     // The duel's coins, owed from the outcome until the dialog shows.
     PendingPayout payout_;
 };

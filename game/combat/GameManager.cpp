@@ -73,7 +73,7 @@ void GameManager::AnimationState_Complete(const std::string&) {
     if (levelBegun_) return;
     levelBegun_ = true;
     if (CameraFollow* camera = CameraFollow::Instance.Get()) camera->StartFollow();
-    const int level = LevelManager::ChoiceLevel();
+    const int level = Level();
     if (!LevelManager::IsBossLevel(level)) StartCrowdLevel(level);
     else StartBossLevel();
     IsGameStarted = true;
@@ -120,15 +120,17 @@ bool GameManager::DecideOutcome(const char* outcome) {
     return true;
 }
 
+int GameManager::Level() {
+    if (!level_) level_ = LevelManager::ChoiceLevel();
+    return *level_;
+}
+
 void GameManager::Win() {
     if (!DecideOutcome("Win")) return;
     const int coin = Soul * COIN_PER_KILL;
     // The unlock and the owed coins commit together: a quit or a crash from here on
     // can take neither without the other.
-    payout_.Decide(coin, [] {
-        if (LevelManager::ChoiceLevel() == LevelManager::CurrentLevel())
-            LevelManager::CurrentLevel(LevelManager::CurrentLevel() + 1);
-    });
+    payout_.Decide(coin, [level = Level()] { LevelManager::UnlockAfterWin(level); });
     Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
         if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->winDialog) {

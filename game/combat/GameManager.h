@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -60,11 +61,15 @@ private:
     void ShowTopBar() const;
     // False (with a warning) when the level already has its outcome.
     bool DecideOutcome(const char* outcome);
+    int Level();
 
     bool dropping_ = false;
     bool levelBegun_ = false;
     bool outcomeDecided_ = false;
     bool listening_ = false;
+    // The level this run fights, taken when the fight begins (or its outcome comes
+    // first) and held to its outcome.
+    std::optional<int> level_;
     // The level's coins, owed from the moment of the outcome until the dialog shows.
     PendingPayout payout_;
 };

@@ -19,17 +19,29 @@ void LevelManager::CurrentLevel(int v) {
 }
 
 int LevelManager::ChoiceLevel() {
-    return std::clamp(engine::SettingsStore::Current().GetInt(kChoiceKey, 1), 1, CurrentLevel());
+    const int chosen = S().chosen ? *S().chosen : engine::SettingsStore::Current().GetInt(kChoiceKey, 1);
+    return std::clamp(chosen, 1, CurrentLevel());
 }
 
 void LevelManager::ChoiceLevel(int v) {
-    engine::SettingsStore::Current().SetInt(kChoiceKey, v <= MaxLevel ? v : MaxLevel);
+    const int chosen = v <= MaxLevel ? v : MaxLevel;
+    S().chosen = chosen;
+    engine::SettingsStore::Current().SetInt(kChoiceKey, chosen);
     ChoiceLevelChanged.Invoke(ChoiceLevel());
+}
+
+void LevelManager::UnlockAfterWin(int level) {
+    if (CurrentLevel() >= level) UnlockUpTo(level + 1);
 }
 
 void LevelManager::UnlockUpTo(int v) {
     const int level = std::clamp(v, 1, MaxLevel);
-    if (CurrentLevel() < level) CurrentLevel(level);
+    // Read and raised in one transaction: another copy of the game raising it further
+    // in between must not be taken back.
+    engine::SettingsStore::Current().Transact([level] {
+        if (CurrentLevel() < level) CurrentLevel(level);
+        return true;
+    });
 }
 
 } // namespace brawler

@@ -8,6 +8,12 @@ void PendingPayout::Decide(Wallet::Coins amount, const std::function<void()>& al
     if (Wallet::Owe(amount, alongside) && amount > 0) amount_ += amount;
 }
 
+bool PendingPayout::DecideIf(Wallet::Coins amount, const std::function<bool()>& decide) {
+    if (!Wallet::OweIf(amount, decide)) return false;
+    if (amount > 0) amount_ += amount;
+    return true;
+}
+
 Wallet::Coins PendingPayout::HandOver() { return std::exchange(amount_, 0); }
 
 void PendingPayout::Settle() {

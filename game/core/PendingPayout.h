@@ -17,6 +17,8 @@ public:
 
     // Records amount as owed, with alongside's writes in the same transaction.
     void Decide(Wallet::Coins amount, const std::function<void()>& alongside = {});
+    // Records amount as owed only if decide agrees inside the same transaction; whether it did.
+    bool DecideIf(Wallet::Coins amount, const std::function<bool()>& decide);
     // What is owed and not yet handed over; the caller now counts it in.
     Wallet::Coins HandOver();
     // Pays what was not handed over.

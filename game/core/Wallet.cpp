@@ -48,18 +48,30 @@ bool Wallet::Credit(Coins amount, const std::string& onceKey) {
 }
 
 bool Wallet::Spend(Coins price, const std::function<void()>& deliver) {
-    if (price < 0) return false;
+    return Buy([price] { return std::optional<Coins>(price); }, deliver) == Purchase::Bought;
+}
+
+Wallet::Purchase Wallet::Buy(const std::function<std::optional<Coins>()>& price,
+                             const std::function<void()>& deliver) {
+    Purchase outcome = Purchase::Short;
     Coins after = 0;
     const bool committed = Transaction([&] {
+        const std::optional<Coins> asked = price();
+        if (!asked || *asked < 0) {
+            outcome = Purchase::NotForSale;
+            return false;
+        }
         const Coins before = Balance();
-        if (before < price) return false;
-        after = before - price;
+        if (before < *asked) return false;
+        after = before - *asked;
         GameInfo::COIN().Store(after);
         if (deliver) deliver();
+        outcome = Purchase::Bought;
         return true;
     });
     Announce(committed, after);
-    return committed;
+    // A delivery whose write failed rolled the payment back with it.
+    return committed ? Purchase::Bought : outcome == Purchase::Bought ? Purchase::Short : outcome;
 }
 
 bool Wallet::Owe(Coins amount, const std::function<void()>& alongside) {
@@ -70,6 +82,10 @@ bool Wallet::Owe(Coins amount, const std::function<void()>& alongside) {
     });
     if (!committed) engine::Log::Error("A payout of " + std::to_string(amount) + " coins could not be recorded");
     return committed;
+}
+
+bool Wallet::OweIf(Coins amount, const std::function<bool()>& decide) {
+    return Transaction([&] { return decide() && Owe(amount); });
 }
 
 Wallet::Coins Wallet::PayOwed(Coins amount) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace brawler {
@@ -14,6 +15,9 @@ namespace brawler {
 class Wallet {
 public:
     using Coins = std::int64_t;
+    // How a purchase went: paid and delivered, refused for want of coins, or not
+    // for sale any more (bought meanwhile, by this copy or another on the same save).
+    enum class Purchase { Bought, Short, NotForSale };
 
     static Coins Balance();
     static Coins Owed();
@@ -26,9 +30,18 @@ public:
     // was bought) in the same transaction; false, and nothing changed, when the
     // balance is short.
     static bool Spend(Coins price, const std::function<void()>& deliver = {});
+    // A purchase decided against the store: price runs inside the transaction and
+    // reads there what is for sale (still locked, the level now bought), giving its
+    // price or nothing; deliver then runs in the same transaction. Nothing is taken
+    // unless Bought.
+    static Purchase Buy(const std::function<std::optional<Coins>()>& price, const std::function<void()>& deliver);
     // Records a decided payout as owed, with alongside's writes (a level unlock) in
     // the same transaction.
     static bool Owe(Coins amount, const std::function<void()>& alongside = {});
+    // A payout that is decided against the store: decide runs first inside the
+    // transaction (reading there whether the payout is still due, and writing what
+    // records it); false from it, and nothing is owed or written.
+    static bool OweIf(Coins amount, const std::function<bool()>& decide);
     // Moves up to amount from owed into the balance; what was moved.
     static Coins PayOwed(Coins amount);
     // Raises the balance's change event with counted coins on top of balance (as

@@ -15,6 +15,7 @@
 #include "game/core/SceneNames.h"
 #include "game/core/SoundManager.h"
 #include "game/endless/EndlessDialog.h"
+#include "game/endless/EndlessRun.h"
 #include "game/ui/SceneGate.h"
 #include "game/ui/TopUIDrop.h"
 
@@ -25,7 +26,7 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 void EndlessBossSceneController::Awake() {
     Logic::IsEndLess = true;
-    if (waveText) waveText->SetText("WAVE " + std::to_string(GameInfo::EndlessWave().Value()));
+    if (waveText) waveText->SetText("WAVE " + std::to_string(EndlessRun::Wave()));
 }
 
 void EndlessBossSceneController::Start() {
@@ -76,7 +77,7 @@ void EndlessBossSceneController::BossAddDesign() {
         engine::Log::Error("Boss null");
         return;
     }
-    const int wave = GameInfo::EndlessWave().Value();
+    const int wave = EndlessRun::Wave();
     if (wave >= TWO_BOSSES_FROM) {
         AddBoss(*bossControllers[0]);
         AddBoss(*bossControllers[1]);
@@ -99,7 +100,7 @@ void EndlessBossSceneController::StartBossGame() {
         engine::Log::Error("Boss null");
         return;
     }
-    const int wave = GameInfo::EndlessWave().Value();
+    const int wave = EndlessRun::Wave();
     currentBoss->SetHealth(engine::Random::Range(0, HEALTH_RANDOM) + wave / 2 + HEALTH_BASE);
     currentBoss->gameObject().SetActive(true);
     if (bossUI) bossUI->SetActive(true);

@@ -9,6 +9,7 @@
 #include "game/core/Logic.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
+#include "game/endless/EndlessRun.h"
 #include "game/ui/AdsFront.h"
 #include "game/ui/SceneGate.h"
 #include "game/ui/StackAddGoldController.h"
@@ -58,7 +59,7 @@ void EndlessDialog::Bind(bool on) {
 void EndlessDialog::DecidePayout() {
     if (decided_) return;
     decided_ = true;
-    Coin = GameInfo::EndlessWave().Value() * COIN_PER_WAVE;
+    Coin = EndlessRun::Wave() * COIN_PER_WAVE;
     doubleKey_ = NewDoubleKey();
     payout_.Decide(Coin);
 }
@@ -71,7 +72,7 @@ void EndlessDialog::Show() {
     gameObject().SetActive(true);
     engine::Time::SetTimeScale(1.0f);
     if (coinText) coinText->SetText(std::to_string(Coin));
-    if (waveText) waveText->SetText("WAVE " + std::to_string(GameInfo::EndlessWave().Value()));
+    if (waveText) waveText->SetText("WAVE " + std::to_string(EndlessRun::Wave()));
     if (StackAddGoldController* counter = StackAddGoldController::Instance.Get())
         counter->AddCoin(int(payout_.HandOver()));
     else payout_.Settle();
@@ -102,7 +103,7 @@ void EndlessDialog::OnHomeButtonClicked() {
 
 void EndlessDialog::OnReplayButtonClicked() {
     engine::Time::SetTimeScale(1.0f);
-    GameInfo::EndlessWave().Value(0);
+    EndlessRun::Wave(0);
     SceneGate::Load(SceneNames::kEndless);
     Logic::IsEndLess = true;
     AdsFront::ShowInterstitial();

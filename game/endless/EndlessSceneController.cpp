@@ -15,6 +15,7 @@
 #include "game/core/SceneNames.h"
 #include "game/core/SoundManager.h"
 #include "game/endless/EndlessDialog.h"
+#include "game/endless/EndlessRun.h"
 #include "game/ui/SceneGate.h"
 #include "game/ui/TopUIDrop.h"
 
@@ -76,8 +77,8 @@ void EndlessSceneController::CreatWaveWithTime() {
 void EndlessSceneController::CreateWave() {
     // A fighter who died while the timer ran fights no further wave.
     if (runOver_) return;
-    const int wave = GameInfo::EndlessWave().Value() + 1;
-    GameInfo::EndlessWave().Value(wave);
+    const int wave = EndlessRun::Wave() + 1;
+    EndlessRun::Wave(wave);
     const bool bossWave = wave % BossWave == 0;
     if (player) player->SetEnabled(!bossWave);
     if (bossPlayer) bossPlayer->SetEnabled(bossWave);

@@ -8,6 +8,7 @@
 #include "game/core/SceneNames.h"
 #include "game/endless/EndlessBossSceneController.h"
 #include "game/endless/EndlessDialog.h"
+#include "game/endless/EndlessRun.h"
 #include "game/endless/EndlessSceneController.h"
 #include "game/services/LeaderboardFront.h"
 #include "game/ui/PauseDialog.h"
@@ -63,8 +64,8 @@ void EndlessUI::Replay() {
     // is fought again rather than passed for nothing.
     const bool unfinished = (sceneController && sceneController->WaveInProgress()) ||
                             (bossSceneController && bossSceneController->ChainInProgress());
-    const int wave = GameInfo::EndlessWave().Value();
-    if (unfinished && wave > 0) GameInfo::EndlessWave().Value(wave - 1);
+    const int wave = EndlessRun::Wave();
+    if (unfinished && wave > 0) EndlessRun::Wave(wave - 1);
     SceneGate::Load(SceneNames::kEndless);
 }
 

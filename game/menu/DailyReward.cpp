@@ -117,8 +117,15 @@ void DailyReward::updateTime() {
     if (!clock) return;
     const std::string timer = StoredTimer();
     if (timer == STANDBY) {
-        Store().SetString(TIMER_KEY, clock->getCurrentTimeNow());
-        Store().SetInt(DATE_KEY, clock->getCurrentDateNow());
+        // Time and date in one transaction: a record with the time of this claim and
+        // the date of an older one would read as claimable again. Another copy of the
+        // game may have recorded it first; its record stands.
+        Store().Transact([clock] {
+            if (Store().GetString(TIMER_KEY, "") != STANDBY) return false;
+            Store().SetString(TIMER_KEY, clock->getCurrentTimeNow());
+            Store().SetInt(DATE_KEY, clock->getCurrentDateNow());
+            return true;
+        });
         _configTimerSettings();
         return;
     }
@@ -188,19 +195,42 @@ void DailyReward::CreateNotificationWithInterval(int delay) {
     engine::NotificationClient::Schedule(n);
 }
 
-// The claim's record ("Standby") and the debt of its coins commit together, so a
+bool DailyReward::StoredRecordAllowsClaim() const {
+    const std::string timer = StoredTimer();
+    if (timer.empty()) return true;
+    if (timer == STANDBY) return false;
+    const TimeManager* clock = TimeManager::sharedInstance.Get();
+    if (!clock || clock->getCurrentTimeNow().empty()) return false;
+    const int stored = Store().GetInt(DATE_KEY, 0);
+    const int today = clock->getCurrentDateNow();
+    if (stored != today) return stored < today;
+    const auto start = NetworkTime::ParseTimeOfDay(timer);
+    const auto now = NetworkTime::ParseTimeOfDay(clock->getCurrentTimeNow());
+    return start && now && *now - *start >= WaitSeconds();
+}
+
+// The claim is decided against the stored record, not against the button: another
+// copy of the game on the same save may have claimed since this one's button said
+// "CLAIM". The record ("Standby") and the debt of the coins commit together, so a
 // crash cannot leave a paid gift unrecorded nor a recorded one unpaid.
 void DailyReward::ShowRewardUI(int reward) {
+    auto claim = [this] {
+        if (!StoredRecordAllowsClaim()) return false;
+        Store().SetString(TIMER_KEY, STANDBY);
+        return true;
+    };
+    RewardUIController* popup = rewardUI ? rewardUI->Get<RewardUIController>() : nullptr;
+    const bool claimed = popup ? popup->Reward(reward, claim) : Wallet::OweIf(reward, claim);
+    if (!claimed) {
+        engine::Log::Info("Gift already claimed; nothing paid");
+        return;
+    }
     if (rewardUIBG) rewardUIBG->SetActive(true);
     if (rewardUI) rewardUI->SetActive(true);
-    auto record = [] { Store().SetString(TIMER_KEY, STANDBY); };
-    RewardUIController* popup = rewardUI ? rewardUI->Get<RewardUIController>() : nullptr;
     if (!popup) {
-        Wallet::Owe(reward, record);
         Wallet::PayOwed(reward);
         return;
     }
-    popup->Reward(reward, record);
     if (!subscribed_) {
         RewardUIController::RewardUIClosed.Add(this, &DailyReward::OnRewardUIClosed);
         subscribed_ = true;

@@ -73,6 +73,9 @@ private:
     void setProgressWhereWeLeftOff();
     int WaitSeconds() const { return hours * 3600 + minutes * 60 + seconds; }
     std::string StoredTimer() const;
+    // Whether the stored record (not this copy's button) lets a claim through now,
+    // on the network time of the last answer.
+    bool StoredRecordAllowsClaim() const;
     void SetAnimator(bool active);
     void ShowOffline(bool on);
 

@@ -7,6 +7,7 @@
 #include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
 #include "game/core/SoundManager.h"
+#include "game/endless/EndlessRun.h"
 #include "game/ui/AdsFront.h"
 #include "game/ui/SceneGate.h"
 
@@ -58,7 +59,7 @@ void MainMenuUI::DiMapClicked() {
 void MainMenuUI::EndLessClicked() {
     if (!BeginLoading(SceneNames::kEndless)) return;
     Logic::IsEndLess = true;
-    GameInfo::EndlessWave().Value(0);
+    EndlessRun::Wave(0);
     AdsFront::DestroyBanner();
     ShowLoading();
     SceneGate::LoadAsync(SceneNames::kEndless);

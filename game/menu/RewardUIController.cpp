@@ -16,9 +16,10 @@ void Show(const engine::Ref<engine::GameObject>& object, bool on) {
 
 } // namespace
 
-bool RewardUIController::Reward(int rewardValue, const std::function<void()>& alongside) {
+bool RewardUIController::Reward(int rewardValue, const std::function<bool()>& decide) {
     if (isRewarding) return false;
-    payout_.Decide(rewardValue, alongside);
+    if (!decide) payout_.Decide(rewardValue);
+    else if (!payout_.DecideIf(rewardValue, decide)) return false;
     return Begin(rewardValue);
 }
 

@@ -36,9 +36,11 @@ public:
     engine::Ref<engine::GameObject> rewardUIBG;
     bool isRewarding = false;
 
-    // Plays and pays rewardValue coins; alongside's store writes (a claim's record)
-    // commit with the debt. False, and nothing done, while a reward plays.
-    bool Reward(int rewardValue, const std::function<void()>& alongside = {});
+    // Plays and pays rewardValue coins. decide runs in the debt's transaction: it
+    // checks there that the reward is still due (a claim against its stored record)
+    // and writes what records it. False, and nothing done, while a reward plays or
+    // when decide refuses.
+    bool Reward(int rewardValue, const std::function<bool()>& decide = {});
     // Plays a reward whose coins are already in the balance.
     bool ShowPaid(int rewardValue);
     void Close();

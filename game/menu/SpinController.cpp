@@ -27,7 +27,12 @@ bool SpinController::CanSpin() { return GameInfo::CanSpin().Value(); }
 void SpinController::CanSpin(bool on) { GameInfo::CanSpin().Value(on); }
 
 void SpinController::Awake() {
-    if (DayChecker::ApplicationStartAtNewDay()) CanSpin(true);
+    // The day's stamp and the spin it brings in one transaction: of two copies of the
+    // game opening the wheel at once on a new day, one sees the new day.
+    engine::SettingsStore::Current().Transact([] {
+        if (DayChecker::ApplicationStartAtNewDay()) GameInfo::CanSpin().Store(true);
+        return true;
+    });
     if (CanSpin()) SetSpin();
     else ShowLook(CantSpinSprite, "TOMORROW");
     if (spinButton) spinButton->onClick.Add(this, &SpinController::OnSpinClick);
@@ -49,17 +54,25 @@ void SpinController::Spin() {
     if (IsRotating || !CanSpin() || wheelItems.empty() || !wheelTransform) return;
     if (const SoundManager* sound = Sound()) sound->PlaySpinTachTachTach();
     engine::Log::Info("SPPPPPPPPPPPPPPP");
-    currentIndex = GetRandomItemIndex();
-    const SpinItem* picked = wheelItems[std::size_t(currentIndex)].Get();
+    const int index = GetRandomItemIndex();
+    const SpinItem* picked = wheelItems[std::size_t(index)].Get();
     const SpinItemType prize = picked ? picked->Type : SpinItemType::Lucky;
     // The spin is spent and its prize owed in one step: leaving during the spin gives
-    // neither the spin back nor loses the prize.
+    // neither the spin back nor loses the prize. Whether the spin is still there is
+    // read in that step: another copy of the game on the same save may have spent it.
     auto spend = [prize] {
-        CanSpin(false);
+        if (!CanSpin()) return false;
+        GameInfo::CanSpin().Store(false);
         if (prize == SpinItemType::NoAds3Day) NoAdsPass::Grant();
+        return true;
     };
-    if (spinGiftDialog) spinGiftDialog->Promise(prize, spend);
-    else spend();
+    const bool spent = spinGiftDialog ? spinGiftDialog->Promise(prize, spend)
+                                      : engine::SettingsStore::Current().Transact(spend);
+    if (!spent) {
+        SetCantSpin();
+        return;
+    }
+    currentIndex = index;
     IsRotating = true;
     wheelTransform->transform().localRotation = 0.0f;
     const float duration = engine::Random::Range(DurationMin, DurationMax);

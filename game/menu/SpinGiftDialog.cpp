@@ -17,8 +17,8 @@ void SpinGiftDialog::OnDestroy() {
     prize_.Settle();
 }
 
-void SpinGiftDialog::Promise(SpinItemType prize, const std::function<void()>& alongside) {
-    prize_.Decide(SpinItemCoins(prize), alongside);
+bool SpinGiftDialog::Promise(SpinItemType prize, const std::function<bool()>& decide) {
+    return prize_.DecideIf(SpinItemCoins(prize), decide);
 }
 
 void SpinGiftDialog::Show(const SpinItem& spinItem) {

@@ -26,9 +26,9 @@ public:
     engine::Ref<engine::Text> descriptionText;
     SpinItemType type = SpinItemType::Lucky;
 
-    // Records the prize of a spin as owed, with the spin's own writes (the spent spin)
-    // in the same transaction.
-    void Promise(SpinItemType prize, const std::function<void()>& alongside);
+    // Records the prize of a spin as owed, in one transaction with decide, which
+    // checks there that the spin is still unspent and spends it; whether it was.
+    bool Promise(SpinItemType prize, const std::function<bool()>& decide);
     void Show(const SpinItem& spinItem);
     void OnOkButtonClicked();
     void Gift(SpinItemType info);

@@ -22,32 +22,44 @@ void BuyYesNoDialog::OnDestroy() {
     if (cancelButton) cancelButton->onClick.Remove(this, &BuyYesNoDialog::OnCancelClick);
 }
 
-void BuyYesNoDialog::Show(int coin, std::function<void()> buyedComplete, std::function<void()> announce) {
+void BuyYesNoDialog::Show(int coin, std::function<void()> buyedComplete, std::function<void()> announce,
+                          std::function<bool()> forSale) {
     gameObject().SetActive(true);
     Coin = coin;
     if (coinText) coinText->SetText(std::to_string(coin));
     buyedCallback = std::move(buyedComplete);
     boughtAnnounce = std::move(announce);
+    stillForSale = std::move(forSale);
 }
 
 void BuyYesNoDialog::OnBuyClick() {
     engine::Log::Info("Buy Clicked: " + std::to_string(Wallet::Balance()));
     // Nothing pending: the purchase has gone through already.
     if (!buyedCallback) return;
-    if (!Wallet::Spend(Coin, buyedCallback)) return;
+    const Wallet::Purchase outcome = Wallet::Buy(
+        [this]() -> std::optional<Wallet::Coins> {
+            if (stillForSale && !stillForSale()) return std::nullopt;
+            return Coin;
+        },
+        buyedCallback);
+    if (outcome == Wallet::Purchase::Short) return;
     const std::function<void()> announce = std::move(boughtAnnounce);
-    buyedCallback = {};
-    boughtAnnounce = {};
+    Forget();
     Hide();
     if (announce) announce();
-    engine::Log::Info("Buy Succcesss");
+    engine::Log::Info(outcome == Wallet::Purchase::Bought ? "Buy Succcesss" : "Buy: owned already, nothing paid");
 }
 
 void BuyYesNoDialog::OnCancelClick() {
-    buyedCallback = {};
-    boughtAnnounce = {};
+    Forget();
     Hide();
     engine::Log::Info("Buy Canel");
+}
+
+void BuyYesNoDialog::Forget() {
+    buyedCallback = {};
+    boughtAnnounce = {};
+    stillForSale = {};
 }
 
 void BuyYesNoDialog::Hide() { gameObject().SetActive(false); }

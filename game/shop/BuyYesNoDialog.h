@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,7 +12,10 @@ namespace brawler {
 // The shop's purchase confirmation: the price on its buy button, and what buying
 // delivers. Buy takes the price and delivers in one step, or, when the balance is
 // short, stays open and changes nothing; a purchase is paid at most once however
-// often buy is pressed. Opening it again replaces the pending purchase.
+// often buy is pressed. What the dialog was opened for is asked again at buy, inside
+// the payment's transaction: bought meanwhile (by another copy of the game on the
+// same save), it costs nothing, and the dialog closes as after a purchase so the
+// entries show it owned. Opening it again replaces the pending purchase.
 class BuyYesNoDialog : public engine::Component {
 public:
     engine::Ref<engine::Button> buyButton;
@@ -23,16 +27,21 @@ public:
     std::function<void()> buyedCallback;
     // Run once the purchase has gone through (the change events).
     std::function<void()> boughtAnnounce;
+    // Whether the item is still for sale, read from the store; none: always.
+    std::function<bool()> stillForSale;
 
     void Awake() override;
     void OnDestroy() override;
 
-    void Show(int coin, std::function<void()> buyedComplete, std::function<void()> announce = {});
+    void Show(int coin, std::function<void()> buyedComplete, std::function<void()> announce = {},
+              std::function<bool()> forSale = {});
     void OnBuyClick();
     void OnCancelClick();
 
 private:
     void Hide();
+    // Drops the pending purchase.
+    void Forget();
 };
 
 } // namespace brawler

@@ -68,20 +68,32 @@ void SkillUIItem::Setup(const SkillInfo& info) {
     }
 }
 
+// What is for sale is read inside the payment, not from the entry on screen: another
+// copy of the game on the same save may have upgraded the skill since it was drawn,
+// so the level bought and its price are the stored ones. A locked skill is never for
+// sale, whatever reaches these handlers.
 void SkillUIItem::OnBuyClick() {
     const SkillInfo* info = Skill();
     if (!info) return;
-    // A locked skill cannot be bought, whatever reaches this handler.
-    if (!info->Islock()) Wallet::Spend(info->Price, [info] { info->Number(info->Number() + 1); });
+    Wallet::Buy(
+        [info]() -> std::optional<Wallet::Coins> {
+            if (info->Islock()) return std::nullopt;
+            return info->Price;
+        },
+        [info] { info->Number(info->Number() + 1); });
     Setup(*info);
 }
 
 void SkillUIItem::OnUpgradeClick() {
     const SkillInfo* info = Skill();
     if (!info) return;
-    const UpgradeSkillInfo* next = info->GetNextUpgrade();
-    if (next && !info->Islock())
-        Wallet::Spend(next->Price, [info] { info->CurrentLevel(info->CurrentLevel() + 1); });
+    Wallet::Buy(
+        [info]() -> std::optional<Wallet::Coins> {
+            const UpgradeSkillInfo* next = info->GetNextUpgrade();
+            if (!next || info->Islock()) return std::nullopt;
+            return next->Price;
+        },
+        [info] { info->CurrentLevel(info->CurrentLevel() + 1); });
     Setup(*info);
 }
 

@@ -77,7 +77,11 @@ void SkinUIItem::OnClick() {
             bought.IsLock(false);
             skins->StoreCurrentSkin(&bought);
         },
-        [] { SkinManager::OnSkinChanged.Invoke(); });
+        [] { SkinManager::OnSkinChanged.Invoke(); },
+        [id] {
+            const SkinManager* skins = SkinManager::Instance();
+            return skins && skins->GetSkinInfoBySkinName(id).IsLock();
+        });
 }
 
 } // namespace brawler

@@ -96,6 +96,10 @@ void WeaponUIItem::OnClick() {
         [id] {
             WeaponManager::OnCurrentWeaponChanged.Invoke();
             engine::Log::Info("Unlock " + id);
+        },
+        [id] {
+            const WeaponManager* weapons = WeaponManager::Instance();
+            return weapons && weapons->GetWeaponByID(id).IsLock();
         });
 }
 

@@ -123,6 +123,35 @@ TEST_F(GameManagerTest, WinningTheNewestLevelUnlocksTheNext) {
     }
 }
 
+// Another copy of the game on the same save chooses its own level (and may win it)
+// while this one fights: this copy's win is decided for the level it fights, against
+// the stored current level.
+TEST_F(GameManagerTest, AWinUnlocksByTheLevelFoughtWhateverAnotherCopyChose) {
+    struct Case {
+        int fought;
+        int current;
+        int otherChoice;
+        int otherCurrent;  // what the other copy's own win left stored; 0: nothing
+        int after;
+    };
+    const Case cases[] = {
+        {3, 3, 1, 0, 4},   // the other copy starts level 1 meanwhile
+        {3, 3, 3, 4, 4},   // both won level 3: it opens level 4 once
+        {3, 3, 7, 9, 9},   // the other copy got further: never lowered
+    };
+    for (const Case& c : cases) {
+        LevelManager::CurrentLevel(c.current);
+        BuildLevel(c.fought);
+        ASSERT_TRUE(RunUntilStarted());
+        engine::SettingsStore::Current().SetInt("LevelManager_ChoiceLevel", c.otherChoice);
+        if (c.otherCurrent) engine::SettingsStore::Current().SetInt("LevelManager_CurrentLevel", c.otherCurrent);
+        game().Win();
+        EXPECT_EQ(LevelManager::CurrentLevel(), c.after) << c.fought << " against " << c.otherChoice;
+        EXPECT_EQ(LevelManager::ChoiceLevel(), c.fought) << "this copy's choice stands";
+        StartAfresh();
+    }
+}
+
 TEST_F(GameManagerTest, ResultDialogOpensAfterOnePointEightSecondsAndNotDuringAPause) {
     BuildLevel(1, false);
     game().Soul = 2;

@@ -15,6 +15,7 @@
 #include "game/core/Wallet.h"
 #include "game/endless/EndlessBossSceneController.h"
 #include "game/endless/EndlessDialog.h"
+#include "game/endless/EndlessRun.h"
 #include "game/endless/EndlessSceneController.h"
 #include "game/endless/EndlessUI.h"
 #include "scenes/SceneRunner.h"
@@ -356,6 +357,19 @@ TEST_F(EndlessRunTest, TheMenusEndlessEntryStartsARunAtWaveOne) {
     ASSERT_TRUE(run.StepUntil([] { return Scene() == "Endless"; }, 10));
     EXPECT_EQ(Wave(), 0);
     ASSERT_TRUE(WaitForWave(1, 5));
+}
+
+// Another copy of the game on the same save runs its own endless run and writes its
+// waves to the store: this run counts on from its own wave and is paid for it.
+TEST_F(EndlessRunTest, ARunIsPaidForItsOwnWavesWhateverAnotherCopyStores) {
+    Enter("Endless", 4);
+    ASSERT_TRUE(WaitForWave(5, 5));
+    GameInfo::EndlessWave().Value(30);  // the other copy's run
+    run.StepSeconds(0.5f);
+    EXPECT_EQ(EndlessRun::Wave(), 5);
+    KillFighter();
+    ASSERT_TRUE(run.StepUntil([] { return GameSetup::ResultSettled(); }, 10));
+    EXPECT_EQ(Coins(), 5 * EndlessDialog::COIN_PER_WAVE);
 }
 
 TEST_F(EndlessRunTest, TheShopButtonOpensTheShopWithTheRunPaid) {

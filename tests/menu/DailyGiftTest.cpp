@@ -1,3 +1,5 @@
+#include "app/ScratchFolder.h"
+#include "engine/store/SqliteStore.h"
 #include "engine/services/NotificationClient.h"
 #include "game/menu/DailyReward.h"
 #include "game/menu/RewardUIController.h"
@@ -50,6 +52,35 @@ TEST_F(DailyGiftTest, AFreshInstallClaimsAMultipleOfFiveAndWaitsOnTheNetworkTime
     EXPECT_EQ(store().GetString(DailyReward::TIMER_KEY), "10:00:00");
     EXPECT_EQ(store().GetInt(DailyReward::DATE_KEY), 20261225);
     EXPECT_FALSE(Click("timerButton")) << "locked while waiting";
+}
+
+// Two copies of the game on one save, both showing "CLAIM": the other claims first
+// (its record written here through a second handle on the file). This copy's claim
+// is refused by the stored record and pays nothing; the gift then waits.
+TEST_F(DailyGiftTest, AClaimTheOtherCopyMadeMeanwhilePaysNothing) {
+    struct Case {
+        const char* record;  // what the other copy's claim left in "_timer"
+        int date;
+    };
+    for (const Case c : {Case{DailyReward::STANDBY, 0}, Case{"10:00:00", 20261225}}) {
+        const app_test::ScratchFolder folder("claimed-gift");
+        engine::SettingsStore::Install(engine::SqliteStore::Open(folder.File("save.db")));
+        Service().Set("2026-12-25/10:00:00");
+        OpenMenu();
+        ASSERT_EQ(Label(), "CLAIM");
+        {
+            const auto other = engine::SqliteStore::Open(folder.File("save.db"));
+            other->SetString(DailyReward::TIMER_KEY, c.record);
+            if (c.date) other->SetInt(DailyReward::DATE_KEY, c.date);
+            other->SetString("COIN_KEY", R"({"value":35})");
+        }
+        Click("timerButton");
+        EXPECT_TRUE(StepUntilNetwork([this] { return PopupIdle() && Label() == "WAIT"; })) << c.record;
+        EXPECT_EQ(Wallet::Balance(), 35) << c.record;
+        EXPECT_EQ(Wallet::Owed(), 0) << c.record;
+        EXPECT_EQ(store().GetString(DailyReward::TIMER_KEY), "10:00:00") << c.record;
+        EXPECT_EQ(store().GetInt(DailyReward::DATE_KEY), 20261225) << c.record;
+    }
 }
 
 struct CheckCase {

@@ -2,7 +2,9 @@
 #include <random>
 #include <string>
 
+#include "app/ScratchFolder.h"
 #include "engine/core/Random.h"
+#include "engine/store/SqliteStore.h"
 #include "game/core/GameInfo.h"
 #include "game/menu/SpinController.h"
 #include "game/menu/SpinGiftDialog.h"
@@ -142,6 +144,22 @@ TEST_F(LuckyWheelTest, LeavingWhileTheWheelTurnsKeepsThePrizeOwedUntilPaid) {
     EXPECT_EQ(Wallet::Owed(), 0);
     EXPECT_EQ(Wallet::Balance(), brawler::SpinItemCoins(prize));
     EXPECT_FALSE(SpinController::CanSpin());
+}
+
+// Two copies of the game on one save, both with the wheel open: the one that spins
+// second finds the spin spent in the store and neither turns nor owes a prize.
+TEST_F(LuckyWheelTest, ASpinTheOtherCopySpentMeanwhileTurnsNothingAndOwesNothing) {
+    const app_test::ScratchFolder folder("spent-spin");
+    engine::SettingsStore::Install(engine::SqliteStore::Open(folder.File("save.db")));
+    SpinController& wheel = Open();
+    ASSERT_TRUE(SpinController::CanSpin());
+    engine::SqliteStore::Open(folder.File("save.db"))->SetString("CanSpin", R"({"value":false})");
+    EXPECT_TRUE(Click("spinButton"));
+    game().StepSeconds(6.0f);
+    EXPECT_FALSE(wheel.IsRotating);
+    EXPECT_FALSE(Shown("SpinGiftDialog/okButton"));
+    EXPECT_EQ(Wallet::Owed(), 0);
+    EXPECT_EQ(Wallet::Balance(), 0);
 }
 
 // Draws from the game's generator; the pick must use exactly ten of them.

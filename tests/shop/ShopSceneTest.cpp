@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/InputScript.h"
+#include "app/ScratchFolder.h"
+#include "engine/store/SqliteStore.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -334,6 +336,71 @@ TEST_F(ShopSceneTest, ASlotFrameNumberedThreeRefusesWithTheCataloguesError) {
     frame.OnCloseClick();
     EXPECT_EQ(log.Count("set skill slot out range!!!"), 2);
     EXPECT_FALSE(store().HasKey("SkillSlotKey3"));
+}
+
+// Two copies of the game on one save: this one has the entry on screen, the other
+// has bought meanwhile (its writes made here through a second handle on the file).
+// What this copy's tap decides is read again inside its payment.
+struct RacedPurchase {
+    const char* name;
+    const char* open;      // the script that puts the entry on this copy's screen
+    int fireballShown;     // Fireball's level when the screen was drawn
+    std::function<void(engine::SettingsStore&)> otherCopy;
+    const char* tap;
+    Wallet::Coins coinsAfter;
+    std::function<bool()> owned;  // what this copy then finds in the store
+};
+
+TEST_F(ShopSceneTest, APurchaseTheOtherCopyMadeMeanwhileIsNotPaidAgain) {
+    const auto coins = [](engine::SettingsStore& s, Wallet::Coins n) {
+        s.SetString("COIN_KEY", "{\"value\":" + std::to_string(n) + "}");
+    };
+    const auto fireball = [] { return SkillManager::Instance()->GetSkillInfoByName("Fireball")->CurrentLevel(); };
+    const RacedPurchase cases[] = {
+        {"weapon 3", "0 click tab0\n0.1 click weapon-3\n", 1,
+         [&](auto& s) {
+             s.SetInt("Weapon_3", 0);
+             s.SetString("Current_Weapon", "3");
+             coins(s, 4000);
+         },
+         "0 click BuyYesNoDialog/buyButton\n", 4000,
+         [] { return !WeaponManager::Instance()->GetWeaponByID("3").IsLock(); }},
+        {"skin 2", "0 click tab1\n0.1 click skin-2\n", 1,
+         [&](auto& s) {
+             s.SetInt("SKIN_2", 0);
+             coins(s, 4100);
+         },
+         "0 click BuyYesNoDialog/buyButton\n", 4100,
+         [] { return !SkinManager::Instance()->GetSkinInfoBySkinName("2").IsLock(); }},
+        // Shown at level 1 (next step 800); the other copy reached level 2, so this
+        // tap buys level 3 at its own price.
+        {"a skill's next level", "0 click tab2\n", 1,
+         [&](auto& s) {
+             s.SetInt("Current_Level_Fireball", 2);
+             coins(s, 4200);
+         },
+         "0 click skillUpgrade-Fireball\n", 4200 - 1600, [&] { return fireball() == 3; }},
+        // Shown one step short of the top; the other copy took that step.
+        {"a skill's last level", "0 click tab2\n", 3,
+         [&](auto& s) {
+             s.SetInt("Current_Level_Fireball", 4);
+             coins(s, 4300);
+         },
+         "0 click skillUpgrade-Fireball\n", 4300, [&] { return fireball() == 4; }},
+    };
+    for (const RacedPurchase& c : cases) {
+        app_test::ScratchFolder folder(std::string("raced-purchase-") + std::to_string(&c - cases));
+        engine::SettingsStore::Install(engine::SqliteStore::Open(folder.File("save.db")));
+        store().SetInt("Current_Level_Fireball", c.fireballShown);
+        Open(5000);
+        Play(c.open);
+        const auto other = engine::SqliteStore::Open(folder.File("save.db"));
+        c.otherCopy(*other);
+        Play(c.tap);
+        EXPECT_EQ(Wallet::Balance(), c.coinsAfter) << c.name;
+        EXPECT_TRUE(c.owned()) << c.name;
+        EXPECT_FALSE(DialogOpen()) << c.name;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <latch>
 #include <memory>
 #include <string>
 #include <thread>
@@ -116,3 +117,33 @@ TEST(SqliteStoreTransactionTest, TwoHandlesOnOneFileLoseNoIncrement) {
 }
 
 } // namespace
+
+// Two copies of the game started at once on a save that does not exist yet: both
+// make it, neither falls back to a copy in memory, and each sees the other's writes.
+TEST(SqliteStoreTransactionTest, TwoCopiesMakingOneNewSaveAtOnceBothWriteIt) {
+    constexpr int kRounds = 25;
+    for (int round = 0; round < kRounds; ++round) {
+        TempDir dir;
+        const std::string path = dir.File("new.db");
+        engine::LogCapture log;
+        std::unique_ptr<engine::SqliteStore> stores[2];
+        std::latch start(2);
+        const auto open = [&](int i) {
+            start.arrive_and_wait();
+            stores[i] = engine::SqliteStore::Open(path);
+        };
+        std::thread other(open, 1);
+        open(0);
+        other.join();
+        for (const auto& store : stores) {
+            ASSERT_EQ(store->Origin(), engine::SqliteStore::Source::File)
+                << "round " << round << ": " << store->FallbackReason();
+        }
+        stores[0]->SetInt("COIN_KEY", 27);
+        stores[1]->SetInt("LevelManager_CurrentLevel", 2);
+        EXPECT_EQ(stores[1]->GetInt("COIN_KEY"), 27);
+        EXPECT_EQ(stores[0]->GetInt("LevelManager_CurrentLevel"), 2);
+        for (const auto& line : log.Lines())
+            if (line.level != engine::LogLevel::Info) ADD_FAILURE() << "round " << round << ": " << line.text;
+    }
+}
