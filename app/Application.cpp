@@ -15,6 +15,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/PlatformEvents.h"
+#include "app/ReplayCheck.h"
 #include "app/RunReport.h"
 #include "app/ServiceCommand.h"
 #include "app/StoreCommand.h"
@@ -27,6 +28,8 @@
 #include "engine/core/QuitRequest.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/net/TimeServer.h"
+#include "service/BoardStore.h"
+#include "service/GameService.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -274,14 +277,23 @@ engine::SettingsStore& InstallStore(const Options& o) {
     return engine::SettingsStore::Current();
 }
 
-// Serves the network time (and the web build, when given) until the process is told
-// to stop.
+// Serves the game service, the network time (and the web build, when given) until
+// the process is told to stop.
 int RunTimeServer(const Options& o) {
     engine::TimeServer server;
     if (o.timeServerWeb && !server.ServeWeb(*o.timeServerWeb)) {
         std::cerr << "brawler: time-server --web: no such folder " << *o.timeServerWeb << '\n';
         return 2;
     }
+    const std::string db = o.serviceDb.value_or(
+        "sqlite:" + (std::filesystem::path(engine::DefaultStorePath()).parent_path() / "service.db").string());
+    std::string error;
+    std::shared_ptr<service::BoardStore> boards = service::BoardStore::Open(db, error);
+    if (!boards) {
+        std::cerr << "brawler: serve --db: " << error << '\n';
+        return 1;
+    }
+    server.Mount(std::make_shared<service::GameService>(std::move(boards), ReplayCheck::Make()));
     if (!server.Start(o.timeServerHost, o.timeServerPort)) {
         std::cerr << "brawler: time-server cannot listen on " << o.timeServerHost << ":" << o.timeServerPort << '\n';
         return 1;
@@ -290,7 +302,8 @@ int RunTimeServer(const Options& o) {
     std::signal(SIGTERM, OnSignal);
     const std::string address = "http://" + o.timeServerHost + ":" + std::to_string(server.Port());
     std::cout << "Time service listening on " << address << (o.timeServerWeb ? "/time" : "/")
-              << " (answers UTC)" << (o.timeServerWeb ? ", web build at " + address + "/" : "") << std::endl;
+              << " (answers UTC)" << (o.timeServerWeb ? ", web build at " + address + "/" : "")
+              << ", game service at " << address << "/v1/ on " << db << std::endl;
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop();
     return 0;
