@@ -246,5 +246,18 @@ TEST_P(GameServiceApi, TheBoardsOutliveTheStore) {
     EXPECT_EQ(board.body["top"][1]["name"], "Ann");
 }
 
+class RedisGone : public ServiceFixture {};
+
+INSTANTIATE_TEST_SUITE_P(Backends, RedisGone, ::testing::Values(Backend::Redis), BackendName);
+
+TEST_P(RedisGone, RequestsAreAnswered503UntilItIsBack) {
+    const Player p = SignIn();
+    redis_->Stop();
+    for (const Reply& reply : {Board("level"), Submit(p, LevelRun(true, 1, 1)), Post("/v1/signin", json::object())}) {
+        EXPECT_EQ(reply.status, 503);
+        EXPECT_EQ(reply.body["error"], "the boards are unavailable, try again later");
+    }
+}
+
 } // namespace
 } // namespace service_test
