@@ -112,7 +112,9 @@ int BossSceneController::Level() {
 
 void BossSceneController::ShowWin() {
     const int coin = Payout();
-    payout_.Decide(coin, [level = Level()] { LevelManager::UnlockAfterWin(level); });
+    // The won level's unlock goes with the payout into the journal should the save
+    // be busy past the run.
+    payout_.Decide(coin, [level = Level()] { LevelManager::UnlockAfterWin(level); }, Level());
     UtilTask::Schedule(
         *this,
         [this, coin] {
