@@ -4,9 +4,6 @@
 // once through HTTP; then boards of 10^3 to 10^6 entries, seeded straight through the
 // store, show how rank look-ups and board reads grow. Bounded in count and in time.
 // usage: bench_game_service [--clients N] [--players N] [--seconds S] [--largest N]
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/net/Socket.h"
+#include "engine/net/LoopbackClient.h"
 #include "engine/net/TimeServer.h"
 #include "service/BoardStore.h"
 #include "service/GameService.h"
@@ -67,28 +64,13 @@ struct Answer {
 
 Answer Http(int port, const std::string& method, const std::string& target, const std::string& body,
             const std::string& auth) {
-    engine::Socket s(::socket(AF_INET, SOCK_STREAM, 0));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(std::uint16_t(port));
-    if (::connect(s.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return {};
-    std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
-                          std::to_string(body.size()) + "\r\n" + (auth.empty() ? "" : "Authorization: " + auth + "\r\n") +
-                          "\r\n" + body;
-    for (std::size_t sent = 0; sent < request.size();) {
-        const ssize_t n = ::send(s.Fd(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return {};
-        sent += std::size_t(n);
-    }
-    std::string text;
-    char chunk[8192];
-    pollfd p{s.Fd(), POLLIN, 0};
-    while (::poll(&p, 1, 10000) > 0) {
-        const ssize_t n = ::recv(s.Fd(), chunk, sizeof chunk, 0);
-        if (n <= 0) break;
-        text.append(chunk, std::size_t(n));
-    }
+    const engine::Socket s = engine::LoopbackClient::Connect(port);
+    if (!s.Valid()) return {};
+    const std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n" +
+                                (auth.empty() ? "" : "Authorization: " + auth + "\r\n") + "\r\n" + body;
+    if (!engine::LoopbackClient::SendAll(s, request)) return {};
+    const std::string text = engine::LoopbackClient::ReadAll(s, 10000);
     if (text.size() < 12) return {};
     const std::size_t bodyAt = text.find("\r\n\r\n");
     return {std::atoi(text.c_str() + 9), bodyAt == std::string::npos ? "" : text.substr(bodyAt + 4)};

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/net/LoopbackClient.h"
 #include "engine/net/Socket.h"
 
 extern char** environ;
@@ -32,15 +33,6 @@ int FreeLoopbackPort() {
         ::getsockname(s.Fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
         return 0;
     return ntohs(address.sin_port);
-}
-
-bool Answers(int port) {
-    engine::Socket s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(std::uint16_t(port));
-    return ::connect(s.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
 }
 
 } // namespace
@@ -84,7 +76,7 @@ LocalRedis::LocalRedis() {
                 pid_ = -1; // it exited: the port was taken
                 break;
             }
-            ready_ = Answers(port_);
+            ready_ = engine::LoopbackClient::Connect(port_).Valid();
             if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (!ready_) Stop();

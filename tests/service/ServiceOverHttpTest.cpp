@@ -2,9 +2,6 @@
 // refused by it before they are read.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,40 +11,13 @@
 #include <thread>
 
 #include "ServiceFixture.h"
-#include "engine/net/Socket.h"
+#include "engine/net/LoopbackClient.h"
 #include "engine/net/TimeServer.h"
 
 namespace service_test {
 namespace {
 
 using namespace std::chrono_literals;
-
-engine::Socket ConnectTo(int port) {
-    engine::Socket s(::socket(AF_INET, SOCK_STREAM, 0));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(std::uint16_t(port));
-    if (::connect(s.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return {};
-    return s;
-}
-
-void Send(const engine::Socket& s, const std::string& text) {
-    ASSERT_EQ(::send(s.Fd(), text.data(), text.size(), MSG_NOSIGNAL), ssize_t(text.size()));
-}
-
-// Everything the server sends until it closes (bounded, so a server that hangs fails).
-std::string ReadAll(const engine::Socket& s) {
-    std::string text;
-    char chunk[4096];
-    pollfd p{s.Fd(), POLLIN, 0};
-    while (::poll(&p, 1, 5000) > 0) {
-        const ssize_t n = ::recv(s.Fd(), chunk, sizeof chunk, 0);
-        if (n <= 0) break;
-        text.append(chunk, std::size_t(n));
-    }
-    return text;
-}
 
 std::string Request(const std::string& method, const std::string& path, const std::string& body,
                     const std::string& extra = "") {
@@ -75,10 +45,10 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
-    std::string Exchange(const std::string& text) {
-        const engine::Socket s = ConnectTo(server_->Port());
-        Send(s, text);
-        return ReadAll(s);
+    std::string Exchange(const std::string& text) const {
+        const engine::Socket s = engine::LoopbackClient::Connect(server_->Port());
+        EXPECT_TRUE(engine::LoopbackClient::SendAll(s, text));
+        return engine::LoopbackClient::ReadAll(s, 5000);
     }
 
     std::filesystem::path folder_;
@@ -86,13 +56,13 @@ protected:
 };
 
 TEST_F(ServiceOverHttp, ABodyArrivingInPiecesIsReadWhole) {
-    const engine::Socket s = ConnectTo(server_->Port());
+    const engine::Socket s = engine::LoopbackClient::Connect(server_->Port());
     const std::string request = Request("POST", "/v1/signin", R"({"name": "Split"})");
     const std::size_t cut = request.find("\r\n\r\n") + 6;
-    Send(s, request.substr(0, cut));
+    ASSERT_TRUE(engine::LoopbackClient::SendAll(s, request.substr(0, cut)));
     std::this_thread::sleep_for(20ms);
-    Send(s, request.substr(cut));
-    const std::string answer = ReadAll(s);
+    ASSERT_TRUE(engine::LoopbackClient::SendAll(s, request.substr(cut)));
+    const std::string answer = engine::LoopbackClient::ReadAll(s, 5000);
     ASSERT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer;
     EXPECT_NE(answer.find("Content-Type: application/json\r\n"), std::string::npos);
     const auto body = nlohmann::json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
