@@ -75,6 +75,9 @@ std::optional<HttpAnswer> GameService::Answer(const HttpRequest& request) {
         return Route(request, path);
     } catch (const StoreUnavailable&) {
         return Error(503, "the boards are unavailable, try again later");
+    } catch (const std::exception&) {
+        // The server's one thread must outlive any request.
+        return Error(500, "the service failed on this request");
     }
 }
 
@@ -165,7 +168,13 @@ HttpAnswer GameService::Submit(const HttpRequest& request) {
     } else {
         id = "service-" + Secrets::RandomHex(12);
     }
-    const SubmissionVerdict verdict = check_(replay->dump());
+    SubmissionVerdict verdict;
+    try {
+        verdict = check_(replay->dump());
+    } catch (const std::exception&) {
+        verdict = {};
+        verdict.reason = "the replay cannot be read";
+    }
     if (!verdict.accepted)
         return HttpAnswer::Json(422, json{{"accepted", false}, {"error", verdict.reason}}.dump());
     const PlayerProgress before = store_->Progress(player->id);

@@ -113,6 +113,9 @@ TEST_P(GameServiceApi, ATamperedReplayIsRefusedAndTheBoardIsUnchanged) {
     EXPECT_EQ(store_->Find(service::Board::Level, p.id)->score, 1);
     EXPECT_EQ(store_->Find(service::Board::Coins, p.id)->score, 10);
     EXPECT_FALSE(store_->FindSubmission(p.id, "edited"));
+    const Reply unreadable = Post("/v1/submit", {{"proof", "replays"}}, p.Auth()); // no result to judge
+    EXPECT_EQ(unreadable.status, 422);
+    EXPECT_EQ(unreadable.body["error"], "the replay cannot be read");
 }
 
 TEST_P(GameServiceApi, AResentSubmissionIsAnsweredTheSameAndCountedOnce) {
