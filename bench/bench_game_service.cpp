@@ -3,7 +3,9 @@
 // parses the replay, until the game's verifier is wired in) and read the boards at
 // once through HTTP; then boards of 10^3 to 10^6 entries, seeded straight through the
 // store, show how rank look-ups and board reads grow. Bounded in count and in time.
-// usage: bench_game_service [--clients N] [--players N] [--seconds S] [--largest N]
+// With --replay FILE (a replay `brawler --record` wrote) every submission is that
+// replay, judged by the game's own verifier as `brawler serve` judges it.
+// usage: bench_game_service [--clients N] [--players N] [--seconds S] [--largest N] [--replay FILE]
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -19,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ReplayCheck.h"
 #include "engine/net/LoopbackClient.h"
 #include "engine/net/TimeServer.h"
 #include "service/BoardStore.h"
@@ -36,10 +40,17 @@ struct Settings {
     int players = 400;
     double seconds = 20;
     long long largest = 1000000;
+    std::string replay; // a recorded replay's JSON, when given
 };
 
-// A replay as the stand-in verifier reads it, padded to a recorded run's size.
-std::string Replay(int level, const std::string& id) {
+// A replay as the stand-in verifier reads it, padded to a recorded run's size; or
+// the recorded one, under its own id.
+std::string Replay(int level, const std::string& id, const std::string& recorded = "") {
+    if (!recorded.empty()) {
+        json replay = json::parse(recorded);
+        replay["id"] = id;
+        return replay.dump();
+    }
     json inputs = json::array();
     for (int i = 0; i < 300; ++i) inputs.push_back({{"frame", i * 7}, {"side", i % 2 ? "left" : "right"}});
     return json{{"id", id}, {"rules", 1}, {"seed", level * 7919}, {"inputs", inputs},
@@ -101,7 +112,8 @@ void Print(const char* backend, const char* kind, const std::vector<double>& us,
 
 // Each client plays its share of the players: sign in, then for each level a
 // submission and a read of the level board as that player.
-Samples Client(int port, int players, int levels, Clock::time_point deadline, std::atomic<int>& failures) {
+Samples Client(int port, int players, int levels, const std::string& recorded, Clock::time_point deadline,
+               std::atomic<int>& failures) {
     Samples samples;
     for (int p = 0; p < players && Clock::now() < deadline; ++p) {
         auto start = Clock::now();
@@ -114,7 +126,7 @@ Samples Client(int port, int players, int levels, Clock::time_point deadline, st
         const json me = json::parse(signin.body);
         const std::string auth = "Bearer " + me["player"].get<std::string>() + "." + me["token"].get<std::string>();
         for (int level = 1; level <= levels && Clock::now() < deadline; ++level) {
-            const std::string replay = Replay(level, "run-" + std::to_string(level));
+            const std::string replay = Replay(level, "run-" + std::to_string(level), recorded);
             start = Clock::now();
             if (Http(port, "POST", "/v1/submit", replay, auth).status != 200) ++failures;
             samples.submit.push_back(Since(start));
@@ -135,14 +147,16 @@ void LoadTest(const char* backend, const engine::TimeServer& server, const Setti
     std::vector<std::thread> clients;
     for (int c = 0; c < settings.clients; ++c)
         clients.emplace_back([&, c] {
-            perClient[std::size_t(c)] = Client(server.Port(), settings.players / settings.clients, kLevels, deadline, failures);
+            perClient[std::size_t(c)] =
+                Client(server.Port(), settings.players / settings.clients, kLevels, settings.replay, deadline, failures);
         });
     for (std::thread& t : clients) t.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     Samples all;
     for (const Samples& s : perClient) all.Add(s);
-    std::printf("%s: %d clients at once, %zu players, %.1f s, %d failed\n", backend, settings.clients,
-                all.signin.size(), seconds, failures.load());
+    std::printf("%s: %d clients at once, %zu players, %.1f s, %d failed, %s\n", backend, settings.clients,
+                all.signin.size(), seconds, failures.load(),
+                settings.replay.empty() ? "stand-in verifier" : "the game's replay verifier");
     Print(backend, "sign-in", all.signin, seconds);
     Print(backend, "submit", all.submit, seconds);
     Print(backend, "read", all.read, seconds);
@@ -202,6 +216,12 @@ bool ParseSettings(int argc, char** argv, Settings& s) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const double value = std::atof(argv[i + 1]);
+        if (flag == "--replay") {
+            std::ifstream in(argv[i + 1], std::ios::binary);
+            s.replay.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (!json::accept(s.replay)) return false;
+            continue;
+        }
         if (flag == "--clients") s.clients = std::clamp(int(value), 1, 256);
         else if (flag == "--players") s.players = std::clamp(int(value), 1, 100000);
         else if (flag == "--seconds") s.seconds = std::clamp(value, 1.0, 300.0);
@@ -226,7 +246,8 @@ void Measure(const char* backend, const std::string& address, const Settings& se
     engine::ServerLimits serverLimits;
     serverLimits.maxConnections = 4096;
     engine::TimeServer server(&engine::TimeServer::UtcNow, serverLimits);
-    server.Mount(std::make_shared<service::GameService>(store, &StandInVerifier, limits));
+    server.Mount(std::make_shared<service::GameService>(
+        store, settings.replay.empty() ? service::SubmissionCheck(&StandInVerifier) : brawler::ReplayCheck::Make(), limits));
     if (!server.Start("127.0.0.1", 0)) {
         std::printf("%s: cannot listen\n", backend);
         return;
@@ -240,7 +261,8 @@ void Measure(const char* backend, const std::string& address, const Settings& se
 int main(int argc, char** argv) {
     Settings settings;
     if (!ParseSettings(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: bench_game_service [--clients N] [--players N] [--seconds S] [--largest N]\n");
+        std::fprintf(stderr, "usage: bench_game_service [--clients N] [--players N] [--seconds S] [--largest N]"
+                             " [--replay FILE]\n");
         return 2;
     }
     const auto folder = std::filesystem::temp_directory_path() / ("brawler-bench-service-" + std::to_string(::getpid()));
