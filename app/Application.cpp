@@ -28,8 +28,6 @@
 #include "engine/core/QuitRequest.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/net/TimeServer.h"
-#include "service/BoardStore.h"
-#include "service/GameService.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -56,6 +54,8 @@
 #include "game/endless/EndlessRun.h"
 #include "game/menu/TimeManager.h"
 #include "game/scenes/GameSetup.h"
+#include "service/BoardStore.h"
+#include "service/GameService.h"
 
 namespace brawler {
 namespace {

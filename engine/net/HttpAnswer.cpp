@@ -8,8 +8,8 @@ const char* Reason(int status) {
     case 200: return "OK";
     case 304: return "Not Modified";
     case 400: return "Bad Request";
-    case 404: return "Not Found";
     case 401: return "Unauthorized";
+    case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 408: return "Request Timeout";
     case 411: return "Length Required";
