@@ -89,6 +89,15 @@ TEST_F(ServiceOverHttp, BodiesBeyondTheirLimitAreRefusedUnread) {
     EXPECT_NE(Exchange(cases[0].head).find(R"({"error":"body too large: at most 262144 bytes"})"), std::string::npos);
 }
 
+TEST_F(ServiceOverHttp, AClientSendingItsTooLargeBodyAnywayReadsTheRefusal) {
+    const engine::Socket s = engine::LoopbackClient::Connect(server_->Port());
+    const std::string body(600 * 1024, 'x');
+    // The send may fail part way once the server has answered; the answer must still arrive.
+    engine::LoopbackClient::SendAll(s, Request("POST", "/v1/submit", body));
+    const std::string answer = engine::LoopbackClient::ReadAll(s, 5000);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413 ", 0), 0u) << answer.substr(0, 200);
+}
+
 TEST_F(ServiceOverHttp, ABodyThatNeverComesIsGivenUp) {
     EXPECT_EQ(Exchange("POST /v1/signin HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"na"), "");
 }
