@@ -1,6 +1,11 @@
 // The game service's API, the same cases against each back end.
 #include "ServiceFixture.h"
 
+#include <hiredis/hiredis.h>
+
+#include <map>
+#include <set>
+
 #include "service/Secrets.h"
 
 namespace service_test {
@@ -249,17 +254,39 @@ TEST_P(GameServiceApi, TheBoardsOutliveTheStore) {
     EXPECT_EQ(board.body["top"][1]["name"], "Ann");
 }
 
-class RedisGone : public ServiceFixture {};
+// Cases of the Redis back end alone.
+class RedisOnly : public ServiceFixture {};
 
-INSTANTIATE_TEST_SUITE_P(Backends, RedisGone, ::testing::Values(Backend::Redis), BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, RedisOnly, ::testing::Values(Backend::Redis), BackendName);
 
-TEST_P(RedisGone, RequestsAreAnswered503UntilItIsBack) {
+TEST_P(RedisOnly, RequestsAreAnswered503UntilItIsBack) {
     const Player p = SignIn();
     redis_->Stop();
     for (const Reply& reply : {Board("level"), Submit(p, LevelRun(true, 1, 1)), Post("/v1/signin", json::object())}) {
         EXPECT_EQ(reply.status, 503);
         EXPECT_EQ(reply.body["error"], "the boards are unavailable, try again later");
     }
+}
+
+// Every key carries its board's or its player's hash tag, so that Redis Cluster puts a
+// board's keys in one slot and a player's in one slot.
+TEST_P(RedisOnly, EveryKeyIsTaggedByItsBoardOrPlayer) {
+    const Player p = SignIn();
+    ASSERT_EQ(Submit(p, LevelRun(true, 1, 5), "k1").status, 200);
+    ASSERT_EQ(Submit(p, EndlessRun(3, 0)).status, 200);
+    std::unique_ptr<redisContext, decltype(&redisFree)> redis(redisConnect("127.0.0.1", redis_->Port()), &redisFree);
+    ASSERT_TRUE(redis && !redis->err);
+    const char* argv[] = {"KEYS", "*"};
+    std::unique_ptr<redisReply, decltype(&freeReplyObject)> keys(
+        static_cast<redisReply*>(redisCommandArgv(redis.get(), 2, argv, nullptr)), &freeReplyObject);
+    ASSERT_TRUE(keys && keys->type == REDIS_REPLY_ARRAY);
+    std::set<std::string> found;
+    for (std::size_t i = 0; i < keys->elements; ++i) found.insert(keys->element[i]->str);
+    const std::string player = "{player:" + p.id + "}";
+    std::set<std::string> expected{player, player + ":subs"};
+    for (const char* board : {"level", "endless", "coins"})
+        for (const char* part : {":z", ":m", ":seq"}) expected.insert("{board:" + std::string(board) + "}" + part);
+    EXPECT_EQ(found, expected);
 }
 
 } // namespace
