@@ -1,11 +1,11 @@
 #include "game/menu/TimeManager.h"
 
 #include <chrono>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/net/TextFetch.h"
 #include "engine/store/SettingsStore.h"
 #include "game/menu/DailyReward.h"
 #include "game/menu/PlausibleTime.h"
@@ -80,11 +80,7 @@ void TimeManager::StartFetch() {
     if (cancel_) cancel_->store(true);
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     giveUpAt_ = SteadyClock::now() + limits.totalTimeout + kGrace;
-    std::promise<engine::HttpTextResult> answer;
-    fetch_ = answer.get_future();
-    std::thread([url = _url, limits = limits, cancel = cancel_, answer = std::move(answer)]() mutable {
-        answer.set_value(engine::GetText(url, limits, cancel.get()));
-    }).detach();
+    fetch_ = engine::TextFetch::Start(_url, limits, cancel_);
 }
 
 std::int64_t TimeManager::MachineNow() {
