@@ -16,7 +16,9 @@
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/PlatformEvents.h"
+#ifndef __EMSCRIPTEN__
 #include "app/ReplayCheck.h"
+#endif
 #include "app/RunReport.h"
 #include "app/ServiceCommand.h"
 #include "app/StoreCommand.h"
@@ -55,8 +57,10 @@
 #include "game/endless/EndlessRun.h"
 #include "game/menu/TimeManager.h"
 #include "game/scenes/GameSetup.h"
+#ifndef __EMSCRIPTEN__
 #include "service/BoardStore.h"
 #include "service/GameService.h"
+#endif
 
 namespace brawler {
 namespace {
@@ -321,6 +325,8 @@ int RunTimeServer(const Options& o) {
     }
     const std::string db = o.serviceDb.value_or(
         "sqlite:" + (std::filesystem::path(engine::DefaultStorePath()).parent_path() / "service.db").string());
+#ifndef __EMSCRIPTEN__
+    // A page in a browser serves nothing: the game service is the desktop's.
     std::string error;
     std::shared_ptr<service::BoardStore> boards = service::BoardStore::Open(db, error);
     if (!boards) {
@@ -328,6 +334,7 @@ int RunTimeServer(const Options& o) {
         return 1;
     }
     server.Mount(std::make_shared<service::GameService>(std::move(boards), ReplayCheck::Make()));
+#endif
     if (!server.Start(o.timeServerHost, o.timeServerPort)) {
         std::cerr << "brawler: time-server cannot listen on " << o.timeServerHost << ":" << o.timeServerPort << '\n';
         return 1;
