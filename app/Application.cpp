@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <thread>
 
 #include "app/FrameLimiter.h"
@@ -24,6 +25,10 @@
 #include "app/StoreCommand.h"
 #include "app/UiDump.h"
 #include "app/UserPath.h"
+#include "app/replay/ReplayFile.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ReplayRecorder.h"
+#include "app/replay/VerifyCommand.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioFactory.h"
 #include "engine/core/AssetError.h"
@@ -31,6 +36,7 @@
 #include "engine/core/QuitRequest.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/net/TimeServer.h"
+#include "engine/core/InputRandom.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -43,6 +49,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/InAppService.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StorePaths.h"
 #include "engine/tween/TweenManager.h"
@@ -83,9 +90,13 @@ double MillisecondsSince(Clock::time_point t) {
 // until a stop condition, then the scene torn down the normal way.
 class GameRun {
 public:
-    GameRun(Options o, std::optional<InputScript> script) : options_(std::move(o)), script_(std::move(script)) {}
+    GameRun(Options o, std::optional<InputScript> script, std::optional<Replay> replay)
+        : options_(std::move(o)), script_(std::move(script)) {
+        if (replay) player_.emplace(std::move(*replay));
+    }
 
     bool Begin() {
+        if (options_.record) BeginRecording();
         if (!Setup()) return false;
         start_ = Clock::now();
         coinsBefore_ = Wallet::Balance();
@@ -115,6 +126,7 @@ public:
         report_.wallSeconds = MillisecondsSince(start_) / 1000.0;
         Shutdown();
         if (options_.report && !report_.Write(*options_.report)) written = false;
+        if (options_.record && !SaveRecording()) written = false;
         // Every write the run made to the save is committed by now; a file it could not
         // write fails it as a path the command line refused would have.
         return written ? 0 : 2;
@@ -153,7 +165,12 @@ private:
             engine::RenderServer::Install(std::make_unique<engine::NullRenderer>());
         }
         engine::AudioBackend::Install(engine::CreateAudioBackend(options_.headless));
-        if (options_.autoplay) GameSetup::SetAutoplay(*options_.autoplay);
+        // A replay brings its own input: the player's own clicks and keys are left out.
+        events_.IgnorePlayerInput(player_.has_value());
+        // A replay's own input is the only player (an earlier run in this program may
+        // have left the built-in one on).
+        if (player_) GameSetup::SetAutoplay("off");
+        else if (options_.autoplay) GameSetup::SetAutoplay(*options_.autoplay);
         // Headless runs have nobody to close an advertisement: they watch it to the end.
         if (options_.ads) GameSetup::SetAdsOutcome(*options_.ads);
         else if (options_.headless) GameSetup::SetAdsOutcome("finish");
@@ -165,7 +182,9 @@ private:
         engine::World& world = *world_;
         GameSetup::RegisterAll();
         std::string scene = options_.scene.value_or(SceneNames::kMainMenu);
-        if (options_.level) {
+        if (player_) {
+            scene = ReplayPlayer::Start(player_->Recorded());
+        } else if (options_.level) {
             // As the win dialog's next button does: the level at once, without the map.
             LevelManager::UnlockUpTo(*options_.level);
             LevelManager::ChoiceLevel(*options_.level);
@@ -189,6 +208,7 @@ private:
 
     bool ShouldStop() {
         if (g_stop || events_.QuitRequested() || engine::QuitRequest::Requested()) return true;
+        if (player_) return player_->Finished();
         if (options_.frames) return report_.Frames() >= *options_.frames;
         if (options_.seconds) return elapsed_ + 1e-9 >= *options_.seconds;
         if (options_.untilResult) {
@@ -204,18 +224,23 @@ private:
     void Frame() {
         const auto frameStart = Clock::now();
         float dt = dt_;
-        if (!fixedStep_) {
+        if (player_) {
+            dt = player_->FrameTime();
+        } else if (!fixedStep_) {
             dt = float(std::chrono::duration<double>(frameStart - lastFrame_).count());
-            dt = std::clamp(dt, 0.0f, 0.1f);
+            dt = std::clamp(dt, Replay::kMinFrameTime, Replay::kMaxFrameTime);
             if (report_.Frames() == 0) dt = dt_;
         }
         lastFrame_ = frameStart;
+        recorder_.BeginFrame(dt);
         FrameStepper::Step(*world_, dt, [this] {
             events_.Pump();
             if (script_) script_->Feed(elapsed_);
+            if (player_) player_->FeedFrame();
             // F11 (or Alt+Enter), from the keyboard or a script.
             if (engine::Input::KeyDown(engine::Key::F11)) engine::RenderServer::Current().ToggleFullscreen();
         });
+        recorder_.EndFrame();
         elapsed_ += dt;
         const bool screenshotDue = options_.screenshot && !screenshotTaken_ && options_.at && elapsed_ + 1e-9 >= *options_.at;
         // A minimised or hidden window shows nothing, so nothing is drawn.
@@ -265,6 +290,23 @@ private:
         if (options_.screenshot && !screenshotTaken_) TakeScreenshot();
     }
 
+    // Begun before the scene loads, with the saved values the fight is about to read.
+    void BeginRecording() {
+        const std::string scene = options_.level ? SceneNames::kGamePlay : options_.scene.value_or("");
+        const int level = options_.level.value_or(LevelManager::ChoiceLevel());
+        recorder_.Begin(options_.seed.value_or(0), scene, level, options_.ads.value_or(options_.headless ? "finish" : ""));
+    }
+
+    bool SaveRecording() {
+        // Coins a busy save could not take yet were paid all the same.
+        const std::int64_t paid = report_.coinDelta + report_.pendingCoins;
+        const Replay replay = recorder_.Finish({report_.result, report_.level, report_.endlessWave, paid});
+        std::string error;
+        if (ReplayFile::Save(replay, *options_.record, error)) return true;
+        std::cerr << "brawler: --record: " << error << '\n';
+        return false;
+    }
+
     // What the save could not take yet gets one last bounded wait; the report says
     // what is still pending, and the journal keeps it for the next start.
     void SavePending() {
@@ -287,6 +329,8 @@ private:
     const Options options_;
     std::unique_ptr<engine::World> world_;
     std::optional<InputScript> script_;
+    std::optional<ReplayPlayer> player_;
+    ReplayRecorder recorder_;
     PlatformEvents events_;
     std::optional<FrameLimiter> limiter_;
     RunReport report_;
@@ -354,7 +398,8 @@ int RunTimeServer(const Options& o) {
 // Asked before anything else, so a run is never played to the end only to lose them.
 std::string OutputProblem(const Options& o) {
     const std::pair<const char*, const std::optional<std::string>&> outputs[] = {
-        {"--report", o.report}, {"--ui-dump", o.uiDump}, {"--screenshot", o.screenshot}, {"--log", o.log}};
+        {"--report", o.report}, {"--ui-dump", o.uiDump}, {"--screenshot", o.screenshot}, {"--log", o.log},
+        {"--record", o.record}};
     for (const auto& [flag, path] : outputs) {
         if (!path) continue;
         if (const std::string problem = UserPath::WriteProblem(*path); !problem.empty())
@@ -365,7 +410,7 @@ std::string OutputProblem(const Options& o) {
 
 int RunCommandLine(const std::vector<std::string>& args) {
     std::string error;
-    const auto options = ParseOptions(args, error);
+    auto options = ParseOptions(args, error);
     if (!options) {
         std::cerr << "brawler: " << error << '\n';
         return 2;
@@ -391,7 +436,15 @@ int RunCommandLine(const std::vector<std::string>& args) {
         }
         engine::Resources::SetRoot(*options->data);
     }
-    if (options->seed) engine::Random::Seed(*options->seed);
+    if (options->record && !options->seed) {
+        // A recorded run needs to know its seed: one is drawn, as the clock would give.
+        options->seed = std::random_device{}() ^ std::uint64_t(Clock::now().time_since_epoch().count());
+    }
+    if (options->seed) {
+        engine::Random::Seed(*options->seed);
+        // The built-in player's mashing follows the seed too, on a sequence of its own.
+        engine::InputRandom::Seed(~*options->seed);
+    }
     if (!options->storeCommand.empty()) {
         const std::string path = options->store ? *options->store : engine::DefaultStorePath();
         return RunStoreCommandAt(path, options->storeCommand, std::cout, std::cerr);
@@ -401,6 +454,15 @@ int RunCommandLine(const std::vector<std::string>& args) {
                      "give one with --data DIR\n";
         return 2;
     }
+    if (options->verify) return VerifyCommand::Run(*options->verify, std::cout);
+    std::optional<Replay> replay;
+    if (options->replay) {
+        replay = ReplayFile::Load(*options->replay, error);
+        if (!replay) {
+            std::cerr << "brawler: --replay: " << error << '\n';
+            return 2;
+        }
+    }
     std::optional<InputScript> script;
     if (options->input) {
         script = InputScript::Load(*options->input, error);
@@ -409,7 +471,9 @@ int RunCommandLine(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    InstallStore(*options);
+    // A replay is played on a save of its own, so the player's is never touched.
+    if (replay) engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
+    else InstallStore(*options);
     if (options->serviceCommand) return RunServiceCommand(*options->serviceCommand, std::cout, std::cerr);
     // Changes an earlier run left pending, and coins decided by a run that ended
     // before it could count them (a crash, a kill), are paid before anything else
@@ -418,7 +482,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
     if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)
         engine::Log::Info("Paid " + std::to_string(settled) + " coins owed from an earlier run");
     try {
-        auto run = std::make_shared<GameRun>(*options, std::move(script));
+        auto run = std::make_shared<GameRun>(*options, std::move(script), std::move(replay));
         if (!run->Begin()) return 1;
         return Platform::Run([run] { return run->Next(); }, [run] { return run->End(); });
     } catch (const engine::AssetError& e) {

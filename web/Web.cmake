@@ -17,7 +17,8 @@ file(GLOB_RECURSE WEB_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engin
 list(REMOVE_ITEM WEB_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/net/TextFetch.cpp
   ${CMAKE_SOURCE_DIR}/engine/render/FontFiles.cpp)
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
-file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
+file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/replay/*.cpp
+  ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 # The game service (brawler serve) is the desktop's only.
 list(REMOVE_ITEM WEB_APP_SOURCES ${CMAKE_SOURCE_DIR}/app/Platform.cpp ${CMAKE_SOURCE_DIR}/app/ReplayCheck.cpp)
 
