@@ -10,7 +10,7 @@ server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -f "$announce"' EXIT INT TERM
 url=""
 for _ in $(seq 1 50); do
-  url=$(sed -n 's/.*web build at \(http:[^ ]*\)$/\1/p' "$announce")
+  url=$(sed -n 's/.*web build at \(http:[^ ,]*\).*$/\1/p' "$announce")
   [ -n "$url" ] && break
   kill -0 "$server" 2>/dev/null || break
   sleep 0.1
