@@ -50,6 +50,7 @@
 #include "game/core/Wallet.h"
 #include "game/endless/EndlessRun.h"
 #include "game/menu/TimeManager.h"
+#include "game/services/GameServiceLink.h"
 #include "game/scenes/GameSetup.h"
 
 namespace brawler {
@@ -154,6 +155,7 @@ private:
         TimeManager::SetServiceUrl(options_.timeUrl.value_or(""));
         // A signal ends even a frame that waits for the time service.
         TimeManager::SetAwaitAnswers(options_.headless, [] { return g_stop.load(); });
+        GameServiceLink::SetAwaitAnswers(options_.headless, [] { return g_stop.load(); });
         engine::SceneManager::LoadNow(world, scene);
         RunTimeLoader::LoadManagers();
         std::signal(SIGINT, OnSignal);
@@ -356,7 +358,10 @@ int RunCommandLine(const std::vector<std::string>& args) {
         }
     }
     InstallStore(*options);
+    if (options->serviceCommand && options->gameService) return PrintSharedBoards(*options->gameService, std::cout, std::cerr);
     if (options->serviceCommand) return RunServiceCommand(*options->serviceCommand, std::cout, std::cerr);
+    // The address is a setting of the save: later runs without the flag keep it.
+    if (options->gameService) GameServiceLink::SetServiceUrl(*options->gameService);
     // Coins decided by a run that ended before it could count them (a crash, a kill)
     // are paid before anything else looks at the balance.
     if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)

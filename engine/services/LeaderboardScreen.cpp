@@ -28,6 +28,24 @@ std::string Day(std::int64_t time) { return StoreTransaction::FormatTime(time).s
 // "2026-12-25 13:27".
 std::string Minute(std::int64_t time) { return StoreTransaction::FormatTime(time).substr(0, 16); }
 
+constexpr Color kOffline = Color::Rgb8(200, 60, 50);
+constexpr Color kOwnRow = Color::Rgb8(255, 240, 190);
+constexpr float kRowStep = 34.0f;
+
+// One entry of a shared board: rank, name and score; the player's own row stands out.
+void EntryRow(GameObject& parent, const std::string& name, const BoardStanding::Entry& entry, Vec2 at, bool own,
+              std::size_t index) {
+    Image& shade = K::Card(parent, name, at, {420.0f, 30.0f}, own ? kOwnRow : (index % 2 == 0 ? kRowShade : K::kCard),
+                           8.0f);
+    shade.raycastTarget = false;
+    GameObject& row = shade.gameObject();
+    K::Label(row, name + "Rank", "#" + Grouped(entry.rank), {-160.0f, 0.0f}, {90.0f, 28.0f}, 22.0f, K::kMuted,
+             TextAlign::Left, true);
+    K::Label(row, name + "Name", entry.name, {-10.0f, 0.0f}, {210.0f, 28.0f}, 22.0f, K::kInk, TextAlign::Left);
+    K::Label(row, name + "Score", Grouped(entry.score), {150.0f, 0.0f}, {110.0f, 28.0f}, 22.0f, K::kInk,
+             TextAlign::Right, true);
+}
+
 } // namespace
 
 LeaderboardScreen& LeaderboardScreen::Open(const std::string& playerName) {
@@ -104,12 +122,22 @@ void LeaderboardScreen::Refresh() {
     body.transform().localPosition = {0.0f, 60.0f};
     body_ = body;
     if (boards_.empty()) return;
+    const ScoreBoards::Board& board = boards_[selected_];
+    if (const auto shared = shared_.find(board.id); shared != shared_.end()) {
+        ShowStanding(body, shared->second);
+        return;
+    }
+    K::Label(body, kOfflineLabel, "OFFLINE", {-230.0f, -165.0f}, {380.0f, 30.0f}, 24.0f, kOffline, TextAlign::Left,
+             true);
+    ShowLocal(body, board);
+}
+
+void LeaderboardScreen::ShowLocal(GameObject& body, const ScoreBoards::Board& board) const {
     if (player_.empty()) {
         K::Label(body, "leaderboardSignInHint", "Sign in to the game service to see your scores.", {0.0f, 0.0f},
                  {820.0f, 40.0f}, 28.0f, K::kMuted);
         return;
     }
-    const ScoreBoards::Board& board = boards_[selected_];
     const ScoreBoards::Submission best = ScoreBoards::Best(board.id);
     std::vector<ScoreBoards::Submission> rows = ScoreBoards::Submissions(board.id);
 
@@ -142,6 +170,37 @@ void LeaderboardScreen::Refresh() {
         K::Label(shade.gameObject(), "leaderboardRowDate" + n, Minute(rows[i].time), {90.0f, 0.0f}, {220.0f, 36.0f},
                  22.0f, K::kMuted, TextAlign::Right);
     }
+}
+
+void LeaderboardScreen::ShowStanding(GameObject& body, const BoardStanding& standing) const {
+    const auto own = [&standing](const BoardStanding::Entry& e) {
+        return standing.me && (e.player == standing.me->player || (standing.me->player.empty() && e.rank == standing.me->rank));
+    };
+    K::Label(body, "leaderboardTopCaption", "TOP OF " + Grouped(standing.total), {-230.0f, -165.0f},
+             {420.0f, 30.0f}, 24.0f, K::kMuted, TextAlign::Left, true);
+    if (standing.top.empty())
+        K::Label(body, "leaderboardTopEmpty", "Nobody on this board yet", {-230.0f, -120.0f}, {420.0f, 30.0f}, 24.0f,
+                 K::kMuted, TextAlign::Left);
+    for (std::size_t i = 0; i < standing.top.size() && i < kTopShown; ++i)
+        EntryRow(body, "leaderboardTop" + std::to_string(i), standing.top[i],
+                 {-230.0f, -120.0f + kRowStep * float(i)}, own(standing.top[i]), i);
+
+    const std::string rank = standing.me ? "YOUR RANK #" + Grouped(standing.me->rank) : "NO SCORE OF YOURS YET";
+    K::Label(body, "leaderboardMeRank", rank, {230.0f, -165.0f}, {420.0f, 30.0f}, 24.0f, K::kInk, TextAlign::Left,
+             true);
+    if (standing.me)
+        K::Label(body, "leaderboardMeScore", Grouped(standing.me->score), {230.0f, -125.0f}, {420.0f, 40.0f}, 34.0f,
+                 K::kInk, TextAlign::Left, true);
+    K::Label(body, "leaderboardAroundCaption", "AROUND YOU", {230.0f, -80.0f}, {420.0f, 30.0f}, 22.0f, K::kMuted,
+             TextAlign::Left, true);
+    for (std::size_t i = 0; i < standing.around.size() && i < kAroundShown; ++i)
+        EntryRow(body, "leaderboardAround" + std::to_string(i), standing.around[i],
+                 {230.0f, -40.0f + kRowStep * float(i)}, own(standing.around[i]), i);
+}
+
+void LeaderboardScreen::ShowShared(const BoardStanding& standing) {
+    shared_[standing.board] = standing;
+    Refresh();
 }
 
 void LeaderboardScreen::Close() {

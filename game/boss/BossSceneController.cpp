@@ -8,6 +8,7 @@
 #include "game/boss/WaveUI.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
+#include "game/services/RunResults.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilTask.h"
 #include "game/ui/GameplayUI.h"
@@ -112,7 +113,10 @@ int BossSceneController::Level() {
 
 void BossSceneController::ShowWin() {
     const int coin = Payout();
-    payout_.Decide(coin, [level = Level()] { LevelManager::UnlockAfterWin(level); });
+    payout_.Decide(coin, [level = Level(), coin] {
+        LevelManager::UnlockAfterWin(level);
+        RunResults::LevelDecided(level, true, coin);
+    });
     UtilTask::Schedule(
         *this,
         [this, coin] {
@@ -127,7 +131,7 @@ void BossSceneController::ShowWin() {
 
 void BossSceneController::ShowLose() {
     const int coin = Payout();
-    payout_.Decide(coin);
+    payout_.Decide(coin, [level = Level(), coin] { RunResults::LevelDecided(level, false, coin); });
     UtilTask::Schedule(
         *this,
         [this, coin] {

@@ -11,6 +11,7 @@
 #include "game/core/Dispatcher.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
+#include "game/services/RunResults.h"
 #include "game/core/SoundManager.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
@@ -130,7 +131,10 @@ void GameManager::Win() {
     const int coin = Soul * COIN_PER_KILL;
     // The unlock and the owed coins commit together: a quit or a crash from here on
     // can take neither without the other.
-    payout_.Decide(coin, [level = Level()] { LevelManager::UnlockAfterWin(level); });
+    payout_.Decide(coin, [level = Level(), coin] {
+        LevelManager::UnlockAfterWin(level);
+        RunResults::LevelDecided(level, true, coin);
+    });
     Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
         if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->winDialog) {
@@ -143,7 +147,7 @@ void GameManager::Win() {
 void GameManager::Lose() {
     if (!DecideOutcome("Lose")) return;
     const int coin = Soul * COIN_PER_KILL;
-    payout_.Decide(coin);
+    payout_.Decide(coin, [level = Level(), coin] { RunResults::LevelDecided(level, false, coin); });
     Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayLoseGame();
         if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->loseDialog) {

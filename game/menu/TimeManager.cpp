@@ -46,7 +46,7 @@ void TimeManager::Update() {
         // Only a name lookup outlives the request's own deadline; its worker is let go.
         fetch_ = {};
         if (cancel_) cancel_->store(true);
-        Finish({false, 0, "", "answer took too long"});
+        Finish({false, 0, "", "answer took too long", false, ""});
     } else {
         return;
     }
@@ -73,7 +73,7 @@ void TimeManager::StartFetch() {
     if (_url.empty()) {
         // Nothing to ask: the answer is "none" at once, as an unreachable service's.
         std::promise<engine::HttpTextResult> none;
-        none.set_value({false, 0, "", "no time service address set (--time-url)"});
+        none.set_value({false, 0, "", "no time service address set (--time-url)", false, ""});
         fetch_ = none.get_future();
         return;
     }
