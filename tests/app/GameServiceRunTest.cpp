@@ -1,0 +1,72 @@
+#include <sstream>
+#include <string>
+
+#include "app/ServiceCommand.h"
+#include "app/HeadlessRun.h"
+#include "support/FakeGameService.h"
+#include "support/FreshProcess.h"
+
+namespace app_test {
+namespace {
+
+using testing_support::FakeGameService;
+
+// The program against a stand-in of the shared game service: whole headless runs,
+// each in a fresh process, saves of their own.
+class GameServiceRunTest : public HeadlessRun {
+protected:
+    int Win(const std::string& store, const std::string& seed, const std::string& url) {
+        testing_support::FreshProcess();
+        return Run({"--store", store, "--game-service", url, "--seed", seed, "--level", "1", "--autoplay",
+                    "--until-result"});
+    }
+    std::string SharedScores(const std::string& url) {
+        testing_support::FreshProcess();
+        std::ostringstream out, err;
+        EXPECT_EQ(brawler::PrintSharedBoards(url, out, err), 0) << err.str();
+        return out.str();
+    }
+    static int Lines(const std::string& text, const std::string& start) {
+        std::istringstream lines(text);
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) n += line.rfind(start, 0) == 0 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(GameServiceRunTest, TwoPlayersWinningLevelOneAreBothOnTheLevelBoard) {
+    FakeGameService service;
+    ASSERT_TRUE(service.Start());
+    ASSERT_EQ(Win(Folder().File("one.db"), "7", service.Url()), 0);
+    ASSERT_EQ(Win(Folder().File("two.db"), "8", service.Url()), 0);
+    EXPECT_EQ(service.SignIns(), 2);
+    const std::string scores = SharedScores(service.Url());
+    EXPECT_EQ(Lines(scores, "level\t1\t"), 1) << scores;
+    EXPECT_EQ(Lines(scores, "level\t2\t"), 1) << scores;
+    EXPECT_EQ(Lines(scores, "level\t"), 2) << scores;
+}
+
+TEST_F(GameServiceRunTest, AWinWhileTheServiceIsDownReachesTheBoardOnceAfterTheNextStart) {
+    int port = 0;
+    {
+        FakeGameService probe;
+        ASSERT_TRUE(probe.Start());
+        port = probe.Port();
+    }
+    const std::string url = "http://127.0.0.1:" + std::to_string(port);
+    ASSERT_EQ(Win(StorePath(), "7", url), 0);
+
+    FakeGameService service;
+    ASSERT_TRUE(service.Start(port));
+    // The next start remembers the address: the setting is in the save.
+    for (int start = 0; start < 2; ++start) {
+        testing_support::FreshProcess();
+        ASSERT_EQ(Run({"--frames", "30"}), 0);
+    }
+    EXPECT_EQ(service.Submits(), 1);
+    EXPECT_EQ(service.Taken(), 1);
+    EXPECT_EQ(Lines(SharedScores(url), "level\t1\t"), 1);
+}
+
+} // namespace
+} // namespace app_test
