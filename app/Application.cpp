@@ -36,6 +36,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderServer.h"
+#include "engine/net/HttpWorker.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/InAppService.h"
@@ -153,9 +154,8 @@ private:
             return false;
         }
         TimeManager::SetServiceUrl(options_.timeUrl.value_or(""));
-        // A signal ends even a frame that waits for the time service.
-        TimeManager::SetAwaitAnswers(options_.headless, [] { return g_stop.load(); });
-        GameServiceLink::SetAwaitAnswers(options_.headless, [] { return g_stop.load(); });
+        // A signal ends even a frame that waits for the time or game service.
+        engine::HttpWorker::SetAwaitAnswers(options_.headless, [] { return g_stop.load(); });
         engine::SceneManager::LoadNow(world, scene);
         RunTimeLoader::LoadManagers();
         std::signal(SIGINT, OnSignal);

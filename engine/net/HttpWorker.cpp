@@ -31,11 +31,11 @@ void HttpWorker::Answer(HttpTextResult result) {
     giveUpAt_ = SteadyClock::now();
 }
 
-std::optional<HttpTextResult> HttpWorker::Poll(bool await, const std::function<bool()>& stopWaiting) {
+std::optional<HttpTextResult> HttpWorker::Poll() {
     if (!fetch_.valid()) return std::nullopt;
-    if (await)
+    if (S().await_)
         while (fetch_.wait_for(kWaitSlice) != std::future_status::ready && SteadyClock::now() < giveUpAt_)
-            if (stopWaiting && stopWaiting()) return std::nullopt;
+            if (S().stopWaiting_ && S().stopWaiting_()) return std::nullopt;
     if (fetch_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return fetch_.get();
     if (SteadyClock::now() < giveUpAt_) return std::nullopt;
     Cancel();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Process.h"
 #include "engine/net/HttpText.h"
 
 namespace engine {
@@ -16,6 +17,16 @@ namespace engine {
 // touches, so dropping the object never waits either.
 class HttpWorker {
 public:
+    // Headless runs step game time far faster than the network answers; with this set
+    // every answer is waited for in the frame that polls for it (at most to the
+    // request's limits), so a scripted run comes out the same on any machine.
+    // Windowed play never waits. stopWaiting, when given, is asked every few
+    // milliseconds while a frame waits and ends the wait (a signal to stop).
+    static void SetAwaitAnswers(bool on, std::function<bool()> stopWaiting = {}) {
+        S().await_ = on;
+        S().stopWaiting_ = std::move(stopWaiting);
+    }
+
     HttpWorker() = default;
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
@@ -25,9 +36,9 @@ public:
     // An answer made without the network (a request that could not be sent).
     void Answer(HttpTextResult result);
     bool Busy() const { return fetch_.valid(); }
-    // The answer once it is there. With await the call waits for it, at most to the
-    // request's limits, asking stopWaiting (when given) every few milliseconds.
-    std::optional<HttpTextResult> Poll(bool await, const std::function<bool()>& stopWaiting = {});
+    // The answer once it is there (waited for when answers are awaited); past the
+    // request's limits, an answer that says it took too long.
+    std::optional<HttpTextResult> Poll();
     void Cancel();
 
 private:
@@ -36,6 +47,12 @@ private:
     std::future<HttpTextResult> fetch_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     SteadyClock::time_point giveUpAt_;
+
+    struct State {
+        bool await_ = false;
+        std::function<bool()> stopWaiting_;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
 };
 
 } // namespace engine

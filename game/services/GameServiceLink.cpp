@@ -66,7 +66,7 @@ void GameServiceLink::Update() {
     if (url_.empty()) return;
     // One request a frame at most: a headless frame that waits waits for one answer.
     if (!worker_.Busy() && !StartNext()) return;
-    if (const auto answer = worker_.Poll(S().awaitAnswers_, S().stopWaiting_)) Finish(*answer);
+    if (const auto answer = worker_.Poll()) Finish(*answer);
 }
 
 void GameServiceLink::Poke() { idle_ = false; }

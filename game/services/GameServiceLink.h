@@ -1,12 +1,10 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/PerProcess.h"
-#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/net/HttpWorker.h"
 #include "engine/services/BoardStanding.h"
@@ -19,8 +17,8 @@ namespace brawler {
 // (SubmissionQueue: a 200 or a 422 refusal takes one out, no answer or a 5xx keeps
 // it and waits longer before the next try, a 429 waits as long as Retry-After says)
 // and fetches the shared boards for the RANKS screen. Requests run on a worker
-// thread; headless runs wait for each answer in the frame that asks, so a scripted
-// run comes out the same on any machine.
+// thread; headless runs wait for each answer in the frame that asks (see
+// HttpWorker::SetAwaitAnswers).
 class GameServiceLink : public engine::Component {
 public:
     static constexpr engine::PerProcess<engine::Ref<GameServiceLink>, "GameServiceLink::instance"> instance{};
@@ -36,10 +34,6 @@ public:
     // The stored address; empty: the shared boards are off.
     static std::string ServiceUrl();
     static void SetServiceUrl(const std::string& url);
-    static void SetAwaitAnswers(bool on, std::function<bool()> stopWaiting = {}) {
-        S().awaitAnswers_ = on;
-        S().stopWaiting_ = std::move(stopWaiting);
-    }
 
     void Awake() override;
     void Update() override;
@@ -78,12 +72,6 @@ private:
     double retryAt_ = 0.0;
     int failures_ = 0;
     int sent_ = 0;
-
-    struct State {
-        bool awaitAnswers_ = false;
-        std::function<bool()> stopWaiting_;
-    };
-    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler

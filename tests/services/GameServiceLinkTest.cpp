@@ -29,7 +29,7 @@ class GameServiceLinkTest : public ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
-        GameServiceLink::SetAwaitAnswers(true);
+        engine::HttpWorker::SetAwaitAnswers(true);
     }
     // The scene's leaderboard front, which brings the link when an address is set.
     GameServiceLink* Start(const std::string& url) {

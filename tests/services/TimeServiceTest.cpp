@@ -47,6 +47,10 @@ class BadService : public ::testing::Test {
 protected:
     void Serve(std::function<void(httplib::Response&)> answer) {
         server_.Get("/", [answer](const httplib::Request&, httplib::Response& response) { answer(response); });
+        Listen();
+    }
+    // On a free loopback port, once the routes are in place.
+    void Listen() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -197,7 +201,7 @@ namespace {
 
 // The client's requests beyond a GET: a method, headers and a body out, the status,
 // body and Retry-After of any whole answer back.
-class HttpCallTest : public ::testing::Test {
+class HttpCallTest : public BadService {
 protected:
     void SetUp() override {
         server_.Post("/echo", [this](const httplib::Request& q, httplib::Response& r) {
@@ -207,20 +211,10 @@ protected:
             r.set_header("Retry-After", "12");
             r.set_content(R"({"error": "no"})", "application/json");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    void TearDown() override {
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
+        Listen();
     }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/echo"; }
 
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     std::string seen_;
 };
 
