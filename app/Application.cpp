@@ -358,7 +358,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
         }
     }
     InstallStore(*options);
-    if (options->serviceCommand && options->gameService) return PrintSharedBoards(*options->gameService, std::cout, std::cerr);
+    if (options->serviceCommand && options->gameService && !options->gameService->empty())
+        return PrintSharedBoards(*options->gameService, std::cout, std::cerr);
     if (options->serviceCommand) return RunServiceCommand(*options->serviceCommand, std::cout, std::cerr);
     // The address is a setting of the save: later runs without the flag keep it.
     if (options->gameService) GameServiceLink::SetServiceUrl(*options->gameService);

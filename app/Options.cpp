@@ -127,6 +127,15 @@ Setter Url(std::optional<std::string>& field) {
     };
 }
 
+// The game service's address, or "off" (kept as empty) to turn the shared boards off.
+Setter ServiceUrl(std::optional<std::string>& field) {
+    return [&field, url = Url(field)](const std::string& v) {
+        if (v != "off") return url(v);
+        field = "";
+        return std::string();
+    };
+}
+
 // "time-server [--host ADDR] [--port N] [--web DIR]": port 0 (the default) takes any
 // free one.
 bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::string& error) {
@@ -193,7 +202,7 @@ const char* UsageText() {
     return "usage: brawler [--headless] [--store PATH] [--data DIR] [--seed N] [--scene NAME] [--level N]\n"
            "               [--autoplay[=good|idle|mash|keys]] [--input FILE] [--ads finish|skip|fail]\n"
            "               [--iap approve|cancel|defer|fail|offline] [--sign-in ok|fail] [--share copy|cancel]\n"
-           "               [--time-url URL] [--game-service URL] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
+           "               [--time-url URL] [--game-service URL|off] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
            "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--ui-dump FILE] [--log FILE]\n"
            "               [--verbose]\n"
            "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
@@ -219,7 +228,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--sign-in", Choice(o.signIn, {"ok", "fail"})},
         {"--share", Choice(o.share, {"copy", "cancel"})},
         {"--time-url", Url(o.timeUrl)},
-        {"--game-service", Url(o.gameService)},
+        {"--game-service", ServiceUrl(o.gameService)},
         {"--frames", Number(o.frames, 0ll, kMostFrames, "0 to " + std::to_string(kMostFrames))},
         {"--seconds", Number(o.seconds, 0.0, kLongestRun, seconds)},
         {"--fixed-dt", Number(o.fixedDt, kShortestStep, kLongestStep, "0.001 to 0.1 s")},

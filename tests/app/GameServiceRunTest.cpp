@@ -68,5 +68,26 @@ TEST_F(GameServiceRunTest, AWinWhileTheServiceIsDownReachesTheBoardOnceAfterTheN
     EXPECT_EQ(Lines(SharedScores(url), "level\t1\t"), 1);
 }
 
+TEST_F(GameServiceRunTest, SharedScoresFromAServiceThatIsDownSayWhy) {
+    int port = 0;
+    {
+        FakeGameService probe;
+        ASSERT_TRUE(probe.Start());
+        port = probe.Port();
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(brawler::PrintSharedBoards("http://127.0.0.1:" + std::to_string(port), out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("the game service gave no level board: cannot connect"), std::string::npos) << err.str();
+}
+
+TEST_F(GameServiceRunTest, OffForgetsTheAddressAndLaterResultsStayLocal) {
+    FakeGameService service;
+    ASSERT_TRUE(service.Start());
+    ASSERT_EQ(Win(StorePath(), "7", service.Url()), 0);
+    ASSERT_EQ(Win(StorePath(), "7", "off"), 0);
+    EXPECT_EQ(service.Submits(), 1);
+}
+
 } // namespace
 } // namespace app_test
