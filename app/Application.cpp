@@ -46,6 +46,8 @@
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Logic.h"
+#include "game/core/PendingChanges.h"
+#include "game/core/PendingJournal.h"
 #include "game/core/RunTimeLoader.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
@@ -62,6 +64,10 @@ std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }
 
 using Clock = std::chrono::steady_clock;
+
+// How long the end of a run waits for a busy save before it leaves what is still
+// pending to the next start.
+constexpr int kExitWaitMs = 2000;
 
 double MillisecondsSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -85,6 +91,7 @@ public:
         if (screenshotFailed_) written = false;
         world_->Clear();
         engine::TweenManager::Clear();
+        SavePending();
         report_.coins = Wallet::Balance();
         report_.coinDelta = report_.coins - coinsBefore;
         report_.currentLevel = LevelManager::CurrentLevel();
@@ -241,6 +248,17 @@ private:
         if (options_.screenshot && !screenshotTaken_) TakeScreenshot();
     }
 
+    // What the save could not take yet gets one last bounded wait; the report says
+    // what is still pending, and the journal keeps it for the next start.
+    void SavePending() {
+        if (PendingChanges::Any()) PendingChanges::Retry(kExitWaitMs);
+        report_.pending = PendingChanges::Any();
+        report_.pendingCoins = PendingChanges::Coins();
+        if (report_.pending)
+            engine::Log::Warning("The save is still busy in another program: " + std::to_string(report_.pendingCoins) +
+                                 " coins are pending; the next start saves them");
+    }
+
     void Shutdown() {
         world_.reset();
         events_.CloseControllers();
@@ -272,6 +290,7 @@ engine::SettingsStore& InstallStore(const Options& o) {
     // The desktop store keeps its own record in the same file, as a store keeps
     // it on its side.
     engine::InAppService::UseRecordFile(sqlite->InMemory() ? "" : sqlite->Path());
+    PendingChanges::UseJournal(sqlite->InMemory() ? "" : PendingJournal::PathFor(sqlite->Path()));
     engine::SettingsStore::Install(std::move(sqlite));
     return engine::SettingsStore::Current();
 }
@@ -363,8 +382,10 @@ int RunCommandLine(const std::vector<std::string>& args) {
     if (options->serviceCommand) return RunServiceCommand(*options->serviceCommand, std::cout, std::cerr);
     // The address is a setting of the save: later runs without the flag keep it.
     if (options->gameService) GameServiceLink::SetServiceUrl(*options->gameService);
-    // Coins decided by a run that ended before it could count them (a crash, a kill)
-    // are paid before anything else looks at the balance.
+    // Changes an earlier run left pending, and coins decided by a run that ended
+    // before it could count them (a crash, a kill), are paid before anything else
+    // looks at the balance.
+    if (PendingChanges::Any()) PendingChanges::Retry(Wallet::kDecisionWaitMs);
     if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)
         engine::Log::Info("Paid " + std::to_string(settled) + " coins owed from an earlier run");
     try {

@@ -1,6 +1,7 @@
 #include "app/FrameStepper.h"
 
 #include "engine/loop/FrameLoop.h"
+#include "game/core/PendingChanges.h"
 #include "game/scenes/GameSetup.h"
 
 namespace brawler {
@@ -9,6 +10,8 @@ void FrameStepper::Step(engine::World& world, float dt, const std::function<void
     engine::FrameLoop::Step(world, dt, [&feedInput] {
         if (feedInput) feedInput();
         GameSetup::BeforeFrame();
+        // Without waiting: a save still busy is tried again on the next frame.
+        if (PendingChanges::Any()) PendingChanges::Retry(0);
     });
 }
 

@@ -18,6 +18,8 @@ std::string RunReport::ToJson() const {
         {"coin_delta", coinDelta},
         {"current_level", currentLevel},
         {"endless_wave", endlessWave},
+        {"pending", pending},
+        {"pending_coins", pendingCoins},
         {"frames", Frames()},
         {"game_seconds", gameSeconds},
         {"wall_seconds", wallSeconds},

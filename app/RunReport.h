@@ -20,6 +20,10 @@ public:
     std::int64_t coinDelta = 0;
     int currentLevel = 0;
     int endlessWave = 0;
+    // Changes decided in the run that the save could not take by its end (another
+    // program held it): "pending": true, and the coins not yet in "coins".
+    bool pending = false;
+    std::int64_t pendingCoins = 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
 

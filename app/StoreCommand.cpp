@@ -79,17 +79,18 @@ int Dump(const SettingsStore& store, std::ostream& out) {
 }
 
 int Get(const SettingsStore& store, const std::string& key, std::ostream& out, std::ostream& err) {
-    const std::optional<SettingsStore::Kind> kind = store.KindOf(key);
-    if (!kind) {
+    const std::optional<SettingsStore::Entry> entry = store.Find(key);
+    if (!entry) {
         err << "store get: no entry " << Escaped(key) << '\n';
         return kAbsent;
     }
+    // The number as stored, of any 64-bit size.
     if (Secret(key)) {
         out << kHidden << '\n';
-    } else if (*kind == SettingsStore::Kind::Int) {
-        out << store.GetInt(key) << '\n';
+    } else if (entry->kind == SettingsStore::Kind::Int) {
+        out << entry->intValue << '\n';
     } else {
-        out << store.GetString(key) << '\n';
+        out << entry->stringValue << '\n';
     }
     return kOk;
 }

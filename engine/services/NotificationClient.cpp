@@ -1,5 +1,7 @@
 #include "engine/services/NotificationClient.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -23,10 +25,15 @@ Kept Read() {
     if (text.empty()) return kept;
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
-        kept.next = std::max(1, json.value("next", 1));
+        // Any stored number reads as an id the counter can hand out.
+        const auto next = json.contains("next") && json["next"].is_number_integer() ? json["next"].get<long long>() : 1;
+        kept.next = int(std::clamp<long long>(next, 1, std::numeric_limits<int>::max()));
         for (const auto& item : json.value("pending", nlohmann::json::array())) {
+            // A real where a whole number belongs (1e30) would not convert safely.
+            if (!item.at("id").is_number_integer() || !item.at("fireAt").is_number_integer()) continue;
             LocalNotification n;
-            n.id = item.at("id").get<int>();
+            n.id = int(std::clamp<long long>(item.at("id").get<long long>(), std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()));
             n.title = item.value("title", "");
             n.body = item.value("body", "");
             n.sound = item.value("sound", "");
@@ -57,7 +64,9 @@ void Write(const Kept& kept) {
 int NotificationClient::NextId() {
     Kept kept = Read();
     const int id = kept.next;
-    kept.next = id + 1;
+    // After the last id the count starts again at 1: the notifications of those
+    // first ids have long fired.
+    kept.next = id == std::numeric_limits<int>::max() ? 1 : id + 1;
     Write(kept);
     return id;
 }

@@ -47,6 +47,14 @@ std::vector<SettingsStore::Entry> CurrentStore::Entries() const { return Target(
 
 bool CurrentStore::Transact(const std::function<bool()>& body) { return Target()->Transact(body); }
 
+SettingsStore::Outcome CurrentStore::Attempt(const std::function<bool()>& body, int waitMs) {
+    return Target()->Attempt(body, waitMs);
+}
+
+std::optional<SettingsStore::Entry> CurrentStore::Find(const std::string& key) const {
+    return Target()->Find(key);
+}
+
 std::shared_ptr<SettingsStore> CurrentStore::Target() const {
     const std::lock_guard lock(mutex_);
     return target_;

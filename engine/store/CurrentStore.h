@@ -30,6 +30,8 @@ public:
     void DeleteAll() override;
     std::vector<Entry> Entries() const override;
     bool Transact(const std::function<bool()>& body) override;
+    std::optional<Entry> Find(const std::string& key) const override;
+    Outcome Attempt(const std::function<bool()>& body, int waitMs) override;
 
 private:
     std::shared_ptr<SettingsStore> Target() const;

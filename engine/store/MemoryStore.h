@@ -24,9 +24,9 @@ public:
     void DeleteAll() override;
     std::vector<Entry> Entries() const override;
     bool Transact(const std::function<bool()>& body) override;
+    std::optional<Entry> Find(const std::string& key) const override;
 
 private:
-    std::optional<Entry> Find(const std::string& key) const;
     void Put(Entry entry);
 
     // Recursive: a transaction holds it while its body reads and writes.

@@ -15,6 +15,10 @@ SettingsStore& SettingsStore::Current() {
     return TheCurrentStore();
 }
 
+SettingsStore::Outcome SettingsStore::Attempt(const std::function<bool()>& body, int) {
+    return Transact(body) ? Outcome::Committed : Outcome::Declined;
+}
+
 void SettingsStore::Install(std::unique_ptr<SettingsStore> store) {
     TheCurrentStore().Replace(std::move(store));
 }

@@ -13,6 +13,12 @@ namespace engine {
 class SettingsStore {
 public:
     enum class Kind { Int, String };
+    // How an attempted transaction ended.
+    enum class Outcome {
+        Committed,
+        Declined,   // the body returned false, or a write of it failed: nothing kept
+        Busy,       // another program held the write lock past the wait: nothing ran
+    };
     struct Entry {
         std::string key;
         Kind kind;
@@ -38,6 +44,12 @@ public:
     // result is whether they were committed. Calls nest: an inner one is part of
     // the outer one and can only roll back its own writes.
     virtual bool Transact(const std::function<bool()>& body) = 0;
+    // Transact, waiting at most waitMs for another program's write lock; Busy when
+    // the lock was not had by then, and body has not run. A store no other program
+    // can lock never answers Busy.
+    virtual Outcome Attempt(const std::function<bool()>& body, int waitMs);
+    // The entry as stored, nullopt when absent or unreadable.
+    virtual std::optional<Entry> Find(const std::string& key) const = 0;
 
     // The store the game uses. Until one is installed an in-memory store serves.
     static SettingsStore& Current();

@@ -63,6 +63,10 @@ long long SqliteStatement::Int(int column) const {
     return handle_ ? sqlite3_column_int64(handle_.get(), column) : 0;
 }
 
+double SqliteStatement::Real(int column) const {
+    return handle_ ? sqlite3_column_double(handle_.get(), column) : 0.0;
+}
+
 std::string SqliteStatement::Text(int column) const {
     if (!handle_) return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_.get(), column));

@@ -34,6 +34,7 @@ public:
     void Reset();
 
     long long Int(int column) const;
+    double Real(int column) const;
     std::string Text(int column) const;
     // SQLite's storage class of the column's value: SQLITE_INTEGER, SQLITE_TEXT,
     // SQLITE_NULL ... (SQLITE_NULL for an empty statement).

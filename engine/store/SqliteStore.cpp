@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -23,6 +25,8 @@ constexpr long long kStringKind = 1;
 // Long enough to ride out a write of the `store` command, or of another copy of the
 // game counting coins, running beside the game.
 constexpr int kBusyTimeoutMs = 3000;
+// Names tried for keeping an unreadable row aside before giving up.
+constexpr int kAsideNames = 50;
 
 // A second copy of the game started on the same new file makes the table too; the
 // first one's is kept.
@@ -47,6 +51,13 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     error = message ? message : sqlite3_errstr(rc);
     sqlite3_free(message);
     return false;
+}
+
+// 2^63, exactly representable; every double below it in magnitude converts safely.
+constexpr double kInt64End = 9223372036854775808.0;
+
+bool WholeInt64(double value) {
+    return std::isfinite(value) && std::floor(value) == value && value >= -kInt64End && value < kInt64End;
 }
 
 bool Busy(sqlite3* db) {
@@ -89,7 +100,11 @@ bool CreateTable(sqlite3* db, std::string& error) {
 std::string RowProblem(const SqliteStatement& row) {
     if (row.Type(1) != SQLITE_INTEGER) return "its kind is not a number";
     const long long kind = row.Int(1);
-    if (kind == kIntKind) return row.Type(2) == SQLITE_INTEGER ? "" : "its int value is not an integer";
+    if (kind == kIntKind) {
+        if (row.Type(2) == SQLITE_INTEGER) return "";
+        if (row.Type(2) != SQLITE_FLOAT) return "its int value is not an integer";
+        return WholeInt64(row.Real(2)) ? "" : "its int value is not a whole number within the 64-bit range";
+    }
     if (kind == kStringKind) return row.Type(3) == SQLITE_TEXT ? "" : "its string value is not text";
     return "its kind " + std::to_string(kind) + " is neither int (0) nor string (1)";
 }
@@ -357,7 +372,8 @@ bool SqliteStore::PrepareStatements(std::string& error) {
                    "INSERT OR REPLACE INTO settings (key, kind, int_value, string_value) "
                    "VALUES (?1, ?2, ?3, ?4)") &&
            prepare(delete_, "DELETE FROM settings WHERE key = ?1") &&
-           prepare(deleteAll_, "DELETE FROM settings");
+           prepare(deleteAll_, "DELETE FROM settings") &&
+           prepare(rename_, "UPDATE settings SET key = ?2 WHERE key = ?1");
 }
 
 bool SqliteStore::HasKey(const std::string& key) const {
@@ -427,7 +443,7 @@ std::vector<SettingsStore::Entry> SqliteStore::Entries() const {
         while ((rc = all_.Step()) == SQLITE_ROW) {
             std::string warning;
             if (std::optional<Entry> entry = ReadRow(all_, warning)) entries.push_back(std::move(*entry));
-            if (!warning.empty()) warnings.push_back(std::move(warning));
+            if (!warning.empty()) warnings.push_back(std::move(warning) + "; skipped");
         }
         if (rc != SQLITE_DONE) error = all_.ErrorMessage();
         all_.Reset();
@@ -438,16 +454,28 @@ std::vector<SettingsStore::Entry> SqliteStore::Entries() const {
 }
 
 bool SqliteStore::Transact(const std::function<bool()>& body) {
+    const Outcome outcome = Attempt(body, kBusyTimeoutMs);
+    if (outcome != Outcome::Busy) return outcome == Outcome::Committed;
+    Report("start a transaction", "the save is busy in another program");
+    return false;
+}
+
+SettingsStore::Outcome SqliteStore::Attempt(const std::function<bool()>& body, int waitMs) {
     const std::lock_guard lock(mutex_);
     if (!db_) {
         // Without a database every write inside fails and says so.
         body();
-        return false;
+        return Outcome::Declined;
     }
     std::string error;
-    if (!Exec(db_.get(), depth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT nested", error)) {
+    if (depth_ == 0) sqlite3_busy_timeout(db_.get(), std::max(waitMs, 0));
+    const bool begun = Exec(db_.get(), depth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT nested", error);
+    const int code = sqlite3_errcode(db_.get()) & 0xFF;
+    if (depth_ == 0) sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    if (!begun) {
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return Outcome::Busy;
         Report("start a transaction", error);
-        return false;
+        return Outcome::Declined;
     }
     if (depth_ == 0) errors_ = 0;
     ++depth_;
@@ -459,7 +487,7 @@ bool SqliteStore::Transact(const std::function<bool()>& body) {
         Finish(false);
         throw;
     }
-    return Finish(keep && errors_ == errorsBefore);
+    return Finish(keep && errors_ == errorsBefore) ? Outcome::Committed : Outcome::Declined;
 }
 
 bool SqliteStore::Finish(bool keep) {
@@ -481,12 +509,21 @@ std::optional<SettingsStore::Entry> SqliteStore::Find(const std::string& key) co
         const std::lock_guard lock(mutex_);
         find_.Bind(1, key);
         const int rc = find_.Step();
+        bool unreadable = false;
         if (rc == SQLITE_ROW) {
             entry = ReadRow(find_, warning);
+            unreadable = !entry && find_.Type(0) == SQLITE_TEXT;
         } else if (rc != SQLITE_DONE) {
             error = find_.ErrorMessage();
         }
         find_.Reset();
+        if (unreadable) {
+            const std::string aside = KeepAside(key);
+            // Under its new key the row is the same unreadable row: warned about once.
+            if (!aside.empty()) warnedRows_.insert(aside);
+            if (!warning.empty())
+                warning = SettingsFileCheck::OneLine(warning + (aside.empty() ? "; skipped" : "; kept aside as " + aside));
+        }
     }
     WarnSkipped(warning);
     Report("read " + key, error);
@@ -499,16 +536,35 @@ std::optional<SettingsStore::Entry> SqliteStore::ReadRow(const SqliteStatement& 
     const std::string problem = hasKey ? RowProblem(row) : "it has no text key";
     if (problem.empty()) {
         Entry entry{row.Text(0), row.Int(1) == kIntKind ? Kind::Int : Kind::String, 0, {}};
-        if (entry.kind == Kind::Int) entry.intValue = row.Int(2);
+        if (entry.kind == Kind::Int) {
+            entry.intValue = row.Type(2) == SQLITE_FLOAT ? static_cast<long long>(row.Real(2)) : row.Int(2);
+        }
         else entry.stringValue = row.Text(3);
         return entry;
     }
     const std::string key = hasKey ? row.Text(0) : std::string();
     if (warnedRows_.insert(key).second) {
         warning = SettingsFileCheck::OneLine("Settings entry " + (hasKey ? key : "without a key") +
-                                             " cannot be read (" + problem + "); skipped");
+                                             " cannot be read (" + problem + ")");
     }
     return std::nullopt;
+}
+
+std::string SqliteStore::KeepAside(const std::string& key) const {
+    // A read must never wait: when another program holds the lock the row stays
+    // where it is, unread, and the next read tries again.
+    if (depth_ == 0) sqlite3_busy_timeout(db_.get(), 0);
+    std::string kept;
+    for (int n = 1; n <= kAsideNames && kept.empty(); ++n) {
+        const std::string aside = key + ".unreadable" + (n == 1 ? "" : "-" + std::to_string(n));
+        rename_.Bind(1, key).Bind(2, aside);
+        const int rc = rename_.Step();
+        rename_.Reset();
+        if (rc == SQLITE_DONE) kept = aside;
+        else if ((rc & 0xFF) != SQLITE_CONSTRAINT) break;
+    }
+    if (depth_ == 0) sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    return kept;
 }
 
 void SqliteStore::WarnSkipped(const std::string& warning) const {

@@ -23,7 +23,10 @@ namespace engine {
 // processes (the `store` command) may edit the file while the game has it open;
 // nothing is cached, every read asks the file. Safe to use from several threads.
 // A row the store cannot read (a wrong kind, a value of the wrong type) reads as
-// absent, with one warning naming its key; the rest of the file serves as usual.
+// absent, with one warning naming its key, and is kept aside under the key
+// "<key>.unreadable" (or "-2", "-3" ...), so that a write to its key never destroys
+// it; the rest of the file serves as usual. An int entry held as a whole real
+// number within the 64-bit range (5e9 written by another tool) reads as that number.
 class SqliteStore final : public SettingsStore {
 public:
     // Where the entries live.
@@ -58,6 +61,8 @@ public:
     // second program on the same file waits instead of interleaving. Inner calls
     // are savepoints.
     bool Transact(const std::function<bool()>& body) override;
+    Outcome Attempt(const std::function<bool()>& body, int waitMs) override;
+    std::optional<Entry> Find(const std::string& key) const override;
 
     // The file the entries live in; empty for a store in memory.
     const std::string& Path() const { return path_; }
@@ -100,7 +105,10 @@ private:
     std::optional<Entry> ReadRow(const SqliteStatement& row, std::string& warning) const;
     void WarnSkipped(const std::string& warning) const;
 
-    std::optional<Entry> Find(const std::string& key) const;
+    // Moves an unreadable row out of key's way, without waiting for another
+    // program's lock; the key it now has, "" when it could not be moved. Called
+    // with mutex_ held.
+    std::string KeepAside(const std::string& key) const;
     // Steps a write to its end; the error text, empty on success.
     static std::string Execute(SqliteStatement& statement);
     void Report(const std::string& what, const std::string& error) const;
@@ -128,6 +136,7 @@ private:
     SqliteStatement put_;
     SqliteStatement delete_;
     SqliteStatement deleteAll_;
+    mutable SqliteStatement rename_;
 };
 
 } // namespace engine

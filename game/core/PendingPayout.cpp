@@ -4,8 +4,8 @@
 
 namespace brawler {
 
-void PendingPayout::Decide(Wallet::Coins amount, const std::function<void()>& alongside) {
-    if (Wallet::Owe(amount, alongside) && amount > 0) amount_ += amount;
+void PendingPayout::Decide(Wallet::Coins amount, const std::function<void()>& alongside, int wonLevel) {
+    if (Wallet::Owe(amount, alongside, wonLevel) == Wallet::Recorded::Owed && amount > 0) amount_ += amount;
 }
 
 bool PendingPayout::DecideIf(Wallet::Coins amount, const std::function<bool()>& decide) {

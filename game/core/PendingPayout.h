@@ -15,8 +15,9 @@ public:
     PendingPayout& operator=(const PendingPayout&) = delete;
     ~PendingPayout() { Settle(); }
 
-    // Records amount as owed, with alongside's writes in the same transaction.
-    void Decide(Wallet::Coins amount, const std::function<void()>& alongside = {});
+    // Records amount as owed, with alongside's writes in the same transaction; on a
+    // busy save it is pending instead (see Wallet::Owe), and nothing is handed over.
+    void Decide(Wallet::Coins amount, const std::function<void()>& alongside = {}, int wonLevel = 0);
     // Records amount as owed only if decide agrees inside the same transaction; whether it did.
     bool DecideIf(Wallet::Coins amount, const std::function<bool()>& decide);
     // What is owed and not yet handed over; the caller now counts it in.

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -7,15 +8,19 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/UnreadableValue.h"
 #include "game/core/WrapperClass.h"
 
 namespace brawler {
 
 // A persisted value bound to one settings key, with a default and a change event.
 // It is stored as the JSON text of WrapperClass<T> and read from the store on every
-// get (a whole number may also be a plain int entry); an entry that does not parse
-// reads as the default, with a warning. A value made with bounds reads (and is
-// written) within them, whatever the file holds.
+// get. A whole number may also be a plain int entry of any 64-bit size, or a bare
+// JSON integer ("77"); it reads saturated into T, never wrapped. An entry that does
+// not parse (a real, 1e30, text, a blob) reads as the default and is kept aside
+// under another key with one warning (UnreadableValue), so no later write destroys
+// it. A value made with bounds reads (and is written) within them, whatever the
+// file holds.
 template <class T>
 class ValueWraper {
 public:
@@ -24,17 +29,17 @@ public:
         : DeafaultValue(defaultValue), SaveKey(std::move(keySave)), bounds_(Bounds{lowest, highest}) {}
 
     T Value() const {
-        const auto& store = engine::SettingsStore::Current();
-        if (!store.HasKey(SaveKey)) return DeafaultValue;
-        // A whole number may also be kept as a plain int entry (written by hand with
-        // `brawler store set KEY int N`).
-        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-            if (store.KindOf(SaveKey) == engine::SettingsStore::Kind::Int) return Bounded(T(store.GetInt(SaveKey)));
+        using Kind = engine::SettingsStore::Kind;
+        const std::optional<engine::SettingsStore::Entry> entry = engine::SettingsStore::Current().Find(SaveKey);
+        if (!entry) return DeafaultValue;
+        if (entry->kind == Kind::Int) {
+            // Written by hand with `brawler store set KEY int N`, or by another tool.
+            if constexpr (std::is_same_v<T, bool>) return entry->intValue != 0;
+            else return Bounded(Saturated(entry->intValue));
         }
-        const std::string text = store.GetString(SaveKey, "");
         T v{};
-        if (WrapperClass<T>::FromJson(text, v)) return Bounded(v);
-        engine::Log::Warning("Stored value of " + SaveKey + " is not readable; using the default");
+        if (WrapperClass<T>::FromJson(entry->stringValue, v)) return Bounded(v);
+        UnreadableValue::KeepAside(SaveKey, *entry);
         return DeafaultValue;
     }
     void Value(T v) {
@@ -54,6 +59,12 @@ private:
         T lowest;
         T highest;
     };
+    static T Saturated(long long v) {
+        using Limits = std::numeric_limits<T>;
+        if (v > static_cast<long long>(Limits::max())) return Limits::max();
+        if (v < static_cast<long long>(Limits::lowest())) return Limits::lowest();
+        return static_cast<T>(v);
+    }
     T Bounded(T v) const { return bounds_ ? std::clamp(v, bounds_->lowest, bounds_->highest) : v; }
 
     std::optional<Bounds> bounds_;

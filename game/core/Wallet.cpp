@@ -6,9 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/GameInfo.h"
+#include "game/core/LevelManager.h"
+#include "game/core/PendingChange.h"
+#include "game/core/PendingChanges.h"
 
 namespace brawler {
 namespace {
+
+using Outcome = engine::SettingsStore::Outcome;
+
+// A move of counted coins into the balance happens every few frames: it never
+// holds a frame up for long, and what it could not move stays owed.
+constexpr int kCountWaitMs = 20;
 
 constexpr Wallet::Coins kMost = std::numeric_limits<Wallet::Coins>::max();
 
@@ -34,7 +43,7 @@ Wallet::Coins Wallet::Owed() { return OwedValue().Value(); }
 
 bool Wallet::Credit(Coins amount, const std::string& onceKey) {
     Coins after = 0;
-    const bool committed = Transaction([&] {
+    const Outcome outcome = Attempt([&] {
         if (!onceKey.empty()) {
             if (Used(onceKey)) return false;
             engine::SettingsStore::Current().SetInt(OnceEntry(onceKey), 1);
@@ -42,9 +51,13 @@ bool Wallet::Credit(Coins amount, const std::string& onceKey) {
         after = Plus(Balance(), std::max<Coins>(amount, 0));
         GameInfo::COIN().Store(after);
         return true;
-    });
-    Announce(committed, after);
-    return committed;
+    }, kDecisionWaitMs);
+    if (outcome == Outcome::Busy) {
+        PendingChanges::Add(PendingChange{onceKey, std::max<Coins>(amount, 0), 0, {}});
+        return true;
+    }
+    Announce(outcome == Outcome::Committed, after);
+    return outcome == Outcome::Committed;
 }
 
 bool Wallet::Spend(Coins price, const std::function<void()>& deliver) {
@@ -55,7 +68,7 @@ Wallet::Purchase Wallet::Buy(const std::function<std::optional<Coins>()>& price,
                              const std::function<void()>& deliver) {
     Purchase outcome = Purchase::Short;
     Coins after = 0;
-    const bool committed = Transaction([&] {
+    const Outcome attempt = Attempt([&] {
         const std::optional<Coins> asked = price();
         if (!asked || *asked < 0) {
             outcome = Purchase::NotForSale;
@@ -68,30 +81,78 @@ Wallet::Purchase Wallet::Buy(const std::function<std::optional<Coins>()>& price,
         if (deliver) deliver();
         outcome = Purchase::Bought;
         return true;
-    });
+    }, kPurchaseWaitMs);
+    if (attempt == Outcome::Busy) {
+        engine::Log::Warning("The save is busy in another program: nothing was bought and no coins were taken");
+        return Purchase::Busy;
+    }
+    const bool committed = attempt == Outcome::Committed;
     Announce(committed, after);
     // A delivery whose write failed rolled the payment back with it.
     return committed ? Purchase::Bought : outcome == Purchase::Bought ? Purchase::Short : outcome;
 }
 
-bool Wallet::Owe(Coins amount, const std::function<void()>& alongside) {
-    const bool committed = Transaction([&] {
+Wallet::Recorded Wallet::Owe(Coins amount, const std::function<void()>& alongside, int wonLevel) {
+    const Outcome outcome = Attempt([&] {
         if (amount > 0) OwedValue().Store(Plus(Owed(), amount));
         if (alongside) alongside();
         return true;
-    });
-    if (!committed) engine::Log::Error("A payout of " + std::to_string(amount) + " coins could not be recorded");
-    return committed;
+    }, kDecisionWaitMs);
+    if (outcome == Outcome::Committed) return Recorded::Owed;
+    if (outcome == Outcome::Busy) {
+        PendingChanges::Add(PendingChange{{}, std::max<Coins>(amount, 0), wonLevel, alongside});
+        return Recorded::Pending;
+    }
+    engine::Log::Error("A payout of " + std::to_string(amount) + " coins could not be recorded");
+    return Recorded::Failed;
+}
+
+Outcome Wallet::Apply(const PendingChange& change, int waitMs) {
+    Coins after = 0;
+    bool paid = false;
+    const Outcome outcome = Attempt([&] {
+        // Written already (by this run just before a crash, or by another copy
+        // replaying the same journal): commit nothing more.
+        if (Used(change.key)) return true;
+        engine::SettingsStore::Current().SetInt(OnceEntry(change.key), 1);
+        after = Plus(Balance(), std::max<Coins>(change.coins, 0));
+        GameInfo::COIN().Store(after);
+        // The run's own decision first: it re-reads the levels as they are now.
+        if (change.alongside) change.alongside();
+        if (change.wonLevel > 0) LevelManager::UnlockAfterWin(change.wonLevel);
+        paid = true;
+        return true;
+    }, waitMs);
+    Announce(outcome == Outcome::Committed && paid, after);
+    return outcome;
+}
+
+bool Wallet::TrySettleOwed(int waitMs) {
+    Coins after = 0;
+    const Outcome outcome = Attempt([&] {
+        const Coins owed = Owed();
+        if (owed == 0) return true;
+        OwedValue().Store(0);
+        after = Plus(Balance(), owed);
+        GameInfo::COIN().Store(after);
+        return true;
+    }, waitMs);
+    if (outcome == Outcome::Committed) Announce(true, Balance());
+    return outcome != Outcome::Busy;
 }
 
 bool Wallet::OweIf(Coins amount, const std::function<bool()>& decide) {
-    return Transaction([&] { return decide() && Owe(amount); });
+    return Transaction([&] {
+        if (!decide()) return false;
+        if (amount > 0) OwedValue().Store(Plus(Owed(), amount));
+        return true;
+    });
 }
 
 Wallet::Coins Wallet::PayOwed(Coins amount) {
     Coins moved = 0;
     Coins after = 0;
-    const bool committed = Transaction([&] {
+    const Outcome outcome = Attempt([&] {
         const Coins owed = Owed();
         moved = std::clamp<Coins>(amount, 0, owed);
         if (moved == 0) return false;
@@ -99,7 +160,9 @@ Wallet::Coins Wallet::PayOwed(Coins amount) {
         after = Plus(Balance(), moved);
         GameInfo::COIN().Store(after);
         return true;
-    });
+    }, kCountWaitMs);
+    if (outcome == Outcome::Busy) PendingChanges::SettleOwedLater();
+    const bool committed = outcome == Outcome::Committed;
     Announce(committed, after);
     return committed ? moved : 0;
 }
@@ -125,6 +188,10 @@ bool Wallet::Used(const std::string& onceKey) {
 
 bool Wallet::Transaction(const std::function<bool()>& body) {
     return engine::SettingsStore::Current().Transact(body);
+}
+
+Outcome Wallet::Attempt(const std::function<bool()>& body, int waitMs) {
+    return engine::SettingsStore::Current().Attempt(body, waitMs);
 }
 
 } // namespace brawler

@@ -31,6 +31,12 @@ std::string WrapperClass<T>::ToJson() const {
 template <class T>
 bool WrapperClass<T>::FromJson(const std::string& text, T& out) {
     const auto j = nlohmann::json::parse(text, nullptr, false);
+    if constexpr (!std::is_same_v<T, bool>) {
+        if (!j.is_discarded() && j.is_number_integer()) {
+            out = Saturated<T>(j);
+            return true;
+        }
+    }
     if (j.is_discarded() || !j.is_object() || !j.contains("value")) return false;
     const auto& v = j["value"];
     if constexpr (std::is_same_v<T, bool>) {

@@ -11,7 +11,8 @@ struct WrapperClass {
     T value{};
 
     std::string ToJson() const;
-    // False when text is not a JSON object with a "value" of type T. A stored number
+    // False when text is not a JSON object with a "value" of type T (for a whole
+    // number, a bare JSON integer such as 77 reads too). A stored number
     // beyond what T holds reads as T's nearest end, never wrapped or cut to its low digits.
     static bool FromJson(const std::string& text, T& out);
 };

@@ -1,5 +1,8 @@
 #include "game/services/DailyEvent.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -79,7 +82,11 @@ void DailyEvent::FreeCoinWatchAds() {
             return;
         }
         counter->RemoveFreeAdNumber(1);
-        showing_ = Store().GetInt(SHOWING_KEY, 0) + 1;
+        // The count names each video's once-only payment: it stops at the top of its
+        // type (where a hand-edited save may put it) rather than wrapping to a name
+        // already paid.
+        const int shown = std::clamp(Store().GetInt(SHOWING_KEY, 0), 0, std::numeric_limits<int>::max());
+        showing_ = shown < std::numeric_limits<int>::max() ? shown + 1 : shown;
         Store().SetInt(SHOWING_KEY, showing_);
         isFreeAd = 1;
         front->ShowRewardedAds();

@@ -1,5 +1,7 @@
 #include "game/shop/SkillInfo.h"
 
+#include <algorithm>
+
 #include "engine/core/JsonReader.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/LevelManager.h"
@@ -12,18 +14,27 @@ engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
 
 } // namespace
 
-int SkillInfo::CurrentLevel() const { return Store().GetInt("Current_Level_" + SkillName, 1); }
-void SkillInfo::CurrentLevel(int level) const { Store().SetInt("Current_Level_" + SkillName, level); }
-int SkillInfo::Number() const { return Store().GetInt("Current_Number_" + SkillName, 0); }
-void SkillInfo::Number(int count) const { Store().SetInt("Current_Number_" + SkillName, count); }
+// A level between the first and the last upgrade, whatever the save holds: a level
+// of -5 would sell the first upgrade again and again.
+int SkillInfo::CurrentLevel() const {
+    return std::clamp(Store().GetInt("Current_Level_" + SkillName, 1), 1, TopLevel());
+}
+void SkillInfo::CurrentLevel(int level) const {
+    Store().SetInt("Current_Level_" + SkillName, std::clamp(level, 1, TopLevel()));
+}
+int SkillInfo::Number() const { return std::clamp(Store().GetInt("Current_Number_" + SkillName, 0), 0, kMostNumber); }
+void SkillInfo::Number(int count) const {
+    Store().SetInt("Current_Number_" + SkillName, std::clamp(count, 0, kMostNumber));
+}
+bool SkillInfo::IsFull() const { return Number() >= kMostNumber; }
+int SkillInfo::TopLevel() const { return std::max(1, int(UpGrades.size())); }
 bool SkillInfo::Using() const { return Store().GetInt("Current_Using_" + SkillName, 0) == 1; }
 void SkillInfo::Using(bool on) const { Store().SetInt("Current_Using_" + SkillName, on ? 1 : 0); }
 
 const UpgradeSkillInfo* SkillInfo::GetNextUpgrade() const {
     if (IsMaxedUpgrade()) return nullptr;
     const int level = CurrentLevel();
-    // A stored level below 1 (a hand-edited save) reads the first step.
-    return &UpGrades[std::size_t(level < 0 ? 0 : level)];
+    return &UpGrades[std::size_t(level)];
 }
 
 bool SkillInfo::Islock() const { return LevelManager::CurrentLevel() < UnlockLevel; }

@@ -1,6 +1,7 @@
 #include "game/shop/SkillUIItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/Wallet.h"
 #include "game/shop/ShopSceneController.h"
 #include "game/shop/SkillManager.h"
@@ -75,9 +76,16 @@ void SkillUIItem::Setup(const SkillInfo& info) {
 void SkillUIItem::OnBuyClick() {
     const SkillInfo* info = Skill();
     if (!info) return;
+    // Not one more than the count can hold, which would take the coins for nothing.
+    if (info->IsFull()) {
+        engine::Log::Warning(info->SkillName + " is at its most (" + std::to_string(SkillInfo::kMostNumber) +
+                             "); nothing was bought and no coins were taken");
+        Setup(*info);
+        return;
+    }
     Wallet::Buy(
         [info]() -> std::optional<Wallet::Coins> {
-            if (info->Islock()) return std::nullopt;
+            if (info->Islock() || info->IsFull()) return std::nullopt;
             return info->Price;
         },
         [info] { info->Number(info->Number() + 1); });

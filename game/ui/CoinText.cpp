@@ -1,9 +1,12 @@
 #include "game/ui/CoinText.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/core/GameInfo.h"
+#include "game/core/PendingChanges.h"
+#include "game/core/Wallet.h"
 
 namespace brawler {
 
@@ -17,7 +20,18 @@ void CoinText::OnEnable() {
 void CoinText::OnDisable() { GameInfo::COIN().OnChanged.Remove(this, &CoinText::COIN_OnChanged); }
 
 void CoinText::COIN_OnChanged(std::int64_t value) {
-    if (coinValueText) coinValueText->SetText(std::to_string(value));
+    if (!coinValueText) return;
+    // Coins the save has not taken yet are never shown as if they were safe: while
+    // some wait, the label shows the stored balance with them on top, marked, and
+    // leaves the counting of them for when they are written.
+    if (PendingChanges::Any()) {
+        const std::int64_t pending = PendingChanges::Coins();
+        const std::int64_t stored = Wallet::Balance();
+        const std::int64_t shown = pending > INT64_MAX - stored ? INT64_MAX : stored + pending;
+        coinValueText->SetText(std::to_string(shown) + " pending");
+        return;
+    }
+    coinValueText->SetText(std::to_string(value));
 }
 
 } // namespace brawler

@@ -7,7 +7,8 @@
 
 namespace brawler {
 
-// A label that always shows the coin balance, on any screen that shows it.
+// A label that always shows the coin balance, on any screen that shows it, marked
+// "pending" while some of it waits for a busy save.
 class CoinText : public engine::Component {
 public:
     engine::Ref<engine::Text> coinValueText;

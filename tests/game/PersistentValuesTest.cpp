@@ -57,9 +57,12 @@ TEST_F(PersistentValuesTest, UnreadableEntryReadsAsDefaultWithWarning) {
         EXPECT_EQ(log.Lines().size(), 1u) << c.stored;
         EXPECT_NE(log.Lines().front().text.find("COIN_KEY"), std::string::npos);
     }
-    // A plain int where JSON text belongs is the wrong kind of entry.
+    // Each was kept aside, none overwritten.
+    EXPECT_EQ(store().GetString("COIN_KEY.unreadable"), "garbage");
+    EXPECT_EQ(store().GetString("COIN_KEY.unreadable-4"), "[1]");
+    // A switch written by hand as a plain int reads as that int's truth.
     store().SetInt("IsNew", 0);
-    EXPECT_TRUE(GameInfo::IsNew().Value());
+    EXPECT_FALSE(GameInfo::IsNew().Value());
 }
 
 TEST_F(PersistentValuesTest, AWholeNumberWrittenAsAnIntEntryReadsAsIs) {

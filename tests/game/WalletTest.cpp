@@ -83,7 +83,7 @@ TEST_F(WalletTest, ASpendTakesThePriceAndDeliversTogetherOrNotAtAll) {
 
 TEST_F(WalletTest, OwedCoinsMoveIntoTheBalanceOnceAndNoMore) {
     Wallet::Reset(10);
-    ASSERT_TRUE(Wallet::Owe(27, [] { LevelManager::CurrentLevel(2); }));
+    ASSERT_EQ(Wallet::Owe(27, [] { LevelManager::CurrentLevel(2); }), Wallet::Recorded::Owed);
     EXPECT_EQ(LevelManager::CurrentLevel(), 2);
     EXPECT_EQ(Wallet::Owed(), 27);
     EXPECT_EQ(Wallet::Balance(), 10);

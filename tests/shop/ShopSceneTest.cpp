@@ -28,6 +28,7 @@
 #include "game/ui/LoseDialog.h"
 #include "game/ui/WinDialog.h"
 #include "scenes/SceneRunner.h"
+#include "support/TestNames.h"
 
 using namespace brawler;
 using testing_support::SceneRunner;
@@ -119,7 +120,7 @@ TEST_F(ShopSceneTest, TwoQuickTapsOnBuyPayOnce) {
 
 TEST_F(ShopSceneTest, CoinsStillOwedByTheCounterBuyNothingUntilPaidIn) {
     Open(0);
-    ASSERT_TRUE(Wallet::Owe(1000));
+    ASSERT_EQ(Wallet::Owe(1000), Wallet::Recorded::Owed);
     Play("0 click weapon-3\n0.1 click BuyYesNoDialog/buyButton\n");
     EXPECT_EQ(Wallet::Balance(), 0);
     EXPECT_TRUE(WeaponManager::Instance()->GetWeaponByID("3").IsLock());
@@ -337,6 +338,47 @@ TEST_F(ShopSceneTest, ASlotFrameNumberedThreeRefusesWithTheCataloguesError) {
     EXPECT_EQ(log.Count("set skill slot out range!!!"), 2);
     EXPECT_FALSE(store().HasKey("SkillSlotKey3"));
 }
+
+// A hand-edited save's skill numbers: a purchase or an upgrade on them never wraps,
+// never sells below the first level, and takes no coins for what it cannot give.
+struct HostileSkillNumber {
+    const char* name;
+    const char* key;
+    int stored;
+    const char* click;
+    int after;   // the count or level after the click; -1 for the skill's top level
+    bool charged;
+};
+
+void PrintTo(const HostileSkillNumber& c, std::ostream* out) { *out << c.name; }
+
+const HostileSkillNumber kHostileSkillNumbers[] = {
+    {"count at the int top", "Current_Number_Fireball", 2147483647, "skillBuy-Fireball", 2147483647, false},
+    {"count one below the top", "Current_Number_Fireball", 2147483646, "skillBuy-Fireball", 2147483647, true},
+    {"negative count", "Current_Number_Fireball", -9, "skillBuy-Fireball", 1, true},
+    {"negative level", "Current_Level_Fireball", -5, "skillUpgrade-Fireball", 2, true},
+    {"level far past the top", "Current_Level_Fireball", 2147483647, "skillUpgrade-Fireball", -1, false},
+};
+
+class ShopHostileSkillTest : public ShopSceneTest, public ::testing::WithParamInterface<HostileSkillNumber> {};
+
+TEST_P(ShopHostileSkillTest, IsBoundedAtReadAndAtPurchase) {
+    const HostileSkillNumber& c = GetParam();
+    store().SetInt(c.key, c.stored);
+    Open(100000);
+    const SkillInfo& fireball = *SkillManager::Instance()->GetSkillInfoByName("Fireball");
+    engine::LogCapture log;
+    Play(std::string("0 click tab2\n0.1 click ") + c.click + "\n");
+    const bool level = std::string(c.key).find("Level") != std::string::npos;
+    EXPECT_EQ(level ? fireball.CurrentLevel() : fireball.Number(), c.after < 0 ? fireball.TopLevel() : c.after);
+    EXPECT_EQ(Wallet::Balance() < 100000, c.charged);
+    if (!level && !c.charged) {
+        EXPECT_TRUE(log.Has("Fireball is at its most (2147483647); nothing was bought and no coins were taken"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ShopHostileSkillTest, ::testing::ValuesIn(kHostileSkillNumbers),
+                         testing_support::CaseName<HostileSkillNumber>);
 
 // Two copies of the game on one save: this one has the entry on screen, the other
 // has bought meanwhile (its writes made here through a second handle on the file).

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "store/TempDir.h"
+#include "support/SqliteFile.h"
 
 namespace {
 
@@ -22,32 +23,8 @@ using engine::LogLevel;
 using engine::SqliteStore;
 using store_test::TempDir;
 
-// Runs fixed SQL on a database file outside the store, as another tool would.
-void ExecOn(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-    const std::string error = message ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << error;
-}
-
-std::string QueryOn(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string result;
-    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return result;
-}
+using testing_support::ExecOn;
+using testing_support::QueryOn;
 
 int Errors(const LogCapture& log) {
     int count = 0;
@@ -433,27 +410,33 @@ void PrintTo(const HostileRow& c, std::ostream* out) { *out << c.name << ": " <<
 
 const HostileRow kHostileRows[] = {
     {"unknown kind", "('COIN_KEY', 7, 1, NULL)", "COIN_KEY",
-     "Settings entry COIN_KEY cannot be read (its kind 7 is neither int (0) nor string (1)); skipped"},
+     "Settings entry COIN_KEY cannot be read (its kind 7 is neither int (0) nor string (1)); kept aside as COIN_KEY.unreadable"},
     {"kind as text", "('COIN_KEY', 'int', 1, NULL)", "COIN_KEY",
-     "Settings entry COIN_KEY cannot be read (its kind is not a number); skipped"},
+     "Settings entry COIN_KEY cannot be read (its kind is not a number); kept aside as COIN_KEY.unreadable"},
     {"int kind holding text", "('LevelManager_CurrentLevel', 0, 'lots', NULL)", "LevelManager_CurrentLevel",
-     "Settings entry LevelManager_CurrentLevel cannot be read (its int value is not an integer); skipped"},
+     "Settings entry LevelManager_CurrentLevel cannot be read (its int value is not an integer); kept aside as LevelManager_CurrentLevel.unreadable"},
     {"int kind holding a fraction", "('LevelManager_CurrentLevel', 0, 2.5, NULL)", "LevelManager_CurrentLevel",
-     "Settings entry LevelManager_CurrentLevel cannot be read (its int value is not an integer); skipped"},
+     "Settings entry LevelManager_CurrentLevel cannot be read (its int value is not a whole number within the 64-bit range); kept aside as LevelManager_CurrentLevel.unreadable"},
+    {"int kind holding a real beyond 64 bits", "('COIN_KEY', 0, 1e30, NULL)", "COIN_KEY",
+     "Settings entry COIN_KEY cannot be read (its int value is not a whole number within the 64-bit range); kept aside as COIN_KEY.unreadable"},
+    {"int kind holding bytes", "('COIN_KEY', 0, x'0102', NULL)", "COIN_KEY",
+     "Settings entry COIN_KEY cannot be read (its int value is not an integer); kept aside as COIN_KEY.unreadable"},
     {"int kind without a value", "('LevelManager_CurrentLevel', 0, NULL, NULL)", "LevelManager_CurrentLevel",
-     "Settings entry LevelManager_CurrentLevel cannot be read (its int value is not an integer); skipped"},
+     "Settings entry LevelManager_CurrentLevel cannot be read (its int value is not an integer); kept aside as LevelManager_CurrentLevel.unreadable"},
     {"string kind without a value", "('COIN_KEY', 1, NULL, NULL)", "COIN_KEY",
-     "Settings entry COIN_KEY cannot be read (its string value is not text); skipped"},
+     "Settings entry COIN_KEY cannot be read (its string value is not text); kept aside as COIN_KEY.unreadable"},
     {"string kind holding bytes", "('COIN_KEY', 1, NULL, x'00ff')", "COIN_KEY",
-     "Settings entry COIN_KEY cannot be read (its string value is not text); skipped"},
+     "Settings entry COIN_KEY cannot be read (its string value is not text); kept aside as COIN_KEY.unreadable"},
     {"a key with a line break", "('two\nlines', 9, NULL, NULL)", "two\nlines",
-     "Settings entry two lines cannot be read (its kind 9 is neither int (0) nor string (1)); skipped"},
+     "Settings entry two lines cannot be read (its kind 9 is neither int (0) nor string (1)); kept aside as two lines.unreadable"},
     {"no key", "(NULL, 0, 5, NULL)", "",
      "Settings entry without a key cannot be read (it has no text key); skipped"},
 };
 
 class StoreHostileRow : public ::testing::TestWithParam<HostileRow> {};
 
+// A keyed row is moved out of its key's way at its first read, so the write below
+// cannot destroy it.
 TEST_P(StoreHostileRow, IsSkippedWithOneWarningAndTheRestServes) {
     const HostileRow& c = GetParam();
     TempDir dir;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "game/combat/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/PendingChanges.h"
 #include "game/core/SoundClickButton.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/LevelLabel.h"
@@ -89,6 +90,21 @@ TEST_F(HudDisplayTest, TheBalanceLabelFollowsEveryChangeWhileEnabled) {
     EXPECT_EQ(text.text, "100000000");
     coins.SetEnabled(true);
     EXPECT_EQ(text.text, "3");
+}
+
+// Coins that wait for a busy save show on top of the stored balance, marked, until
+// they are written.
+TEST_F(HudDisplayTest, TheBalanceLabelMarksCoinsThatAreNotSavedYet) {
+    SetCoins(12);
+    engine::GameObject& canvas = MakeCanvas();
+    engine::GameObject& o = world().Create("Coins", &canvas);
+    auto& text = o.Add<engine::Text>();
+    o.Add<brawler::CoinText>();
+    world().FlushAwake();
+    brawler::PendingChanges::Add(brawler::PendingChange{"Pending/test", 27, 0, {}});
+    EXPECT_EQ(text.text, "39 pending");
+    EXPECT_TRUE(brawler::PendingChanges::Retry(0));
+    EXPECT_EQ(text.text, "39");
 }
 
 TEST_F(HudDisplayTest, TheLevelLabelFollowsTheChosenLevelWhileEnabled) {
