@@ -92,6 +92,9 @@ public:
         world_->Clear();
         engine::TweenManager::Clear();
         SavePending();
+        // A headless run ends right after its result: what it queued for the game
+        // service goes now rather than at the next start.
+        if (options_.headless) GameServiceLink::SendQueued(*world_);
         report_.coins = Wallet::Balance();
         report_.coinDelta = report_.coins - coinsBefore;
         report_.currentLevel = LevelManager::CurrentLevel();

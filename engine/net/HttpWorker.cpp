@@ -31,9 +31,13 @@ void HttpWorker::Answer(HttpTextResult result) {
     giveUpAt_ = SteadyClock::now();
 }
 
-std::optional<HttpTextResult> HttpWorker::Poll() {
+std::optional<HttpTextResult> HttpWorker::Poll() { return Take(S().await_); }
+
+std::optional<HttpTextResult> HttpWorker::Wait() { return Take(true); }
+
+std::optional<HttpTextResult> HttpWorker::Take(bool await) {
     if (!fetch_.valid()) return std::nullopt;
-    if (S().await_)
+    if (await)
         while (fetch_.wait_for(kWaitSlice) != std::future_status::ready && SteadyClock::now() < giveUpAt_)
             if (S().stopWaiting_ && S().stopWaiting_()) return std::nullopt;
     if (fetch_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return fetch_.get();

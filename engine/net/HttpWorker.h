@@ -39,10 +39,15 @@ public:
     // The answer once it is there (waited for when answers are awaited); past the
     // request's limits, an answer that says it took too long.
     std::optional<HttpTextResult> Poll();
+    // The answer, waited for whatever the setting (a signal to stop still ends the
+    // wait, with nothing).
+    std::optional<HttpTextResult> Wait();
     void Cancel();
 
 private:
     using SteadyClock = std::chrono::steady_clock;
+
+    std::optional<HttpTextResult> Take(bool await);
 
     std::future<HttpTextResult> fetch_;
     std::shared_ptr<std::atomic<bool>> cancel_;

@@ -13,6 +13,7 @@
 #include "engine/services/LeaderboardScreen.h"
 #include "engine/store/SettingsStore.h"
 #include "game/services/GameServiceAccount.h"
+#include "game/services/RunResults.h"
 #include "game/services/SubmissionQueue.h"
 
 namespace brawler {
@@ -71,6 +72,22 @@ void GameServiceLink::Update() {
 
 void GameServiceLink::Poke() { idle_ = false; }
 
+void GameServiceLink::SendQueued(engine::World& world, int most) {
+    if (ServiceUrl().empty()) return;
+    GameServiceLink* link = instance.Get();
+    engine::GameObject* own = nullptr;
+    if (!link) {
+        own = &world.Create("GameServiceLink");
+        link = &own->Add<GameServiceLink>();
+        world.FlushAwake();
+    }
+    link->Poke();
+    for (int i = 0; i < most && (link->worker_.Busy() || link->StartNext()); ++i)
+        if (const auto answer = link->worker_.Wait()) link->Finish(*answer);
+        else break;
+    if (own) world.Destroy(*own);
+}
+
 void GameServiceLink::RequestBoards() {
     boardsWanted_ = {"level", "endless", "coins"};
 }
@@ -92,11 +109,14 @@ bool GameServiceLink::StartNext() {
             return true;
         }
         const auto queued = SubmissionQueue::All();
-        if (!queued.empty()) {
-            current_ = queued.front().id;
+        const auto next = std::find_if(queued.begin(), queued.end(), [](const SubmissionQueue::Item& item) {
+            return !RunResults::AwaitsReplay(item.id);
+        });
+        if (next != queued.end()) {
+            current_ = next->id;
             engine::HttpCall call{"POST", Endpoint("/v1/submit"),
                                   {{"Authorization", account->Authorization()}, {"Content-Type", "application/json"}},
-                                  queued.front().body};
+                                  next->body};
             Send(Step::Submit, std::move(call));
             return true;
         }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/net/HttpWorker.h"
 #include "engine/services/BoardStanding.h"
 
@@ -34,6 +35,11 @@ public:
     // The stored address; empty: the shared boards are off.
     static std::string ServiceUrl();
     static void SetServiceUrl(const std::string& url);
+
+    // Sends what the queue holds, waiting for each answer (at most `most` requests):
+    // the end of a headless run, whose results would otherwise wait for the next
+    // start. With a link of its own in world when the scene's is gone.
+    static void SendQueued(engine::World& world, int most = 8);
 
     void Awake() override;
     void Update() override;

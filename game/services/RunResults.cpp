@@ -1,5 +1,8 @@
 #include "game/services/RunResults.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "game/services/GameServiceLink.h"
 #include "game/services/LeaderboardController.h"
@@ -29,10 +32,25 @@ void RunResults::Decided(RunSubmission submission) {
     if (LeaderboardController* controller = LeaderboardController::Instance()) controller->SubmitScore();
     if (GameServiceLink::ServiceUrl().empty()) return;
     submission.id = RunSubmission::NewId();
-    if (S().replay_) submission.replay = S().replay_(submission);
     SubmissionQueue::Add({submission.id, submission.Body()});
+    if (S().recording_) S().awaiting_.push_back(submission.id);
     engine::Log::Info("Result " + submission.id + " queued for the game service");
     if (GameServiceLink* link = GameServiceLink::instance.Get()) link->Poke();
+}
+
+void RunResults::AttachReplay(const std::string& replayJson) {
+    for (const std::string& id : std::exchange(S().awaiting_, {})) {
+        RunSubmission s;
+        s.id = id;
+        s.replay = replayJson;
+        SubmissionQueue::Replace({id, s.Body()});
+    }
+    if (GameServiceLink* link = GameServiceLink::instance.Get()) link->Poke();
+}
+
+bool RunResults::AwaitsReplay(const std::string& id) {
+    const auto& awaiting = S().awaiting_;
+    return std::find(awaiting.begin(), awaiting.end(), id) != awaiting.end();
 }
 
 } // namespace brawler

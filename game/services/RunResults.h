@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/PerProcess.h"
 #include "engine/core/Process.h"
@@ -19,16 +19,19 @@ public:
     static void LevelDecided(int level, bool won, std::int64_t coins);
     static void EndlessDecided(int wave, std::int64_t coins);
 
-    // The replay JSON of the run whose result is being decided; empty when the run
-    // is not recorded. The frame loop that records installs it.
-    using ReplaySource = std::function<std::string(const RunSubmission&)>;
-    static void SetReplaySource(ReplaySource source) { S().replay_ = std::move(source); }
+    // The frame loop records this run's replay: the results it decides wait in the
+    // queue, unsent, until AttachReplay gives them the replay that reaches them.
+    static void RecordReplays(bool on) { S().recording_ = on; }
+    static void AttachReplay(const std::string& replayJson);
+    // Whether a queued result waits for this run's replay.
+    static bool AwaitsReplay(const std::string& id);
 
 private:
     static void Decided(RunSubmission submission);
 
     struct State {
-        ReplaySource replay_;
+        bool recording_ = false;
+        std::vector<std::string> awaiting_;
     };
     static State& S() { return engine::Process::Current().Get<State>(); }
 };

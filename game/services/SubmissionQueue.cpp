@@ -40,6 +40,13 @@ void SubmissionQueue::Remove(const std::string& id) {
     Change([&id](std::vector<Item>& items) { std::erase_if(items, [&id](const Item& i) { return i.id == id; }); });
 }
 
+void SubmissionQueue::Replace(const Item& item) {
+    Change([&item](std::vector<Item>& items) {
+        for (Item& i : items)
+            if (i.id == item.id) i.body = item.body;
+    });
+}
+
 void SubmissionQueue::ToBack(const std::string& id) {
     Change([&id](std::vector<Item>& items) {
         std::stable_partition(items.begin(), items.end(), [&id](const Item& i) { return i.id != id; });

@@ -21,6 +21,8 @@ public:
     static std::vector<Item> All();
     // Takes the item with this id out; nothing when it is not queued.
     static void Remove(const std::string& id);
+    // Gives the queued item of item's id item's body; nothing when it is not queued.
+    static void Replace(const Item& item);
     // Moves the item with this id behind the others.
     static void ToBack(const std::string& id);
 

@@ -175,18 +175,36 @@ TEST_F(GameServiceLinkTest, TheSubmissionCarriesTheClaimTheIdAndTheBearerToken) 
     EXPECT_EQ(service.LastAuthorization(), "Bearer " + account->player + "." + account->token);
 }
 
-TEST_F(GameServiceLinkTest, ARecordedRunSendsItsReplayWithTheIdBeside) {
+// A recorded run's result waits for the replay that reaches it, then goes with it.
+TEST_F(GameServiceLinkTest, ARecordedRunsResultIsSentWithItsReplayOnceThatIsDone) {
     ASSERT_TRUE(service.Start());
     ASSERT_NE(Start(service.Url()), nullptr);
-    brawler::RunResults::SetReplaySource([](const brawler::RunSubmission& s) {
-        return nlohmann::json{{"seed", 7}, {"claim", {{"result", s.result}, {"level", s.level}}}}.dump();
-    });
+    brawler::RunResults::RecordReplays(true);
     const std::string id = Win(2);
+    Seconds(1.0f);
+    EXPECT_EQ(service.Sends(id), 0);
+    EXPECT_TRUE(brawler::RunResults::AwaitsReplay(id));
+    brawler::RunResults::AttachReplay(
+        nlohmann::json{{"seed", 7}, {"claim", {{"result", "win"}, {"level", 2}}}}.dump());
     Frame();
+    EXPECT_EQ(service.Sends(id), 1);
     const auto body = nlohmann::json::parse(service.LastBody());
     EXPECT_EQ(body["id"], id);
     EXPECT_EQ(body["seed"], 7);
     EXPECT_EQ(body["claim"]["level"], 2);
+    EXPECT_TRUE(SubmissionQueue::All().empty());
+}
+
+// The end of a headless run: its scene (and the link with it) is gone.
+TEST_F(GameServiceLinkTest, WhatIsQueuedAtTheEndOfARunIsSentThenWithoutTheScene) {
+    ASSERT_TRUE(service.Start());
+    GameServiceLink::SetServiceUrl(service.Url());
+    const std::string id = Win();
+    ASSERT_EQ(GameServiceLink::instance.Get(), nullptr);
+    GameServiceLink::SendQueued(world());
+    EXPECT_EQ(service.SignIns(), 1);
+    EXPECT_EQ(service.Sends(id), 1);
+    EXPECT_TRUE(SubmissionQueue::All().empty());
 }
 
 TEST_F(GameServiceLinkTest, AnAccountTheServiceNoLongerKnowsSignsInAgainAndTheResultWaits) {
