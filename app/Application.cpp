@@ -26,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/net/HttpWorker.h"
 #include "engine/net/TimeServer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -36,7 +37,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderServer.h"
-#include "engine/net/HttpWorker.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/InAppService.h"
@@ -53,8 +53,8 @@
 #include "game/core/Wallet.h"
 #include "game/endless/EndlessRun.h"
 #include "game/menu/TimeManager.h"
-#include "game/services/GameServiceLink.h"
 #include "game/scenes/GameSetup.h"
+#include "game/services/GameServiceLink.h"
 
 namespace brawler {
 namespace {

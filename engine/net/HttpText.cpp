@@ -69,12 +69,13 @@ bool HeaderText(const std::string& value) {
 }
 
 std::string CallProblem(const HttpCall& call) {
-    if (call.method.empty() || !std::all_of(call.method.begin(), call.method.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-        return "bad request method";
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (call.method.empty() || !std::all_of(call.method.begin(), call.method.end(), upper)) return "bad request method";
     for (const auto& [name, value] : call.headers) {
         const std::string lower = Lower(name);
         if (!HeaderName(name) || !HeaderText(value)) return "bad request header";
-        if (lower == "host" || lower == "connection" || lower == "content-length") return "the client writes " + name + " itself";
+        if (lower == "host" || lower == "connection" || lower == "content-length")
+            return "the client writes " + name + " itself";
     }
     if (call.method == "GET" && !call.body.empty()) return "a GET request has no body";
     return "";

@@ -173,8 +173,10 @@ void LeaderboardScreen::ShowLocal(GameObject& body, const ScoreBoards::Board& bo
 }
 
 void LeaderboardScreen::ShowStanding(GameObject& body, const BoardStanding& standing) const {
+    // The service may leave the id out of the player's own place: the rank tells then.
     const auto own = [&standing](const BoardStanding::Entry& e) {
-        return standing.me && (e.player == standing.me->player || (standing.me->player.empty() && e.rank == standing.me->rank));
+        if (!standing.me) return false;
+        return standing.me->player.empty() ? e.rank == standing.me->rank : e.player == standing.me->player;
     };
     K::Label(body, "leaderboardTopCaption", "TOP OF " + Grouped(standing.total), {-230.0f, -165.0f},
              {420.0f, 30.0f}, 24.0f, K::kMuted, TextAlign::Left, true);

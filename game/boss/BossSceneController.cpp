@@ -114,14 +114,8 @@ int BossSceneController::Level() {
 void BossSceneController::ShowWin() {
     const int coin = Payout();
     // The won level's unlock goes with the payout into the journal should the save
-    // be busy past the run; the result goes to the boards in the same transaction.
-    payout_.Decide(
-        coin,
-        [level = Level(), coin] {
-            LevelManager::UnlockAfterWin(level);
-            RunResults::LevelDecided(level, true, coin);
-        },
-        Level());
+    // be busy past the run.
+    payout_.Decide(coin, [level = Level(), coin] { RunResults::LevelWon(level, coin); }, Level());
     UtilTask::Schedule(
         *this,
         [this, coin] {

@@ -132,14 +132,8 @@ void GameManager::Win() {
     // The unlock and the owed coins commit together: a quit or a crash from here on
     // can take neither without the other.
     // The won level's unlock goes with the payout into the journal should the save
-    // be busy past the run; the result goes to the boards in the same transaction.
-    payout_.Decide(
-        coin,
-        [level = Level(), coin] {
-            LevelManager::UnlockAfterWin(level);
-            RunResults::LevelDecided(level, true, coin);
-        },
-        Level());
+    // be busy past the run.
+    payout_.Decide(coin, [level = Level(), coin] { RunResults::LevelWon(level, coin); }, Level());
     Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
         if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->winDialog) {

@@ -154,7 +154,8 @@ void GameServiceLink::Finish(const engine::HttpTextResult& answer) {
 void GameServiceLink::SignedIn(const engine::HttpTextResult& answer) {
     const auto account = answer.ok ? GameServiceAccount::FromSignIn(answer.body) : std::nullopt;
     if (!account) {
-        engine::Log::Warning("Game service sign-in failed: " + (answer.ok ? "the answer is not an account" : Reason(answer)));
+        const std::string why = answer.ok ? "the answer is not an account" : Reason(answer);
+        engine::Log::Warning("Game service sign-in failed: " + why);
         Wait(answer);
         return;
     }

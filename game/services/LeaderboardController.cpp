@@ -86,7 +86,7 @@ void LeaderboardController::ShowLeaderboard() {
     if (!link) return;
     // What came earlier shows at once; fresh standings replace it as they come.
     if (engine::LeaderboardScreen* screen = engine::LeaderboardScreen::Current())
-        for (const char* board : {"level", "endless", "coins"})
+        for (const std::string& board : {levelBoard, endlessBoard, coinsBoard})
             if (const engine::BoardStanding* standing = link->Standing(board)) screen->ShowShared(*standing);
     link->RequestBoards();
 }

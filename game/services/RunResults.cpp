@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/core/LevelManager.h"
 #include "game/services/GameServiceLink.h"
 #include "game/services/LeaderboardController.h"
 #include "game/services/SubmissionQueue.h"
@@ -17,6 +18,11 @@ void RunResults::LevelDecided(int level, bool won, std::int64_t coins) {
     s.level = level;
     s.coins = coins;
     Decided(std::move(s));
+}
+
+void RunResults::LevelWon(int level, std::int64_t coins) {
+    LevelManager::UnlockAfterWin(level);
+    LevelDecided(level, true, coins);
 }
 
 void RunResults::EndlessDecided(int wave, std::int64_t coins) {

@@ -17,6 +17,8 @@ namespace brawler {
 class RunResults {
 public:
     static void LevelDecided(int level, bool won, std::int64_t coins);
+    // A won level: the next one unlocks, and the result is decided as above.
+    static void LevelWon(int level, std::int64_t coins);
     static void EndlessDecided(int wave, std::int64_t coins);
 
     // The frame loop records this run's replay: the results it decides wait in the

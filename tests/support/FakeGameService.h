@@ -31,7 +31,8 @@ public:
 
     // On port 0: any free one. False when the port cannot be had.
     bool Start(int port = 0) {
-        port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
+        if (port == 0) port_ = server_.bind_to_any_port("127.0.0.1");
+        else port_ = server_.bind_to_port("127.0.0.1", port) ? port : -1;
         if (port_ <= 0) return false;
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -84,9 +85,8 @@ private:
         std::snprintf(id, sizeof id, "%016x", 0xa11ce000 + signIns_);
         const std::string token(64, char('0' + signIns_ % 10));
         tokens_[id] = token;
-        r.set_content(nlohmann::json{{"player", id}, {"token", token}, {"name", "Player-" + std::string(id).substr(0, 4)}}
-                          .dump(),
-                      "application/json");
+        const nlohmann::json player{{"player", id}, {"token", token}, {"name", "Player-" + std::string(id).substr(0, 4)}};
+        r.set_content(player.dump(), "application/json");
     }
 
     void Submit(const httplib::Request& q, httplib::Response& r) {
