@@ -61,8 +61,8 @@ LeaderboardScreen& LeaderboardScreen::Open(const std::string& playerName) {
     K::Label(card, "leaderboardHeading", "LEADERBOARDS", {-kCardSize.x * 0.5f + 110.0f + 200.0f, top + 52.0f},
              {400.0f, 48.0f}, 38.0f, K::kInk, TextAlign::Left, true);
     const std::string who = playerName.empty() ? "Not signed in" : "Signed in as " + playerName;
-    K::Label(card, "leaderboardPlayer", who, {150.0f, top + 52.0f}, {420.0f, 32.0f}, 24.0f, K::kMuted,
-             TextAlign::Right);
+    Text& playerLine = K::Label(card, "leaderboardPlayer", who, {150.0f, top + 52.0f}, {420.0f, 32.0f}, 24.0f,
+                                K::kMuted, TextAlign::Right);
     Button& close = K::Action(card, kCloseButton, "", {kCardSize.x * 0.5f - 52.0f, top + 52.0f}, {64.0f, 64.0f},
                               K::kMuted, K::kInk);
     GameObject& cross = root.world().Create("leaderboardCloseIcon", &close.gameObject());
@@ -72,6 +72,7 @@ LeaderboardScreen& LeaderboardScreen::Open(const std::string& playerName) {
 
     auto& screen = root.Add<LeaderboardScreen>();
     screen.player_ = playerName;
+    screen.playerLine_ = playerLine.gameObject();
     screen.boards_ = ScoreBoards::Listing();
     close.onClick.Add(&screen, &LeaderboardScreen::Close);
     screen.BuildTabs(card);
@@ -123,7 +124,12 @@ void LeaderboardScreen::Refresh() {
     body_ = body;
     if (boards_.empty()) return;
     const ScoreBoards::Board& board = boards_[selected_];
-    if (const auto shared = shared_.find(board.id); shared != shared_.end()) {
+    const auto shared = shared_.find(board.id);
+    if (Text* line = playerLine_ ? playerLine_->Get<Text>() : nullptr) {
+        const std::string& name = shared != shared_.end() && !sharedPlayer_.empty() ? sharedPlayer_ : player_;
+        line->SetText(name.empty() ? "Not signed in" : "Signed in as " + name);
+    }
+    if (shared != shared_.end()) {
         ShowStanding(body, shared->second);
         return;
     }
@@ -200,8 +206,9 @@ void LeaderboardScreen::ShowStanding(GameObject& body, const BoardStanding& stan
                  {230.0f, -40.0f + kRowStep * float(i)}, own(standing.around[i]), i);
 }
 
-void LeaderboardScreen::ShowShared(const BoardStanding& standing) {
+void LeaderboardScreen::ShowShared(const BoardStanding& standing, const std::string& sharedName) {
     shared_[standing.board] = standing;
+    if (!sharedName.empty()) sharedPlayer_ = sharedName;
     Refresh();
 }
 

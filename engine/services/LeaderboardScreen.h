@@ -32,8 +32,9 @@ public:
     void Select(std::size_t tab);
     std::size_t Selected() const { return selected_; }
     void Close();
-    // The shared board's standing, shown in place of its local scores.
-    void ShowShared(const BoardStanding& standing);
+    // The shared board's standing, shown in place of its local scores, with the
+    // player's name on the shared boards (empty: the one given to Open).
+    void ShowShared(const BoardStanding& standing, const std::string& sharedName = "");
     bool ShowsShared(const std::string& board) const { return shared_.count(board) != 0; }
 
 private:
@@ -46,7 +47,9 @@ private:
     std::map<std::string, BoardStanding> shared_;
     std::vector<Ref<GameObject>> tabs_;
     Ref<GameObject> body_;
+    Ref<GameObject> playerLine_;
     std::string player_;
+    std::string sharedPlayer_;
     std::size_t selected_ = 0;
     bool closed_ = false;
 };

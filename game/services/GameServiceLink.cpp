@@ -97,6 +97,11 @@ const engine::BoardStanding* GameServiceLink::Standing(const std::string& board)
     return it == standings_.end() ? nullptr : &it->second;
 }
 
+std::string GameServiceLink::PlayerName() {
+    const auto account = GameServiceAccount::Load();
+    return account ? account->name : "";
+}
+
 std::string GameServiceLink::Endpoint(const std::string& path) const { return url_ + path; }
 
 // The save is read only when there may be something to send: not every frame.
@@ -177,6 +182,8 @@ void GameServiceLink::Submitted(const engine::HttpTextResult& answer) {
         // The service no longer knows the player: a new sign-in, and the result waits.
         engine::Log::Warning("Game service does not know the player any more; signing in again");
         GameServiceAccount::Forget();
+        // Not at once: a service that forgets every player must not get one a frame.
+        Wait(answer);
         return;
     }
     engine::Log::Warning("Game service did not take result " + current_ + " yet: " + Reason(answer));
@@ -196,7 +203,8 @@ void GameServiceLink::BoardCame(const engine::HttpTextResult& answer) {
         return;
     }
     standings_[standing->board] = *standing;
-    if (engine::LeaderboardScreen* screen = engine::LeaderboardScreen::Current()) screen->ShowShared(*standing);
+    if (engine::LeaderboardScreen* screen = engine::LeaderboardScreen::Current())
+        screen->ShowShared(*standing, PlayerName());
 }
 
 void GameServiceLink::Wait(const engine::HttpTextResult& answer) {

@@ -52,6 +52,8 @@ public:
     // The last standing of a board this run; null before one came.
     const engine::BoardStanding* Standing(const std::string& board) const;
     int Sent() const { return sent_; }
+    // The name the service knows the player by; empty before a sign-in.
+    static std::string PlayerName();
     // Unscaled seconds until which nothing is sent after a failure.
     double RetryAt() const { return retryAt_; }
 

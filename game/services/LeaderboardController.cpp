@@ -87,7 +87,8 @@ void LeaderboardController::ShowLeaderboard() {
     // What came earlier shows at once; fresh standings replace it as they come.
     if (engine::LeaderboardScreen* screen = engine::LeaderboardScreen::Current())
         for (const std::string& board : {levelBoard, endlessBoard, coinsBoard})
-            if (const engine::BoardStanding* standing = link->Standing(board)) screen->ShowShared(*standing);
+            if (const engine::BoardStanding* standing = link->Standing(board))
+                screen->ShowShared(*standing, GameServiceLink::PlayerName());
     link->RequestBoards();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/services/DesktopGameService.h"
+#include "engine/services/LocalProfile.h"
 #include "engine/services/LeaderboardScreen.h"
 #include "engine/store/SettingsStore.h"
 #include "game/services/GameServiceAccount.h"
@@ -215,7 +216,7 @@ TEST_F(GameServiceLinkTest, AnAccountTheServiceNoLongerKnowsSignsInAgainAndTheRe
     forged.token = std::string(64, 'f');
     forged.Save();
     const std::string id = Win();
-    Seconds(1.0f);
+    Seconds(3.0f);
     EXPECT_EQ(service.SignIns(), 2);
     EXPECT_EQ(service.Sends(id), 2);
     EXPECT_EQ(service.Taken(), 1);
@@ -238,6 +239,7 @@ TEST_F(GameServiceLinkTest, TheRanksScreenShowsTheSharedBoards) {
     EXPECT_EQ(TextOf("leaderboardTop0Score"), "1");
     EXPECT_EQ(TextOf("leaderboardMeRank"), "YOUR RANK #1");
     EXPECT_EQ(TextOf("leaderboardAround0Name"), name);
+    EXPECT_EQ(TextOf("leaderboardPlayer"), "Signed in as " + name);
 }
 
 // The local boards stand in, marked, whether the service is off or cannot be reached.
@@ -254,6 +256,7 @@ TEST_F(GameServiceLinkTest, TheRanksScreenFallsBackToTheLocalBoardsMarkedOffline
         EXPECT_FALSE(screen->ShowsShared("level"));
         EXPECT_EQ(TextOf(engine::LeaderboardScreen::kOfflineLabel), "OFFLINE");
         EXPECT_EQ(TextOf("leaderboardBestCaption"), "YOUR BEST");
+        EXPECT_EQ(TextOf("leaderboardPlayer"), "Signed in as " + engine::LocalProfile::SystemUserName());
         screen->Close();
     }
 }
