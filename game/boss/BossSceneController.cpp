@@ -8,9 +8,9 @@
 #include "game/boss/WaveUI.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
-#include "game/services/RunResults.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilTask.h"
+#include "game/services/RunResults.h"
 #include "game/ui/GameplayUI.h"
 
 namespace brawler {

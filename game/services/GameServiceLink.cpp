@@ -161,7 +161,7 @@ void GameServiceLink::SignedIn(const engine::HttpTextResult& answer) {
     if (!account) {
         const std::string why = answer.ok ? "the answer is not an account" : Reason(answer);
         engine::Log::Warning("Game service sign-in failed: " + why);
-        Wait(answer);
+        Backoff(answer);
         return;
     }
     account->Save();
@@ -173,7 +173,6 @@ void GameServiceLink::Submitted(const engine::HttpTextResult& answer) {
     if (answer.status == 200 || answer.status == 422) {
         SubmissionQueue::Remove(current_);
         failures_ = 0;
-        ++sent_;
         if (answer.status == 200) engine::Log::Info("Game service took result " + current_);
         else engine::Log::Warning("Game service refused result " + current_ + ": " + Reason(answer));
         return;
@@ -183,14 +182,14 @@ void GameServiceLink::Submitted(const engine::HttpTextResult& answer) {
         engine::Log::Warning("Game service does not know the player any more; signing in again");
         GameServiceAccount::Forget();
         // Not at once: a service that forgets every player must not get one a frame.
-        Wait(answer);
+        Backoff(answer);
         return;
     }
     engine::Log::Warning("Game service did not take result " + current_ + " yet: " + Reason(answer));
     // A refusal of this one request must not hold back the results behind it.
     if (answer.answered && answer.status >= 400 && answer.status < 500 && answer.status != 429)
         SubmissionQueue::ToBack(current_);
-    Wait(answer);
+    Backoff(answer);
 }
 
 void GameServiceLink::BoardCame(const engine::HttpTextResult& answer) {
@@ -207,7 +206,7 @@ void GameServiceLink::BoardCame(const engine::HttpTextResult& answer) {
         screen->ShowShared(*standing, PlayerName());
 }
 
-void GameServiceLink::Wait(const engine::HttpTextResult& answer) {
+void GameServiceLink::Backoff(const engine::HttpTextResult& answer) {
     ++failures_;
     double seconds = std::min(kMaxBackoff, std::pow(2.0, double(std::min(failures_, 16) - 1)));
     if (answer.status == 429)

@@ -51,7 +51,6 @@ public:
     void RequestBoards();
     // The last standing of a board this run; null before one came.
     const engine::BoardStanding* Standing(const std::string& board) const;
-    int Sent() const { return sent_; }
     // The name the service knows the player by; empty before a sign-in.
     static std::string PlayerName();
     // Unscaled seconds until which nothing is sent after a failure.
@@ -67,7 +66,7 @@ private:
     void Submitted(const engine::HttpTextResult& answer);
     void BoardCame(const engine::HttpTextResult& answer);
     // No answer, or one that asks to wait: the next try comes later.
-    void Wait(const engine::HttpTextResult& answer);
+    void Backoff(const engine::HttpTextResult& answer);
     std::string Endpoint(const std::string& path) const;
 
     engine::HttpWorker worker_;
@@ -79,7 +78,6 @@ private:
     bool idle_ = false;  // nothing to send at the last look
     double retryAt_ = 0.0;
     int failures_ = 0;
-    int sent_ = 0;
 };
 
 } // namespace brawler
