@@ -32,6 +32,9 @@ public:
     std::optional<bool> backsOut;
 
     Event<> onClick;
+    // A press that ended on the button while it was not interactable: the game may
+    // say why (no video to show yet). A drag that starts on it is no such press.
+    Event<> onRefused;
 
     void SetInteractable(bool on);
     bool IsPressed() const { return pressed_; }

@@ -153,6 +153,8 @@ void EventSystem::PointerDown(Press& press, Vec2 point) {
     if (Button* button = ButtonFor(object); button && button->interactable) {
         press.button = button;
         button->SetPressed(true);
+    } else if (button) {
+        press.refused = button;
     }
     press.dragHandler = DragHandlerFor(object);
 }
@@ -198,6 +200,9 @@ void EventSystem::PointerUp(Press& press, Vec2 point) {
         } else {
             button->SetPressed(false);
         }
+    } else if (Button* refused = press.refused.Get()) {
+        if (ButtonFor(underObject) == refused && !refused->interactable && refused->IsActiveAndEnabled())
+            refused->onRefused.Invoke();
     }
     press = Press{};
 }

@@ -58,6 +58,7 @@ private:
         Vec2 lastPosition;
         Ref<GameObject> pressed;      // the hit widget's object at pointer down
         Ref<Button> button;
+        Ref<Button> refused;          // a button pressed while it is not interactable
         Ref<Component> dragHandler;   // the component that will hear the drag
     };
     static void PointerDown(Press& press, Vec2 point);

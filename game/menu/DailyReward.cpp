@@ -1,6 +1,7 @@
 #include "game/menu/DailyReward.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,6 +47,7 @@ void DailyReward::Update() {
     if (!_timerIsReady || _timerComplete || WaitSeconds() <= 0) return;
     _value -= engine::Time::DeltaTime() / float(WaitSeconds());
     if (_progress) _progress->fillAmount = std::clamp(_value, 0.0f, 1.0f);
+    ShowTimeLeft();
     if (_value <= 0.0f) {
         validateTime();
         _timerComplete = true;
@@ -160,7 +162,19 @@ void DailyReward::_configTimerSettings() {
         _timerComplete = false;
         disableButton();
         _timerIsReady = true;
+        ShowTimeLeft();
     }
+}
+
+void DailyReward::ShowTimeLeft() {
+    if (timeLabel) timeLabel->SetText(TimeLeftText(std::max(_value, 0.0f) * float(WaitSeconds())));
+}
+
+std::string DailyReward::TimeLeftText(float seconds) {
+    const int total = std::max(0, int(std::ceil(seconds)));
+    const int h = total / 3600, m = total / 60 % 60, s = total % 60;
+    const auto twoDigits = [](int part) { return (part < 10 ? "0" : "") + std::to_string(part); };
+    return std::to_string(h) + ":" + twoDigits(m) + ":" + twoDigits(s);
 }
 
 void DailyReward::setProgressWhereWeLeftOff() {

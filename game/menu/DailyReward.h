@@ -15,8 +15,9 @@ class RewardUIController;
 
 // The daily gift on the main menu: pays 20 to 50 coins, then locks for the wait or
 // until the next calendar day, whichever comes first, all on the network time. States:
-// never claimed ("CLAIM"), checking ("---", a request running), waiting ("WAIT", the
-// fill counting down) and ready ("CLAIM"). Keys "_timer" ("Standby" while a claim
+// never claimed ("CLAIM"), checking ("---", a request running), waiting (the time
+// left, "1:59:58", and the fill counting down; "WAIT" only until the first frame of
+// the count) and ready ("CLAIM"). Keys "_timer" ("Standby" while a claim
 // waits for the network, else its time "hh:mm:ss") and "_date" carry it across runs.
 // A check without a good answer shows "offline" and is tried again after 5 s, then
 // after twice as long each time up to 5 minutes, while the menu is open.
@@ -59,6 +60,10 @@ public:
     void OnRewardUIClosed();
     void HideRewardUI();
 
+    // The wait still to run as the countdown shows it, "h:mm:ss" (whole seconds,
+    // rounded up, so it reads 0:00:00 only once the wait is over).
+    static std::string TimeLeftText(float seconds);
+
     bool Checking() const { return checking_; }
     bool TimerComplete() const { return _timerComplete; }
     float FillValue() const { return _value; }
@@ -77,6 +82,7 @@ private:
     // on the network time of the last answer.
     bool StoredRecordAllowsClaim() const;
     void SetAnimator(bool active);
+    void ShowTimeLeft();
     void ShowOffline(bool on);
 
     bool _timerComplete = false;

@@ -40,7 +40,11 @@ void LevelUIItem::Setup(int level) {
 }
 
 void LevelUIItem::OnSelectButtonClicked() {
-    if (!Reached()) return; // unreached levels cannot be started
+    if (!Reached()) {
+        // Unreached levels cannot be started; the press is answered with the reason.
+        if (lockedNote) lockedNote->Answer(LockedReason(LevelManager::CurrentLevel()), &gameObject());
+        return;
+    }
     LevelManager::ChoiceLevel(level_);
     if (GameplayUI* ui = GameplayUI::Instance.Get()) ui->ShowMapSelectDialog(false);
     if (GameManager* game = GameManager::Instance.Get()) game->StartGame();
@@ -49,6 +53,11 @@ void LevelUIItem::OnSelectButtonClicked() {
 
 std::string LevelUIItem::GetDisplayLevel(int level) {
     return std::to_string(level / 10 + 1) + "." + std::to_string(level % 10);
+}
+
+std::string LevelUIItem::LockedReason(int currentLevel) {
+    if (LevelManager::IsBossLevel(currentLevel)) return "Beat the boss first";
+    return "Beat level " + GetDisplayLevel(currentLevel) + " first";
 }
 
 } // namespace brawler

@@ -6,6 +6,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/core/World.h"
 #include "game/menu/RewardBurstAnimation.h"
+#include "game/ui/CoinText.h"
 
 namespace brawler {
 namespace {
@@ -20,17 +21,19 @@ bool RewardUIController::Reward(int rewardValue, const std::function<bool()>& de
     if (isRewarding) return false;
     if (!decide) payout_.Decide(rewardValue);
     else if (!payout_.DecideIf(rewardValue, decide)) return false;
-    return Begin(rewardValue);
+    return Begin(rewardValue, false);
 }
 
 bool RewardUIController::ShowPaid(int rewardValue) {
     if (isRewarding) return false;
-    return Begin(rewardValue);
+    return Begin(rewardValue, true);
 }
 
-bool RewardUIController::Begin(int rewardValue) {
+bool RewardUIController::Begin(int rewardValue, bool paid) {
     gameObject().SetActive(true);
     isRewarding = true;
+    paid_ = paid;
+    if (paid_) CoinText::CountAlong(-rewardValue);
     StartRoutine(Play(rewardValue));
     return true;
 }
@@ -69,9 +72,11 @@ engine::Routine RewardUIController::Play(int rewardValue) {
     Show(coinIcon, true);
     for (int i = 1; i <= rewardValue; ++i) {
         if (rewardText) rewardText->SetText(std::to_string(i));
+        CoinText::CountAlong(paid_ ? i - rewardValue : i);
         co_await engine::NextFrame{};
     }
 
+    CoinText::CountAlong(0);
     Wallet::PayOwed(payout_.HandOver());
     co_await engine::WaitSeconds{0.2f};
 
@@ -97,6 +102,7 @@ void RewardUIController::Close() {
 // Switched off or going in the middle of a reward: its routine ends here, so the
 // coins are paid now rather than never.
 void RewardUIController::OnDisable() {
+    CoinText::CountAlong(0);
     payout_.Settle();
     isRewarding = false;
 }

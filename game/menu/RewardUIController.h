@@ -16,7 +16,9 @@ namespace brawler {
 // plays it neither restarts nor closes. A reward is owed from the moment it is given
 // to the pop-up and paid when the count ends; if the pop-up goes first (a scene
 // change, the game closing) it is paid then, and a crash leaves it owed for the
-// next start. A reward already paid elsewhere (a video's coins) is only shown.
+// next start. A reward already paid elsewhere (a video's coins) is only shown. The
+// coin labels count along with the number, neither jumping ahead of it nor lagging
+// behind.
 class RewardUIController : public engine::Component {
 public:
     static constexpr float SHAKE_SECONDS = 2.0f;
@@ -49,10 +51,11 @@ public:
     void OnDisable() override;
 
 private:
-    bool Begin(int rewardValue);
+    bool Begin(int rewardValue, bool paid);
     engine::Routine Play(int rewardValue);
 
     PendingPayout payout_;
+    bool paid_ = false;
 };
 
 } // namespace brawler

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/HudPieces.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/DialogAppearEffect.h"
+#include "game/ui/FlashNote.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/HudKit.h"
 #include "game/ui/HudSprites.h"
@@ -212,6 +214,23 @@ void BindPageArrow(engine::Button& arrow, const engine::Ref<engine::ScrollSnap>&
     });
 }
 
+// The answer to a tap on a locked level, on the board's lower edge; every level
+// button of the map points at it.
+void BuildLockedNote(World& world, GameObject& root) {
+    engine::Image& plate = HudKit::Picture(world, root, "lockedNote", "panel_dark", {0.0f, 300.0f}, {480.0f, 60.0f});
+    plate.raycastTarget = false;
+    HudKit::Picture(world, plate.gameObject(), "lockedNoteIcon", "lock", {-196.0f, 0.0f}, {40.0f, 40.0f})
+        .raycastTarget = false;
+    engine::Text& text = HudKit::Label(world, plate.gameObject(), "lockedNoteText", "", {20.0f, 0.0f},
+                                       {400.0f, 48.0f}, 32.0f, HudKit::kCream);
+    auto& note = plate.gameObject().Add<FlashNote>();
+    note.label = text;
+    plate.gameObject().SetActive(false);
+    std::vector<LevelUIItem*> items;
+    root.GetAllInChildren<LevelUIItem>(items);
+    for (LevelUIItem* item : items) item->lockedNote = note;
+}
+
 SelectMapDialog& BuildMap(World& world, GameObject& canvas) {
     GameObject& root = HudKit::Node(world, canvas, "SelectMapDialog", kScreenCentre);
     auto& dialog = root.Add<SelectMapDialog>();
@@ -236,6 +255,7 @@ SelectMapDialog& BuildMap(World& world, GameObject& canvas) {
     BindPageArrow(HudKit::IconButton(world, root, "mapNextButton", "circle_blue", "next", {588.0f, 40.0f}, 84.0f),
                   viewRef, 1);
     CoinPill(world, root, "MapCoins", {490.0f, -304.0f}, 236.0f);
+    BuildLockedNote(world, root);
     root.SetActive(false);
     return dialog;
 }

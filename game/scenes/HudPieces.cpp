@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/DialogAppearEffect.h"
+#include "game/ui/FlashNote.h"
 #include "game/ui/HudKit.h"
 #include "game/ui/LightSpin.h"
 
@@ -65,10 +66,27 @@ engine::Text& HudPieces::CoinRow(World& world, GameObject& content, float y) {
     return amount;
 }
 
+// The button is greyed while no video has loaded; a press on it then says so
+// rather than nothing, on a plate over the button's own face, where it covers
+// nothing else of the dialog.
+void HudPieces::NoVideoAnswer(World& world, engine::Button& button) {
+    engine::Image& plate = HudKit::Plate(world, button.gameObject(), button.gameObject().Name() + "NoVideo",
+                                         Color::Rgb8(28, 22, 52), {0.0f, -4.0f}, {284.0f, 74.0f}, 26.0f);
+    plate.raycastTarget = false;
+    engine::Text& text = HudKit::Label(world, plate.gameObject(), "noVideoText", "", {}, {270.0f, 40.0f}, 28.0f,
+                                       HudKit::kCream, engine::TextAlign::Center, 0.0f);
+    auto& note = plate.gameObject().Add<FlashNote>();
+    note.label = text;
+    plate.gameObject().SetActive(false);
+    engine::GameObject& pressed = button.gameObject();
+    button.onRefused.Add(&note, [&note, &pressed] { note.Answer("No video right now", &pressed); });
+}
+
 engine::Button& HudPieces::DoubleButton(World& world, GameObject& content, const std::string& name, Vec2 position) {
     engine::Button& button = HudKit::Button(world, content, name, "button_purple", position, {300.0f, 92.0f});
     HudKit::Picture(world, button.gameObject(), name + "Video", "video", {-70.0f, -5.0f}, {62.0f, 62.0f});
     HudKit::Picture(world, button.gameObject(), name + "X2", "x2", {36.0f, -5.0f}, {96.0f, 64.0f});
+    NoVideoAnswer(world, button);
     return button;
 }
 
@@ -76,6 +94,8 @@ HudPieces::ResultButtons HudPieces::ResultRow(World& world, GameObject& content,
                                               const std::string& mainCaption, const std::string& mainIcon) {
     ResultButtons row;
     row.home = &HudKit::IconButton(world, content, "homeButton", "circle_blue", "home", {-196.0f, y}, 96.0f);
+    // Escape on a result dialog goes home, as the dialog's way out.
+    row.home->backsOut = true;
     row.main = &HudKit::CaptionButton(world, content, mainName, "button_green", mainCaption, {0.0f, y},
                                       {236.0f, 96.0f}, mainIcon);
     row.shop = &HudKit::IconButton(world, content, "shopButton", "circle_orange", "shop", {196.0f, y}, 96.0f);

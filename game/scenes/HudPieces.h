@@ -56,7 +56,9 @@ public:
     // The rewarded-video button: a video icon and the "x2" mark.
     static engine::Button& DoubleButton(engine::World& world, engine::GameObject& content, const std::string& name,
                                         engine::Vec2 position);
-    // Home at the left, the main action in the middle, the shop at the right.
+    // The answer of a doubling button, greyed while no video has loaded, to a press.
+    static void NoVideoAnswer(engine::World& world, engine::Button& button);
+    // Home at the left (Escape presses it), the main action in the middle, the shop at the right.
     static ResultButtons ResultRow(engine::World& world, engine::GameObject& content, float y,
                                    const std::string& mainName, const std::string& mainCaption,
                                    const std::string& mainIcon);

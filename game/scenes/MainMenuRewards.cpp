@@ -1,12 +1,12 @@
 #include "game/scenes/MainMenuRewards.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/QuitRequest.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "game/menu/DailyReward.h"
+#include "game/menu/QuitDialog.h"
 #include "game/menu/RewardBurstAnimation.h"
 #include "game/menu/RewardUIController.h"
 #include "game/menu/SettingPanel.h"
@@ -14,8 +14,10 @@
 #include "game/services/DailyEvent.h"
 #include "game/services/RemoteProtecting.h"
 #include "game/services/adscriptload.h"
+#include "game/scenes/HudPieces.h"
 #include "game/ui/HudKit.h"
 #include "game/ui/LightSpin.h"
+#include "game/ui/ProgressRing.h"
 
 namespace brawler {
 namespace {
@@ -111,12 +113,14 @@ RewardUIController& BuildRewardPopup(World& world, GameObject*& backdropOut) {
 
 void BuildDailyGift(World& world, GameObject& canvas, RewardUIController& popup, GameObject& backdrop) {
     engine::Button& button = HudKit::IconButton(world, canvas, "timerButton", "circle_purple", "gift", kGiftAt, kRoundSize);
-    // The part of the wait still to run darkens the face, like a clock's hand sweeping.
-    engine::Image& shade = HudKit::Plate(world, button.gameObject(), "_progress", Color(0.05f, 0.04f, 0.12f, 0.55f),
-                                         {}, {kRoundSize * 0.86f, kRoundSize * 0.86f}, kRoundSize * 0.43f);
-    shade.fillMethod = engine::Image::FillMethod::Radial;
-    shade.fillAmount = 0.0f;
-    shade.raycastTarget = false;
+    // The part of the wait still to run: a gold arc round the button that shrinks
+    // back to the top as the countdown under it runs out.
+    GameObject& ringObject = HudKit::Node(world, button.gameObject(), "_progress", {});
+    auto& ring = ringObject.Add<ProgressRing>();
+    ring.size = {kRoundSize + 22.0f, kRoundSize + 22.0f};
+    ring.color = HudKit::kGold;
+    ring.width = 10.0f;
+    ring.fillAmount = 0.0f;
     engine::Image& plate = HudKit::Picture(world, button.gameObject(), "timeLabelPlate", "panel_dark",
                                            {0.0f, kRoundSize * 0.58f}, {150.0f, 42.0f});
     plate.raycastTarget = false;
@@ -128,7 +132,7 @@ void BuildDailyGift(World& world, GameObject& canvas, RewardUIController& popup,
     auto& gift = button.gameObject().Add<DailyReward>();
     gift.timeLabel = label;
     gift.timerButton = button;
-    gift._progress = shade;
+    gift._progress = ring;
     gift.rewardUI = popup.gameObject();
     gift.rewardUIBG = backdrop;
     gift.dailyRewardBtn = button.gameObject();
@@ -219,10 +223,27 @@ void BuildSettings(World& world, GameObject& canvas) {
     panel.panelContentImage = content;
 }
 
+// The question lives on a canvas of its own above the menu and the reward pop-up.
 void BuildQuit(World& world, GameObject& canvas) {
     engine::Button& quit = HudKit::IconButton(world, canvas, "quitButton", "circle_red", "close", {60.0f, 52.0f}, 80.0f);
     HudKit::Label(world, quit.gameObject(), "quitButtonLabel", "QUIT", {0.0f, 58.0f}, {120.0f, 30.0f}, 24.0f);
-    quit.onClick.Add(&quit, [] { engine::QuitRequest::Request(); });
+
+    GameObject& layer = world.Create("QuitCanvas");
+    layer.Add<engine::Canvas>().sortOrder = 20;
+    const HudPieces::DialogFrame frame =
+        HudPieces::BuildDialogFrame(world, layer, "QuitDialog", "ribbon", "QUIT?", {560.0f, 300.0f}, HudKit::kCream);
+    HudKit::Label(world, *frame.content, "QuitQuestion", "LEAVE THE GAME?", {0.0f, -30.0f}, {480.0f, 50.0f}, 38.0f,
+                  HudKit::kInk, engine::TextAlign::Center, 0.0f);
+    engine::Button& stay = HudKit::CaptionButton(world, *frame.content, "stayButton", "button_green", "STAY",
+                                                 {-128.0f, 70.0f}, {230.0f, 92.0f});
+    stay.backsOut = true;
+    engine::Button& leave = HudKit::CaptionButton(world, *frame.content, "leaveButton", "button_red", "QUIT",
+                                                  {128.0f, 70.0f}, {230.0f, 92.0f});
+    auto& dialog = frame.root->Add<QuitDialog>();
+    quit.onClick.Add(&dialog, &QuitDialog::Open);
+    dialog.stayButton = stay;
+    dialog.quitButton = leave;
+    frame.root->SetActive(false);
 }
 
 } // namespace

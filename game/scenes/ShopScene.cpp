@@ -28,7 +28,9 @@
 #include "game/shop/TabShopController.h"
 #include "game/shop/WeaponManager.h"
 #include "game/shop/WeaponTab.h"
+#include "game/ui/CoinPackPanel.h"
 #include "game/ui/CoinText.h"
+#include "game/ui/FlashNote.h"
 #include "game/ui/HudKit.h"
 #include "game/ui/HudSprites.h"
 
@@ -120,7 +122,27 @@ GameObject& Page(World& world, GameObject& canvas, const std::string& name, cons
     return page;
 }
 
-BuyYesNoDialog& BuildConfirmation(World& world, GameObject& canvas) {
+// The answer to a buy the balance cannot pay: a red line in the panel, and the way
+// to the coin packs under it.
+void BuildShortAnswer(World& world, GameObject& root, BuyYesNoDialog& dialog, CoinPackPanel& packs) {
+    engine::Text& note = HudKit::Label(world, root, "shortNote", "", {0.0f, 8.0f}, {520.0f, 36.0f}, 30.0f,
+                                       Color::Rgb8(255, 86, 70), engine::TextAlign::Center, 3.0f);
+    note.style.outline = Color::Rgb8(90, 10, 10);
+    auto& flash = note.gameObject().Add<FlashNote>();
+    flash.label = note;
+    note.gameObject().SetActive(false);
+    dialog.shortNote = flash;
+    engine::Button& more = HudKit::CaptionButton(world, root, "getCoinsButton", "button_orange", "GET COINS",
+                                                 {0.0f, 234.0f}, {300.0f, 84.0f}, "coin");
+    engine::Ref<CoinPackPanel> panel(packs);
+    more.onClick.Add(&more, [panel] {
+        if (panel) panel->Show();
+    });
+    more.gameObject().SetActive(false);
+    dialog.coinPackButton = more;
+}
+
+BuyYesNoDialog& BuildConfirmation(World& world, GameObject& canvas, CoinPackPanel& packs) {
     GameObject& root = HudKit::Node(world, canvas, "BuyYesNoDialog", {640.0f, 360.0f});
     engine::Image& dim = HudKit::Picture(world, root, "BlackScreen", "screen_dim", {}, engine::Canvas::kSize,
                                          Color(1.0f, 1.0f, 1.0f, 0.6f));
@@ -135,11 +157,12 @@ BuyYesNoDialog& BuildConfirmation(World& world, GameObject& canvas) {
         HudKit::CaptionButton(world, root, "cancelButton", "button_red", "CANCEL", {-136.0f, 78.0f}, {236.0f, 92.0f});
     dialog.buyButton =
         HudKit::CaptionButton(world, root, "buyButton", "button_green", "00000", {136.0f, 78.0f}, {236.0f, 92.0f}, "coin");
+    BuildShortAnswer(world, root, dialog, packs);
     root.SetActive(false);
     return dialog;
 }
 
-void BuildTopBar(World& world, GameObject& canvas, ShopSceneController& shop) {
+CoinPackPanel& BuildTopBar(World& world, GameObject& canvas, ShopSceneController& shop) {
     HudKit::Plate(world, canvas, "TopShade", kShade, {640.0f, 56.0f}, {1280.0f, 112.0f}, 0.0f);
     shop.backButton = HudKit::IconButton(world, canvas, "backButton", "circle_blue", "back", {70.0f, 58.0f}, 92.0f);
     engine::Text& title = HudKit::Label(world, canvas, "Title", "SHOP", {640.0f, 58.0f}, {500.0f, 90.0f}, 68.0f,
@@ -151,7 +174,7 @@ void BuildTopBar(World& world, GameObject& canvas, ShopSceneController& shop) {
                   HudKit::kCream, engine::TextAlign::Left)
         .gameObject()
         .Add<CoinText>();
-    BuildCoinPackShelf(world, coins.gameObject());
+    return BuildCoinPackShelf(world, coins.gameObject());
 }
 
 void BuildShop(World& world) {
@@ -166,7 +189,7 @@ void BuildShop(World& world) {
     GameObject& canvas = world.Create("Canvas");
     canvas.Add<engine::Canvas>();
     auto& shop = logic.Add<ShopSceneController>();
-    BuildTopBar(world, canvas, shop);
+    CoinPackPanel& packs = BuildTopBar(world, canvas, shop);
 
     GameObject& weapons = Page<WeaponTab>(world, canvas, "WeaponTab", "Shop/WeaponEntry");
     GameObject& skins = Page<SkinTab>(world, canvas, "SkinTab", "Shop/SkinEntry");
@@ -186,7 +209,7 @@ void BuildShop(World& world) {
     tabs.activeButtonImages = {"button_orange", "button_orange", "button_orange"};
     tabs.disableButtonImages = {"button_blue", "button_blue", "button_blue"};
 
-    shop.buyYesNoDialog = BuildConfirmation(world, canvas);
+    shop.buyYesNoDialog = BuildConfirmation(world, canvas, packs);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/shop/SkillUIItem.h"
 #include "game/shop/SkinUIItem.h"
 #include "game/shop/WeaponUIItem.h"
+#include "game/ui/FlashNote.h"
 #include "game/ui/HudKit.h"
 
 namespace brawler {
@@ -103,6 +104,16 @@ GameObject& BuildSkillEntry(World& world, GameObject* parent) {
                                            {196.0f, 66.0f});
     item.upgradeButton = HudKit::CaptionButton(world, o, "upgradeButton", "button_orange", "Upgrade 0",
                                                {102.0f, 62.0f}, {196.0f, 66.0f});
+    // A buy the balance cannot pay: the line over the description, in the card's red.
+    engine::Image& note = HudKit::Plate(world, o, "shortNote", Color::Rgb8(150, 24, 30), {58.0f, -6.0f},
+                                        {290.0f, 32.0f}, 16.0f);
+    note.raycastTarget = false;
+    engine::Text& noteText = HudKit::Label(world, note.gameObject(), "shortNoteText", "", {}, {280.0f, 30.0f}, 22.0f,
+                                           HudKit::kCream, TextAlign::Center, 0.0f);
+    auto& flash = note.gameObject().Add<FlashNote>();
+    flash.label = noteText;
+    note.gameObject().SetActive(false);
+    item.shortNote = flash;
     return o;
 }
 

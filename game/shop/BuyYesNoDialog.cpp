@@ -12,6 +12,7 @@ namespace brawler {
 void BuyYesNoDialog::Awake() {
     if (buyButton) {
         coinText = buyButton->gameObject().GetInChildren<engine::Text>(true);
+        if (coinText) priceColour_ = coinText->color();
         buyButton->onClick.Add(this, &BuyYesNoDialog::OnBuyClick);
     }
     if (cancelButton) cancelButton->onClick.Add(this, &BuyYesNoDialog::OnCancelClick);
@@ -27,6 +28,7 @@ void BuyYesNoDialog::Show(int coin, std::function<void()> buyedComplete, std::fu
     gameObject().SetActive(true);
     Coin = coin;
     if (coinText) coinText->SetText(std::to_string(coin));
+    ShowShort(false);
     buyedCallback = std::move(buyedComplete);
     boughtAnnounce = std::move(announce);
     stillForSale = std::move(forSale);
@@ -42,7 +44,10 @@ void BuyYesNoDialog::OnBuyClick() {
             return Coin;
         },
         buyedCallback);
-    if (outcome == Wallet::Purchase::Short) return;
+    if (outcome == Wallet::Purchase::Short) {
+        AnswerShort();
+        return;
+    }
     const std::function<void()> announce = std::move(boughtAnnounce);
     Forget();
     Hide();
@@ -63,5 +68,17 @@ void BuyYesNoDialog::Forget() {
 }
 
 void BuyYesNoDialog::Hide() { gameObject().SetActive(false); }
+
+void BuyYesNoDialog::AnswerShort() {
+    ShowShort(true);
+    if (shortNote) shortNote->Answer("Not enough coins", buyButton ? &buyButton->gameObject() : nullptr);
+}
+
+void BuyYesNoDialog::ShowShort(bool on) {
+    constexpr engine::Color kShortRed = engine::Color::Rgb8(255, 70, 60);
+    if (coinText) coinText->SetColor(on ? kShortRed : priceColour_);
+    if (coinPackButton) coinPackButton->gameObject().SetActive(on);
+    if (!on && shortNote) shortNote->Hide();
+}
 
 } // namespace brawler

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ui/FlashNote.h"
 
 namespace brawler {
 
@@ -15,12 +16,17 @@ namespace brawler {
 // often buy is pressed. What the dialog was opened for is asked again at buy, inside
 // the payment's transaction: bought meanwhile (by another copy of the game on the
 // same save), it costs nothing, and the dialog closes as after a purchase so the
-// entries show it owned. Opening it again replaces the pending purchase.
+// entries show it owned. Opening it again replaces the pending purchase. A buy the
+// balance cannot pay is answered: the price turns red, the buy button shakes, the
+// short note says why and the coin-pack button comes up beside it.
 class BuyYesNoDialog : public engine::Component {
 public:
     engine::Ref<engine::Button> buyButton;
     engine::Ref<engine::Button> cancelButton;
     engine::Ref<engine::Text> coinText;
+    // Why a buy was turned down, and the way to more coins; both hidden until then.
+    engine::Ref<FlashNote> shortNote;
+    engine::Ref<engine::Button> coinPackButton;
     int Coin = 0;
     // The store writes of the purchase, run with the payment (the unlock, the
     // current item).
@@ -40,8 +46,12 @@ public:
 
 private:
     void Hide();
+    void AnswerShort();
+    void ShowShort(bool on);
     // Drops the pending purchase.
     void Forget();
+
+    engine::Color priceColour_ = engine::Color::White();
 };
 
 } // namespace brawler

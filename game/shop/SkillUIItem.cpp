@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/core/Wallet.h"
 #include "game/shop/ShopSceneController.h"
 #include "game/shop/SkillManager.h"
 
@@ -83,19 +82,20 @@ void SkillUIItem::OnBuyClick() {
         Setup(*info);
         return;
     }
-    Wallet::Buy(
+    const Wallet::Purchase outcome = Wallet::Buy(
         [info]() -> std::optional<Wallet::Coins> {
             if (info->Islock() || info->IsFull()) return std::nullopt;
             return info->Price;
         },
         [info] { info->Number(info->Number() + 1); });
     Setup(*info);
+    AnswerShort(outcome, buyButton);
 }
 
 void SkillUIItem::OnUpgradeClick() {
     const SkillInfo* info = Skill();
     if (!info) return;
-    Wallet::Buy(
+    const Wallet::Purchase outcome = Wallet::Buy(
         [info]() -> std::optional<Wallet::Coins> {
             const UpgradeSkillInfo* next = info->GetNextUpgrade();
             if (!next || info->Islock()) return std::nullopt;
@@ -103,6 +103,12 @@ void SkillUIItem::OnUpgradeClick() {
         },
         [info] { info->CurrentLevel(info->CurrentLevel() + 1); });
     Setup(*info);
+    AnswerShort(outcome, upgradeButton);
+}
+
+void SkillUIItem::AnswerShort(Wallet::Purchase outcome, const engine::Ref<engine::Button>& pressed) const {
+    if (outcome != Wallet::Purchase::Short || !shortNote) return;
+    shortNote->Answer("Not enough coins", pressed ? &pressed->gameObject() : nullptr);
 }
 
 } // namespace brawler

@@ -1,5 +1,6 @@
 #include "game/ui/CoinText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -14,10 +15,22 @@ void CoinText::Awake() { coinValueText = gameObject().Get<engine::Text>(); }
 
 void CoinText::OnEnable() {
     GameInfo::COIN().OnChanged.Add(this, &CoinText::COIN_OnChanged);
-    COIN_OnChanged(GameInfo::COIN().Value());
+    CountAlongChanged.Add(this, &CoinText::Refresh);
+    Refresh();
 }
 
-void CoinText::OnDisable() { GameInfo::COIN().OnChanged.Remove(this, &CoinText::COIN_OnChanged); }
+void CoinText::OnDisable() {
+    GameInfo::COIN().OnChanged.Remove(this, &CoinText::COIN_OnChanged);
+    CountAlongChanged.Remove(this, &CoinText::Refresh);
+}
+
+void CoinText::CountAlong(std::int64_t offset) {
+    if (countAlong.Value() == offset) return;
+    countAlong = offset;
+    CountAlongChanged.Invoke();
+}
+
+void CoinText::Refresh() { COIN_OnChanged(GameInfo::COIN().Value()); }
 
 void CoinText::COIN_OnChanged(std::int64_t value) {
     if (!coinValueText) return;
@@ -31,7 +44,7 @@ void CoinText::COIN_OnChanged(std::int64_t value) {
         coinValueText->SetText(std::to_string(shown) + " pending");
         return;
     }
-    coinValueText->SetText(std::to_string(value));
+    coinValueText->SetText(std::to_string(std::max<std::int64_t>(0, value + countAlong.Value())));
 }
 
 } // namespace brawler

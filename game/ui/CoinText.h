@@ -2,13 +2,16 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace brawler {
 
 // A label that always shows the coin balance, on any screen that shows it, marked
-// "pending" while some of it waits for a busy save.
+// "pending" while some of it waits for a busy save. While a reward pop-up counts
+// its coins up, the label runs with that count (see CountAlong).
 class CoinText : public engine::Component {
 public:
     engine::Ref<engine::Text> coinValueText;
@@ -18,6 +21,17 @@ public:
     void OnDisable() override;
 
     void COIN_OnChanged(std::int64_t value);
+
+    // The coins a reward's count on screen has still to reach: negative for a reward
+    // already in the balance (-(still to count)), positive for one owed until its
+    // count ends (+(counted so far)); 0 when no count runs.
+    static void CountAlong(std::int64_t offset);
+
+private:
+    void Refresh();
+
+    static constexpr engine::PerProcess<std::int64_t, "CoinText::countAlong"> countAlong{};
+    static constexpr engine::PerProcess<engine::Event<>, "CoinText::CountAlongChanged"> CountAlongChanged{};
 };
 
 } // namespace brawler

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Widget.h"
 #include "game/boss/BossController.h"
@@ -180,6 +181,19 @@ TEST_F(EndlessRunTest, TheGameOverButtonsSitInsideThePanel) {
         EXPECT_LE(r.x + r.w, panel.x + panel.w - kRim) << name;
         EXPECT_LE(r.y + r.h, panel.y + panel.h - kRim) << name;
     }
+}
+
+// Escape on GAME OVER is its home button, as on the level results: the menu, no
+// pause dialog over the settled run.
+TEST_F(EndlessRunTest, EscapeOnGameOverGoesHome) {
+    Enter("Endless", 1);
+    AutoPlayer::SetMode("idle");
+    ASSERT_TRUE(run.StepUntil([] { return GameSetup::ResultSettled(); }, 60));
+    run.StepSeconds(1); // the dialog has scaled in
+    engine::Input::FeedKeyDown(engine::Key::Escape);
+    run.Step();
+    engine::Input::FeedKeyUp(engine::Key::Escape);
+    EXPECT_TRUE(run.StepUntil([] { return Scene() == "MainMenu"; }, 10));
 }
 
 struct DoubleCase {

@@ -21,6 +21,11 @@ protected:
         return *gift;
     }
     std::string Label() { return TextOf("timerButton/timeLabel"); }
+    // Waiting: the label counts the time left down, "h:mm:ss".
+    bool CountingDown() {
+        const std::string text = Label();
+        return text.size() >= 7 && text[text.size() - 3] == ':' && text[text.size() - 6] == ':';
+    }
     // Opens the menu and waits for the gift's first check to end.
     DailyReward& OpenAndSettle() {
         DailyReward& gift = OpenMenu();
@@ -44,7 +49,7 @@ TEST_F(DailyGiftTest, AFreshInstallClaimsAMultipleOfFiveAndWaitsOnTheNetworkTime
     EXPECT_EQ(Label(), "CLAIM");
     ASSERT_TRUE(Click("timerButton"));
     EXPECT_TRUE(WaitAnswers(2));
-    EXPECT_TRUE(StepUntilNetwork([this] { return PopupIdle() && Label() == "WAIT"; }));
+    EXPECT_TRUE(StepUntilNetwork([this] { return PopupIdle() && CountingDown(); }));
     const auto paid = Wallet::Balance();
     EXPECT_EQ(paid % 5, 0);
     EXPECT_GE(paid, 20);
@@ -52,6 +57,19 @@ TEST_F(DailyGiftTest, AFreshInstallClaimsAMultipleOfFiveAndWaitsOnTheNetworkTime
     EXPECT_EQ(store().GetString(DailyReward::TIMER_KEY), "10:00:00");
     EXPECT_EQ(store().GetInt(DailyReward::DATE_KEY), 20261225);
     EXPECT_FALSE(Click("timerButton")) << "locked while waiting";
+}
+
+// The gift is owed until its count ends; the balance label rises with the count
+// instead of jumping at its end.
+TEST_F(DailyGiftTest, TheBalanceLabelCountsWithTheGift) {
+    Service().Set("2026-12-25/10:00:00");
+    Wallet::Credit(100);
+    OpenMenu();
+    ASSERT_TRUE(Click("timerButton"));
+    EXPECT_EQ(TextOf("CoinBarValue"), "100");
+    EXPECT_GT(ExpectTheBalanceCountsWithThePopup(100), 20);
+    EXPECT_EQ(TextOf("CoinBarValue"), std::to_string(Wallet::Balance()));
+    EXPECT_GE(Wallet::Balance(), 120);
 }
 
 // Two copies of the game on one save, both showing "CLAIM": the other claims first
@@ -75,7 +93,7 @@ TEST_F(DailyGiftTest, AClaimTheOtherCopyMadeMeanwhilePaysNothing) {
             other->SetString("COIN_KEY", R"({"value":35})");
         }
         Click("timerButton");
-        EXPECT_TRUE(StepUntilNetwork([this] { return PopupIdle() && Label() == "WAIT"; })) << c.record;
+        EXPECT_TRUE(StepUntilNetwork([this] { return PopupIdle() && CountingDown(); })) << c.record;
         EXPECT_EQ(Wallet::Balance(), 35) << c.record;
         EXPECT_EQ(Wallet::Owed(), 0) << c.record;
         EXPECT_EQ(store().GetString(DailyReward::TIMER_KEY), "10:00:00") << c.record;
@@ -111,10 +129,10 @@ TEST_P(GiftCheckTest, TheNetworkAnswerDecides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, GiftCheckTest,
-    ::testing::Values(CheckCase{"OneSecondShort", "10:00:00", 20261225, "2026-12-25/11:59:59", "WAIT"},
+    ::testing::Values(CheckCase{"OneSecondShort", "10:00:00", 20261225, "2026-12-25/11:59:59", "0:00:01"},
                       CheckCase{"WaitOver", "10:00:00", 20261225, "2026-12-25/12:00:00", "CLAIM"},
                       CheckCase{"LateClaimNextDay", "23:30:00", 20261225, "2026-12-26/00:10:00", "CLAIM"},
-                      CheckCase{"LateClaimSameNight", "23:30:00", 20261225, "2026-12-25/23:59:00", "WAIT"},
+                      CheckCase{"LateClaimSameNight", "23:30:00", 20261225, "2026-12-25/23:59:00", "1:31:00"},
                       CheckCase{"NewMonth", "18:00:00", 20261130, "2026-12-01/00:00:01", "CLAIM"},
                       CheckCase{"NetworkDateEarlier", "10:00:00", 20261225, "2026-12-24/18:00:00", "---"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -124,7 +142,29 @@ TEST_F(DailyGiftTest, AnUnfinishedClaimIsRecordedAtTheNextGoodAnswer) {
     Service().Set("2026-12-25/09:15:00");
     OpenAndSettle();
     EXPECT_EQ(store().GetString(DailyReward::TIMER_KEY), "09:15:00");
-    EXPECT_EQ(Label(), "WAIT");
+    EXPECT_EQ(Label(), "2:00:00");
+}
+
+// Halfway through the wait: the label shows the hour left and the ring round the
+// button half of its turn; a minute later both have moved on.
+TEST_F(DailyGiftTest, TheWaitShowsTheTimeLeftAndARingOfWhatIsLeft) {
+    Claimed("10:00:00", 20261225);
+    Service().Set("2026-12-25/11:00:00");
+    DailyReward& gift = OpenAndSettle();
+    EXPECT_EQ(Label(), "1:00:00");
+    ASSERT_TRUE(gift._progress);
+    EXPECT_NEAR(gift._progress->fillAmount, 0.5f, 0.001f);
+    game().StepSeconds(60.0f);
+    EXPECT_EQ(Label(), "0:59:00");
+    EXPECT_NEAR(gift._progress->fillAmount, 3540.0f / 7200.0f, 0.001f);
+}
+
+TEST(DailyGiftTimeLeftTest, ReadsAsHoursMinutesSecondsRoundedUp) {
+    const std::pair<float, const char*> cases[] = {
+        {7200.0f, "2:00:00"}, {7199.2f, "2:00:00"}, {3661.0f, "1:01:01"}, {305.0f, "0:05:05"},
+        {0.3f, "0:00:01"},    {0.0f, "0:00:00"},    {-4.0f, "0:00:00"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(DailyReward::TimeLeftText(seconds), text) << seconds;
 }
 
 struct BadServiceCase {

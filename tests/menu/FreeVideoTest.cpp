@@ -50,6 +50,22 @@ TEST_F(FreeVideoTest, TheFirstFreeVideoLeavesNineAndPaysTheNumberShown) {
     EXPECT_EQ(TextOf("CountNumAds"), "9");
 }
 
+// The video's coins are in the balance when it ends; the label still shows the old
+// balance until the pop-up counts them, and counts along with it.
+TEST_F(FreeVideoTest, TheBalanceLabelCountsWithTheRewardNotAheadOfIt) {
+    OpenMenu();
+    ASSERT_TRUE(VideoReady());
+    ASSERT_TRUE(Click("VideoAds"));
+    const int shown = std::stoi(TextOf("CoinsText"));
+    game().StepSeconds(0.5f);
+    ASSERT_TRUE(Click("adscriptload/watchButton"));
+    ASSERT_TRUE(AdClosed());
+    ASSERT_EQ(Wallet::Balance(), shown);
+    EXPECT_EQ(TextOf("CoinBarValue"), "0");
+    EXPECT_GT(ExpectTheBalanceCountsWithThePopup(0), shown);
+    EXPECT_EQ(TextOf("CoinBarValue"), std::to_string(shown));
+}
+
 TEST_F(FreeVideoTest, ASkippedVideoIsSpentAndPaysNothing) {
     engine::AdsService::SetOutcome(engine::AdsOutcome::Skip);
     DailyEvent& offer = OpenMenu();

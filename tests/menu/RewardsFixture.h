@@ -117,6 +117,20 @@ protected:
         return text ? text->text : "<none>";
     }
     bool Shown(const std::string& name) { return Find(name) != nullptr; }
+    // Plays the reward pop-up to its end from before its count; every frame the
+    // number is up, the balance label must read the balance before the reward plus
+    // the number. Returns the frames on which the number showed.
+    int ExpectTheBalanceCountsWithThePopup(std::int64_t before) {
+        int counted = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            game().Step();
+            if (!Shown("RewardUI/reward")) continue;
+            ++counted;
+            const std::int64_t number = std::stoll(TextOf("rewardText"));
+            EXPECT_EQ(TextOf("CoinBarValue"), std::to_string(before + number)) << "frame " << frame;
+        }
+        return counted;
+    }
 
     // Steps frames until pred holds. The network answers in wall time, so the bound is
     // wall time too; a frame waits a millisecond so that game time does not race ahead.

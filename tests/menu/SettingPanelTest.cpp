@@ -1,4 +1,5 @@
 #include "engine/core/QuitRequest.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameInfo.h"
 #include "game/menu/SettingPanel.h"
@@ -62,10 +63,30 @@ TEST_F(SettingPanelTest, AChangeMadeElsewhereUpdatesTheIcon) {
     EXPECT_EQ(Icon("soundButtonIcon"), "sound_off");
 }
 
-TEST_F(SettingPanelTest, TheQuitButtonAsksTheGameToEnd) {
-    OpenMenu();
-    ASSERT_TRUE(Click("quitButton"));
-    EXPECT_TRUE(engine::QuitRequest::Requested());
+// QUIT asks once; only the question's own QUIT ends the game, STAY and Escape
+// leave the menu as it was.
+TEST_F(SettingPanelTest, TheQuitButtonAsksOnceBeforeTheGameEnds) {
+    struct Case {
+        const char* answer;  // a button of the question, or "Escape"
+        bool quits;
+    };
+    // The one that quits comes last: nothing withdraws a request.
+    for (const Case c : {Case{"stayButton", false}, Case{"Escape", false}, Case{"leaveButton", true}}) {
+        OpenMenu();
+        ASSERT_TRUE(Click("quitButton"));
+        EXPECT_FALSE(engine::QuitRequest::Requested()) << c.answer;
+        ASSERT_TRUE(Shown("QuitDialog")) << c.answer;
+        if (std::string(c.answer) == "Escape") {
+            engine::Input::FeedKeyDown(engine::Key::Escape);
+            game().Step();
+            engine::Input::FeedKeyUp(engine::Key::Escape);
+            game().Step();
+        } else {
+            ASSERT_TRUE(Click(c.answer)) << c.answer;
+        }
+        EXPECT_EQ(engine::QuitRequest::Requested(), c.quits) << c.answer;
+        EXPECT_FALSE(Shown("QuitDialog")) << c.answer;
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "game/shop/ShopSprites.h"
 #include "game/shop/SkillManager.h"
 #include "game/shop/SkinManager.h"
+#include "game/ui/FlashNote.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/WinDialog.h"
@@ -102,8 +103,19 @@ TEST_F(ShopSceneTest, AWeaponOfAThousandWithNineHundredNinetyNineAndWithAThousan
             EXPECT_EQ(figures.front()->skeAni->state.Current()->Name(),
                       WeaponManager::Instance()->GetWeaponByID("3").Animations.Idle);
         } else {
-            Play("0 click BuyYesNoDialog/cancelButton\n");
+            // Turned down with the reason, the price in red and the coin packs at hand.
+            ASSERT_TRUE(Confirmation().shortNote);
+            EXPECT_TRUE(Confirmation().shortNote->Shown());
+            EXPECT_EQ(Confirmation().shortNote->Reason(), "Not enough coins");
+            EXPECT_NE(Confirmation().coinText->color(), engine::Color::White());
+            Play("0 click BuyYesNoDialog/getCoinsButton\n");
+            EXPECT_TRUE(Find("coinPackCloseButton")) << "the coin packs are open";
+            Play("0 click coinPackCloseButton\n0 click BuyYesNoDialog/cancelButton\n");
             EXPECT_FALSE(DialogOpen());
+            // Opened again, the dialog starts without the answer.
+            Play("0 click weapon-3\n");
+            EXPECT_FALSE(Confirmation().shortNote->Shown());
+            EXPECT_FALSE(Find("BuyYesNoDialog/getCoinsButton"));
         }
     }
 }
@@ -197,9 +209,16 @@ TEST_F(ShopSceneTest, SkillEntriesLockedAvailableAndMaxed) {
     EXPECT_EQ(store().GetInt("Current_Number_Lightning", 0), 0);
 }
 
-TEST_F(ShopSceneTest, ASkillTheBalanceCannotPayChangesNothing) {
+TEST_F(ShopSceneTest, ASkillTheBalanceCannotPayChangesNothingAndSaysWhy) {
     Open(400);
-    Play("0 click tab2\n0.1 click skillBuy-Fireball\n0.2 click skillUpgrade-Fireball\n");
+    Play("0 click tab2\n");
+    EXPECT_FALSE(Find("skill-Fireball/shortNote"));
+    for (const char* press : {"skillBuy-Fireball", "skillUpgrade-Fireball"}) {
+        Play(std::string("0 click ") + press + "\n");
+        const auto* note = Part<FlashNote>("skill-Fireball/shortNote");
+        ASSERT_TRUE(note) << press;
+        EXPECT_EQ(note->Reason(), "Not enough coins") << press;
+    }
     EXPECT_EQ(Wallet::Balance(), 400);
     EXPECT_FALSE(store().HasKey("Current_Number_Fireball"));
     EXPECT_FALSE(store().HasKey("Current_Level_Fireball"));

@@ -84,6 +84,38 @@ TEST_F(ButtonTest, DisabledButtonsDoNotClickButStillCatchThePointer) {
     EXPECT_EQ(clicks, 0);
 }
 
+// What the game hears of a press on a disabled button: one refusal for a press that
+// begins and ends on it, nothing for presses that only pass over it.
+TEST_F(ButtonTest, APressOnADisabledButtonIsRefusedOnlyWhenItBeginsAndEndsThere) {
+    int refusals = 0;
+    button->onRefused.Add(nullptr, [&refusals] { ++refusals; });
+    struct Case {
+        const char* name;
+        bool interactable;
+        Vec2 down, up;
+        int refused;
+    };
+    const Case cases[] = {
+        {"a tap on it", false, {640, 360}, {640, 360}, 1},
+        {"released off it", false, {640, 360}, {640, 600}, 0},
+        {"pressed elsewhere, released on it", false, {200, 600}, {640, 360}, 0},
+        {"a tap while it works", true, {640, 360}, {640, 360}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        refusals = 0;
+        button->SetInteractable(c.interactable);
+        Down(c.down);
+        Move(c.up);
+        Up(c.up);
+        EXPECT_EQ(refusals, c.refused);
+    }
+    button->SetInteractable(false);
+    refusals = 0;
+    EXPECT_FALSE(EventSystem::Click(face->gameObject())) << "a scripted click is refused the same way";
+    EXPECT_EQ(refusals, 1);
+}
+
 TEST_F(ButtonTest, ATapOnALabelOrIconInsideTheButtonClicksIt) {
     auto& icon = MakeImage(face->gameObject(), "icon", {-60, 0}, {48, 48});
     auto& label = world().Create("label", &face->gameObject()).Add<engine::Text>("PLAY");

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollSnap.h"
 #include "game/menu/LevelUIItem.h"
 #include "game/menu/SelectMapDialog.h"
+#include "game/ui/FlashNote.h"
 #include "ui_game/HudSceneFixture.h"
 
 namespace hud_test {
@@ -126,13 +127,30 @@ TEST_F(HudLevelMapTest, PathSegmentsToLockedLevelsAreBlackAndNoneAnimates) {
     }
 }
 
-TEST_F(HudLevelMapTest, ALockedLevelTapDoesNothing) {
+TEST_F(HudLevelMapTest, ALockedLevelTapStartsNothingAndSaysWhichLevelComesFirst) {
     LevelManager::ChoiceLevel(1);
     OpenMap(3);
+    EXPECT_FALSE(Shown("lockedNote"));
+    const float restX = Item(7).transform().localPosition.x;
     ASSERT_TRUE(Click("Level_7"));
     EXPECT_EQ(LevelManager::ChoiceLevel(), 1);
     EXPECT_TRUE(ui().selectMapDialog->gameObject().activeSelf());
     EXPECT_TRUE(Shown("backButton"));
+    ASSERT_TRUE(Shown("lockedNote"));
+    EXPECT_EQ(Item(7).lockedNote->Reason(), "Beat level 1.3 first");
+    EXPECT_NE(Item(7).transform().localPosition.x, restX) << "shaking";
+    // The note goes again by itself; the locked button shakes back to where it was.
+    Seconds(brawler::FlashNote::SHOW_SECONDS + 0.1f);
+    EXPECT_FALSE(Shown("lockedNote"));
+    EXPECT_FLOAT_EQ(Item(7).transform().localPosition.x, restX);
+}
+
+TEST(HudLockedReasonTest, NamesTheCurrentLevelOrItsBoss) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "Beat level 1.1 first"}, {3, "Beat level 1.3 first"}, {23, "Beat level 3.3 first"},
+        {10, "Beat the boss first"}, {40, "Beat the boss first"},
+    };
+    for (const auto& [current, reason] : cases) EXPECT_EQ(LevelUIItem::LockedReason(current), reason) << current;
 }
 
 TEST_F(HudLevelMapTest, AReachedLevelTapChoosesItAndClosesTheMap) {

@@ -4,6 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/services/AdsController.h"
 #include "game/ui/DialogAppearEffect.h"
+#include "game/ui/FlashNote.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/PauseDialog.h"
 #include "game/ui/StackAddGoldController.h"
@@ -311,6 +312,55 @@ TEST_F(HudResultDialogTest, EscapeOnTheMapGoesBackToTheMenuWithoutPausing) {
     Frame();
     EXPECT_EQ(Loads("MainMenu"), 1) << "one press, one load";
 }
+
+// The two level results, win (true) and loss (false), answer alike.
+class HudResultAnswerTest : public HudResultDialogTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void ShowResult(int coins) {
+        if (GetParam()) ui().ShowWinDialog(Owed(coins));
+        else ui().ShowLoseDialog(Owed(coins));
+    }
+    std::string DoubleName() const { return GetParam() ? "x2CoinButton" : "moreCoinButton"; }
+};
+
+// Escape on a result dialog is its home button: the menu once, no pause under it.
+TEST_P(HudResultAnswerTest, EscapeGoesHome) {
+    BuildInterface(false);
+    ShowResult(9);
+    Seconds(0.5f);
+    engine::Input::FeedKeyDown(engine::Key::Escape);
+    Frame();
+    engine::Input::FeedKeyUp(engine::Key::Escape);
+    Frame();
+    EXPECT_EQ(Loads("MainMenu"), 1);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// Without a loaded video the doubling button is greyed; a press on it says why and
+// pays nothing.
+TEST_P(HudResultAnswerTest, APressOnDoublingWithNoVideoSaysSo) {
+    BuildInterface(false);
+    AddAdsFront(engine::AdsOutcome::Fail);
+    // Wired as the level scene wires its front: the buttons follow the video's readiness.
+    auto* ads = world().FindObjectOfType<brawler::AdsController>();
+    ads->m_RewardedAds = ui().winDialog->x2CoinButton;
+    ads->m_RewardedAds1 = ui().loseDialog->moreCoinButton;
+    ShowResult(30);
+    Seconds(1.5f);
+    EXPECT_FALSE(Shown(DoubleName() + "NoVideo"));
+    ASSERT_FALSE(Click(DoubleName())) << "greyed";
+    engine::GameObject* note = engine::EventSystem::FindByName(DoubleName() + "NoVideo");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->Get<brawler::FlashNote>()->Reason(), "No video right now");
+    Seconds(5.0f);
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(WinDialog::isX2Coins, 0);
+    EXPECT_EQ(LoseDialog::isX2Coins, 0);
+    EXPECT_FALSE(Shown(DoubleName() + "NoVideo")) << "gone again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, HudResultAnswerTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Win" : "Lose"); });
 
 TEST_F(HudResultDialogTest, TheDialogAppearsFromFourTimesItsSizeWithinItsDuration) {
     BuildInterface(false);
