@@ -14,6 +14,7 @@
 #include "app/FrameStepper.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/Platform.h"
 #include "app/PlatformEvents.h"
 #include "app/RunReport.h"
 #include "app/ServiceCommand.h"
@@ -77,13 +78,23 @@ double MillisecondsSince(Clock::time_point t) {
 // until a stop condition, then the scene torn down the normal way.
 class GameRun {
 public:
-    GameRun(const Options& o, std::optional<InputScript> script) : options_(o), script_(std::move(script)) {}
+    GameRun(Options o, std::optional<InputScript> script) : options_(std::move(o)), script_(std::move(script)) {}
 
-    int Run() {
-        if (!Setup()) return 1;
-        const auto start = Clock::now();
-        const Wallet::Coins coinsBefore = Wallet::Balance();
-        while (!ShouldStop()) Frame();
+    bool Begin() {
+        if (!Setup()) return false;
+        start_ = Clock::now();
+        coinsBefore_ = Wallet::Balance();
+        return true;
+    }
+
+    // One frame, unless the run is over.
+    bool Next() {
+        if (ShouldStop()) return false;
+        Frame();
+        return true;
+    }
+
+    int End() {
         // Ending the program tears the scene down as a scene change would, so the
         // coin counter credits what is pending and nothing is lost.
         FillReport();
@@ -96,10 +107,10 @@ public:
         // service goes now rather than at the next start.
         if (options_.headless) GameServiceLink::SendQueued(*world_);
         report_.coins = Wallet::Balance();
-        report_.coinDelta = report_.coins - coinsBefore;
+        report_.coinDelta = report_.coins - coinsBefore_;
         report_.currentLevel = LevelManager::CurrentLevel();
         report_.endlessWave = EndlessRun::Wave();
-        report_.wallSeconds = MillisecondsSince(start) / 1000.0;
+        report_.wallSeconds = MillisecondsSince(start_) / 1000.0;
         Shutdown();
         if (options_.report && !report_.Write(*options_.report)) written = false;
         // Every write the run made to the save is committed by now; a file it could not
@@ -110,6 +121,7 @@ public:
 private:
     bool Setup() {
         const bool windowed = !options_.headless;
+        Platform::PrepareSdl();
         const Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER |
                              (windowed ? SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER : 0);
         if (SDL_Init(flags) != 0) {
@@ -124,7 +136,7 @@ private:
                           << "); try 'xvfb-run ./run' or './run --headless ...'\n";
                 return false;
             }
-            limiter_.emplace(FrameLimiter::Real(PaceFor(renderer->Window())));
+            if (Platform::PacesFrames()) limiter_.emplace(FrameLimiter::Real(PaceFor(renderer->Window())));
             engine::RenderServer::Install(std::move(renderer));
             drawEveryFrame_ = true;
         } else if (options_.render || options_.screenshot) {
@@ -270,7 +282,7 @@ private:
         if (sdlStarted_) SDL_Quit();
     }
 
-    const Options& options_;
+    const Options options_;
     std::unique_ptr<engine::World> world_;
     std::optional<InputScript> script_;
     PlatformEvents events_;
@@ -278,6 +290,8 @@ private:
     RunReport report_;
     engine::DrawList list_;
     Clock::time_point lastFrame_ = Clock::now();
+    Clock::time_point start_ = Clock::now();
+    Wallet::Coins coinsBefore_ = 0;
     double elapsed_ = 0;
     float dt_ = 1.0f / 60.0f;
     bool fixedStep_ = true;
@@ -293,6 +307,7 @@ engine::SettingsStore& InstallStore(const Options& o) {
     // The desktop store keeps its own record in the same file, as a store keeps
     // it on its side.
     engine::InAppService::UseRecordFile(sqlite->InMemory() ? "" : sqlite->Path());
+    sqlite->OnCommitted(Platform::SaveCommitted());
     PendingChanges::UseJournal(sqlite->InMemory() ? "" : PendingJournal::PathFor(sqlite->Path()));
     engine::SettingsStore::Install(std::move(sqlite));
     return engine::SettingsStore::Current();
@@ -392,8 +407,9 @@ int RunCommandLine(const std::vector<std::string>& args) {
     if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)
         engine::Log::Info("Paid " + std::to_string(settled) + " coins owed from an earlier run");
     try {
-        GameRun run(*options, std::move(script));
-        return run.Run();
+        auto run = std::make_shared<GameRun>(*options, std::move(script));
+        if (!run->Begin()) return 1;
+        return Platform::Run([run] { return run->Next(); }, [run] { return run->End(); });
     } catch (const engine::AssetError& e) {
         // Optional assets (a weapon, a wave) are skipped where they are loaded; what
         // gets here is one the game cannot go on without, such as a skeleton.

@@ -50,6 +50,8 @@ std::optional<engine::Key> PlatformEvents::MapButton(Uint8 button) {
 }
 
 void PlatformEvents::Pump() {
+    pressedThisFrame_ = false;
+    FeedWaitingTap();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
 }
@@ -66,13 +68,23 @@ void PlatformEvents::Handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 engine::RenderServer::Current().WindowSizeChanged();
             break;
-        case SDL_MOUSEMOTION: engine::Input::FeedPointerMove(Canvas(e.motion.x, e.motion.y)); break;
+        // A mouse SDL makes up from a touch is left out: the finger itself is handled.
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) engine::Input::FeedPointerMove(Canvas(e.motion.x, e.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) engine::Input::FeedPointerDown(Canvas(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                engine::Input::FeedPointerDown(Canvas(e.button.x, e.button.y));
+                pressedThisFrame_ = true;
+            }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) engine::Input::FeedPointerUp(Canvas(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                engine::Input::FeedPointerUp(Canvas(e.button.x, e.button.y));
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: Finger(e.tfinger); break;
         case SDL_KEYDOWN: {
             if (e.key.repeat) break;
             // Alt+Enter is F11, not Enter: it must not press the focused button too.
@@ -109,6 +121,38 @@ void PlatformEvents::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERAXISMOTION: StickAxis(e.caxis.axis, e.caxis.value); break;
         default: break;
     }
+}
+
+void PlatformEvents::Finger(const SDL_TouchFingerEvent& f) {
+    // Finger positions are fractions of the window.
+    int w = engine::Input::ScreenWidth(), h = engine::Input::ScreenHeight();
+    if (SDL_Window* window = SDL_GetWindowFromID(f.windowID)) SDL_GetWindowSize(window, &w, &h);
+    const engine::Vec2 p = engine::RenderServer::Current().WindowToCanvas({f.x * float(w), f.y * float(h)});
+    const bool pointer = pointerFinger_ == f.fingerId;
+    if (f.type == SDL_FINGERDOWN) {
+        if (pointerFinger_ || pressedThisFrame_) {
+            waitingTaps_.push_back(p);
+            return;
+        }
+        pointerFinger_ = f.fingerId;
+        pressedThisFrame_ = true;
+        engine::Input::FeedPointerDown(p);
+    } else if (pointer && f.type == SDL_FINGERMOTION) {
+        engine::Input::FeedPointerMove(p);
+    } else if (pointer && f.type == SDL_FINGERUP) {
+        pointerFinger_.reset();
+        engine::Input::FeedPointerUp(p);
+    }
+}
+
+void PlatformEvents::FeedWaitingTap() {
+    if (waitingTaps_.empty()) return;
+    // A finger still holding the pointer is let go by the tap: its lifting later
+    // changes nothing.
+    pointerFinger_.reset();
+    engine::Input::FeedTap(waitingTaps_.front());
+    waitingTaps_.pop_front();
+    pressedThisFrame_ = true;
 }
 
 void PlatformEvents::StickAxis(Uint8 axis, Sint16 value) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <SDL.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "engine/core/Vec2.h"
 #include "engine/input/Key.h"
 
 namespace brawler {
@@ -15,7 +17,10 @@ namespace brawler {
 // change of the window's size reaches the renderer. Gamepads come through SDL's
 // game-controller API and may be plugged in and out at any time: the shoulders, the
 // d-pad and the left stick are the arrow keys (strikes in a fight, focus moves in a
-// menu), A is Enter, B and Start are Escape (back out of a dialog, pause a fight).
+// menu), A is Enter, B and Start are Escape (back out of a dialog, pause a fight). The first
+// finger down is the pointer (it presses, drags and lets go); every other finger down
+// is a tap of its own, so two fingers at once are two taps: one pointer press lands
+// per frame, the next waits for the frame after.
 class PlatformEvents {
 public:
     PlatformEvents() = default;
@@ -46,10 +51,16 @@ private:
     };
     using ControllerPtr = std::unique_ptr<SDL_GameController, CloseController>;
     void StickAxis(Uint8 axis, Sint16 value);
+    void Finger(const SDL_TouchFingerEvent& f);
+    // A tap waiting for a frame of its own, if one is due.
+    void FeedWaitingTap();
     void LeanKey(int& lean, int now, engine::Key negative, engine::Key positive);
 
     std::map<SDL_JoystickID, ControllerPtr> controllers_;
     int leanX_ = 0, leanY_ = 0;
+    std::optional<SDL_FingerID> pointerFinger_;
+    std::deque<engine::Vec2> waitingTaps_;
+    bool pressedThisFrame_ = false;
     bool quit_ = false;
     bool hidden_ = false;
 };

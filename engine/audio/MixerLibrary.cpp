@@ -10,7 +10,8 @@ namespace engine {
 
 namespace {
 
-#if defined(_WIN32)
+#if defined(__EMSCRIPTEN__)
+#elif defined(_WIN32)
 constexpr const char* kFile = "SDL2_mixer.dll";
 #elif defined(__APPLE__)
 constexpr const char* kFile = "libSDL2_mixer-2.0.0.dylib";
@@ -29,6 +30,13 @@ const MixerLibrary* MixerLibrary::Get() {
 }
 
 bool MixerLibrary::Load() {
+#ifdef __EMSCRIPTEN__
+    // The browser build links SDL_mixer in: there is no library to open.
+#define BRAWLER_MIXER_LINKED(name) name = &::Mix_##name;
+    BRAWLER_MIXER_FUNCTIONS(BRAWLER_MIXER_LINKED)
+#undef BRAWLER_MIXER_LINKED
+    return true;
+#else
     // Never unloaded: the mixer's threads and exit handlers may run until the end.
     void* handle = SDL_LoadObject(kFile);
     if (!handle) {
@@ -45,6 +53,7 @@ bool MixerLibrary::Load() {
     BRAWLER_MIXER_FUNCTIONS(BRAWLER_MIXER_LOOKUP)
 #undef BRAWLER_MIXER_LOOKUP
     return complete;
+#endif
 }
 
 } // namespace engine

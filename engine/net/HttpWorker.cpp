@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/net/TextFetch.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,12 @@ void HttpWorker::Start(HttpCall call, const HttpLimits& limits) {
     Cancel();
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     giveUpAt_ = SteadyClock::now() + limits.totalTimeout + kGrace;
+    // A plain GET goes through the platform's fetch (the page's own in the browser);
+    // a request with headers or a body needs this client, on a worker thread.
+    if (call.method == "GET" && call.headers.empty()) {
+        fetch_ = TextFetch::Start(call.url, limits, cancel_);
+        return;
+    }
     std::promise<HttpTextResult> answer;
     fetch_ = answer.get_future();
     std::thread([call = std::move(call), limits, cancel = cancel_, answer = std::move(answer)]() mutable {

@@ -77,8 +77,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
         return nullptr;
     }
     r->ownsVideo_ = true;
+#ifdef __EMSCRIPTEN__
+    // In a browser the page scales the canvas to the window: the canvas itself keeps
+    // the game's size, and SDL's pointer positions stay in its pixels.
+    constexpr Uint32 kResizable = 0;
+#else
+    constexpr Uint32 kResizable = SDL_WINDOW_RESIZABLE;
+#endif
     r->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                      kResizable | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!r->window_) {
         Log::Error(std::string("Cannot create the window: ") + SDL_GetError());
         return nullptr;

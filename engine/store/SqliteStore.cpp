@@ -402,6 +402,7 @@ void SqliteStore::SetInt(const std::string& key, int value) {
         error = Execute(put_);
     }
     Report("write " + key, error);
+    Committed(error);
 }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
@@ -412,6 +413,7 @@ void SqliteStore::SetString(const std::string& key, const std::string& value) {
         error = Execute(put_);
     }
     Report("write " + key, error);
+    Committed(error);
 }
 
 void SqliteStore::DeleteKey(const std::string& key) {
@@ -422,6 +424,7 @@ void SqliteStore::DeleteKey(const std::string& key) {
         error = Execute(delete_);
     }
     Report("delete " + key, error);
+    Committed(error);
 }
 
 void SqliteStore::DeleteAll() {
@@ -431,6 +434,7 @@ void SqliteStore::DeleteAll() {
         error = Execute(deleteAll_);
     }
     Report("delete every entry", error);
+    Committed(error);
 }
 
 std::vector<SettingsStore::Entry> SqliteStore::Entries() const {
@@ -494,7 +498,10 @@ bool SqliteStore::Finish(bool keep) {
     --depth_;
     const bool outer = depth_ == 0;
     std::string error;
-    if (keep && Exec(db_.get(), outer ? "COMMIT" : "RELEASE nested", error)) return true;
+    if (keep && Exec(db_.get(), outer ? "COMMIT" : "RELEASE nested", error)) {
+        Committed(error);
+        return true;
+    }
     if (keep) Report("commit a transaction", error);
     std::string ignored;
     Exec(db_.get(), outer ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested", ignored);
@@ -585,6 +592,10 @@ void SqliteStore::Report(const std::string& what, const std::string& error) cons
     if (error.empty()) return;
     ++errors_;
     Log::Error("Settings store " + Describe() + ": cannot " + what + " (" + error + ")");
+}
+
+void SqliteStore::Committed(const std::string& error) const {
+    if (error.empty() && depth_ == 0 && committed_ && !InMemory()) committed_();
 }
 
 std::string SqliteStore::Describe() const {

@@ -64,6 +64,10 @@ public:
     Outcome Attempt(const std::function<bool()>& body, int waitMs) override;
     std::optional<Entry> Find(const std::string& key) const override;
 
+    // Called after each write, and each outermost transaction, that reached the file:
+    // the browser build copies the file into the page's lasting storage then.
+    void OnCommitted(std::function<void()> hook) { committed_ = std::move(hook); }
+
     // The file the entries live in; empty for a store in memory.
     const std::string& Path() const { return path_; }
     bool InMemory() const { return path_.empty(); }
@@ -115,6 +119,8 @@ private:
     std::string Describe() const;
     // Ends the current level of transaction: kept (commit or release) or not.
     bool Finish(bool keep);
+    // Tells the hook about a write that succeeded, once it is outside every transaction.
+    void Committed(const std::string& error) const;
 
     // Declared first so it closes last, after every statement is finalized.
     Database db_;
@@ -131,6 +137,7 @@ private:
     int depth_ = 0;
     // Errors reported since the outermost transaction began: any of them rolls it back.
     mutable std::atomic<int> errors_ = 0;
+    std::function<void()> committed_;
     mutable SqliteStatement find_;
     mutable SqliteStatement all_;
     SqliteStatement put_;

@@ -77,3 +77,55 @@ TEST_F(PlatformEventsTest, F11AndAltEnterAreTheFullscreenKeyAndNotEnter) {
 }
 
 } // namespace
+
+namespace {
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+// Without a window, finger fractions are of the reference canvas.
+TEST_F(PlatformEventsTest, AFingerPressesMovesAndLetsGoOfThePointer) {
+    events.Handle(Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f));
+    EXPECT_TRUE(engine::Input::PointerDown());
+    EXPECT_FLOAT_EQ(engine::Input::PointerPosition().x, 320.0f);
+    EXPECT_FLOAT_EQ(engine::Input::PointerPosition().y, 360.0f);
+    events.Handle(Finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(engine::Input::PointerPosition().x, 640.0f);
+    EXPECT_TRUE(engine::Input::PointerHeld());
+    events.Handle(Finger(SDL_FINGERUP, 1, 0.5f, 0.5f));
+    EXPECT_TRUE(engine::Input::PointerUp());
+    EXPECT_FALSE(engine::Input::PointerHeld());
+}
+
+TEST_F(PlatformEventsTest, TwoFingersAtOnceAreTwoTapsOnFramesOfTheirOwn) {
+    events.Handle(Finger(SDL_FINGERDOWN, 1, 0.25f, 0.75f));
+    events.Handle(Finger(SDL_FINGERDOWN, 2, 0.75f, 0.75f));
+    EXPECT_FLOAT_EQ(engine::Input::PointerPosition().x, 320.0f) << "the first finger's press stands this frame";
+    engine::Input::BeginFrame();
+    events.Pump();
+    EXPECT_TRUE(engine::Input::PointerDown()) << "the second finger taps on the next frame";
+    EXPECT_FLOAT_EQ(engine::Input::PointerPosition().x, 960.0f);
+    engine::Input::BeginFrame();
+    events.Pump();
+    EXPECT_FALSE(engine::Input::PointerDown()) << "and only once";
+}
+
+TEST_F(PlatformEventsTest, TheMouseSdlMakesUpFromATouchIsLeftOut) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    events.Handle(e);
+    EXPECT_FALSE(engine::Input::PointerDown());
+    e.button.which = 0;
+    events.Handle(e);
+    EXPECT_TRUE(engine::Input::PointerDown());
+}
+
+} // namespace

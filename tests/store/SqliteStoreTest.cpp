@@ -482,3 +482,63 @@ INSTANTIATE_TEST_SUITE_P(Rows, StoreHostileRow, ::testing::ValuesIn(kHostileRows
                          });
 
 } // namespace
+
+namespace {
+
+// The commit hook hears of each write that reached the file, once it stands outside
+// every transaction: a nested savepoint or a rolled-back transaction says nothing.
+TEST(StoreSqlite, TheCommitHookHearsOfEachCommittedWriteOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(SqliteStore&)> act;
+        int commits;
+    };
+    const Case cases[] = {
+        {"a single write", [](SqliteStore& s) { s.SetInt("coins", 3); }, 1},
+        {"a string, a delete and a clear", [](SqliteStore& s) {
+             s.SetString("name", "x");
+             s.DeleteKey("name");
+             s.DeleteAll();
+         }, 3},
+        {"a transaction of two writes", [](SqliteStore& s) {
+             s.Transact([&] {
+                 s.SetInt("coins", 1);
+                 s.SetInt("level", 2);
+                 return true;
+             });
+         }, 1},
+        {"a nested transaction", [](SqliteStore& s) {
+             s.Transact([&] {
+                 s.Transact([&] {
+                     s.SetInt("coins", 1);
+                     return true;
+                 });
+                 return true;
+             });
+         }, 1},
+        {"a transaction given up", [](SqliteStore& s) {
+             s.Transact([&] {
+                 s.SetInt("coins", 1);
+                 return false;
+             });
+         }, 0},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        auto store = SqliteStore::Open(dir.File("settings.db"));
+        int commits = 0;
+        store->OnCommitted([&] { ++commits; });
+        c.act(*store);
+        EXPECT_EQ(commits, c.commits) << c.what;
+    }
+}
+
+TEST(StoreSqlite, AStoreInMemoryHasNothingToCopyOnCommit) {
+    auto store = SqliteStore::OpenInMemory();
+    int commits = 0;
+    store->OnCommitted([&] { ++commits; });
+    store->SetInt("coins", 3);
+    EXPECT_EQ(commits, 0);
+}
+
+} // namespace
