@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <thread>
 
 #include "app/FrameLimiter.h"
@@ -21,6 +22,10 @@
 #include "app/StoreCommand.h"
 #include "app/UiDump.h"
 #include "app/UserPath.h"
+#include "app/replay/ReplayFile.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ReplayRecorder.h"
+#include "app/replay/VerifyCommand.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioFactory.h"
 #include "engine/core/AssetError.h"
@@ -29,6 +34,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/net/HttpWorker.h"
 #include "engine/net/TimeServer.h"
+#include "engine/core/InputRandom.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -41,6 +47,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/InAppService.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StorePaths.h"
 #include "engine/tween/TweenManager.h"
@@ -56,6 +63,7 @@
 #include "game/menu/TimeManager.h"
 #include "game/scenes/GameSetup.h"
 #include "game/services/GameServiceLink.h"
+#include "game/services/RunResults.h"
 
 namespace brawler {
 namespace {
@@ -78,9 +86,18 @@ double MillisecondsSince(Clock::time_point t) {
 // until a stop condition, then the scene torn down the normal way.
 class GameRun {
 public:
-    GameRun(Options o, std::optional<InputScript> script) : options_(std::move(o)), script_(std::move(script)) {}
+    GameRun(Options o, std::optional<InputScript> script, std::optional<Replay> replay)
+        : options_(std::move(o)), script_(std::move(script)) {
+        if (replay) player_.emplace(std::move(*replay));
+    }
+
+    // The run is a fight played with the shared boards on: it is recorded, and its
+    // result goes to the service with the replay that reaches it.
+    void RecordForService() { forService_ = true; }
 
     bool Begin() {
+        if (options_.record || forService_) BeginRecording();
+        RunResults::RecordReplays(recorder_.Recording());
         if (!Setup()) return false;
         start_ = Clock::now();
         coinsBefore_ = Wallet::Balance();
@@ -103,16 +120,23 @@ public:
         world_->Clear();
         engine::TweenManager::Clear();
         SavePending();
-        // A headless run ends right after its result: what it queued for the game
-        // service goes now rather than at the next start.
-        if (options_.headless) GameServiceLink::SendQueued(*world_);
         report_.coins = Wallet::Balance();
         report_.coinDelta = report_.coins - coinsBefore_;
         report_.currentLevel = LevelManager::CurrentLevel();
         report_.endlessWave = EndlessRun::Wave();
         report_.wallSeconds = MillisecondsSince(start_) / 1000.0;
+        if (recorder_.Recording()) {
+            // Coins a busy save could not take yet were paid all the same.
+            const std::int64_t paid = report_.coinDelta + report_.pendingCoins;
+            recorded_ = recorder_.Finish({report_.result, report_.level, report_.endlessWave, paid});
+            RunResults::AttachReplay(ReplayFile::ToJson(*recorded_));
+        }
+        // A headless run ends right after its result: what it queued for the game
+        // service goes now rather than at the next start.
+        if (options_.headless) GameServiceLink::SendQueued(*world_);
         Shutdown();
         if (options_.report && !report_.Write(*options_.report)) written = false;
+        if (options_.record && !SaveRecording()) written = false;
         // Every write the run made to the save is committed by now; a file it could not
         // write fails it as a path the command line refused would have.
         return written ? 0 : 2;
@@ -151,7 +175,12 @@ private:
             engine::RenderServer::Install(std::make_unique<engine::NullRenderer>());
         }
         engine::AudioBackend::Install(engine::CreateAudioBackend(options_.headless));
-        if (options_.autoplay) GameSetup::SetAutoplay(*options_.autoplay);
+        // A replay brings its own input: the player's own clicks and keys are left out.
+        events_.IgnorePlayerInput(player_.has_value());
+        // A replay's own input is the only player (an earlier run in this program may
+        // have left the built-in one on).
+        if (player_) GameSetup::SetAutoplay("off");
+        else if (options_.autoplay) GameSetup::SetAutoplay(*options_.autoplay);
         // Headless runs have nobody to close an advertisement: they watch it to the end.
         if (options_.ads) GameSetup::SetAdsOutcome(*options_.ads);
         else if (options_.headless) GameSetup::SetAdsOutcome("finish");
@@ -163,7 +192,9 @@ private:
         engine::World& world = *world_;
         GameSetup::RegisterAll();
         std::string scene = options_.scene.value_or(SceneNames::kMainMenu);
-        if (options_.level) {
+        if (player_) {
+            scene = ReplayPlayer::Start(player_->Recorded());
+        } else if (options_.level) {
             // As the win dialog's next button does: the level at once, without the map.
             LevelManager::UnlockUpTo(*options_.level);
             LevelManager::ChoiceLevel(*options_.level);
@@ -187,6 +218,7 @@ private:
 
     bool ShouldStop() {
         if (g_stop || events_.QuitRequested() || engine::QuitRequest::Requested()) return true;
+        if (player_) return player_->Finished();
         if (options_.frames) return report_.Frames() >= *options_.frames;
         if (options_.seconds) return elapsed_ + 1e-9 >= *options_.seconds;
         if (options_.untilResult) {
@@ -202,18 +234,23 @@ private:
     void Frame() {
         const auto frameStart = Clock::now();
         float dt = dt_;
-        if (!fixedStep_) {
+        if (player_) {
+            dt = player_->FrameTime();
+        } else if (!fixedStep_) {
             dt = float(std::chrono::duration<double>(frameStart - lastFrame_).count());
-            dt = std::clamp(dt, 0.0f, 0.1f);
+            dt = std::clamp(dt, Replay::kMinFrameTime, Replay::kMaxFrameTime);
             if (report_.Frames() == 0) dt = dt_;
         }
         lastFrame_ = frameStart;
+        recorder_.BeginFrame(dt);
         FrameStepper::Step(*world_, dt, [this] {
             events_.Pump();
             if (script_) script_->Feed(elapsed_);
+            if (player_) player_->FeedFrame();
             // F11 (or Alt+Enter), from the keyboard or a script.
             if (engine::Input::KeyDown(engine::Key::F11)) engine::RenderServer::Current().ToggleFullscreen();
         });
+        recorder_.EndFrame();
         elapsed_ += dt;
         const bool screenshotDue = options_.screenshot && !screenshotTaken_ && options_.at && elapsed_ + 1e-9 >= *options_.at;
         // A minimised or hidden window shows nothing, so nothing is drawn.
@@ -263,6 +300,20 @@ private:
         if (options_.screenshot && !screenshotTaken_) TakeScreenshot();
     }
 
+    // Begun before the scene loads, with the saved values the fight is about to read.
+    void BeginRecording() {
+        const std::string scene = options_.level ? SceneNames::kGamePlay : options_.scene.value_or("");
+        const int level = options_.level.value_or(LevelManager::ChoiceLevel());
+        recorder_.Begin(options_.seed.value_or(0), scene, level, options_.ads.value_or(options_.headless ? "finish" : ""));
+    }
+
+    bool SaveRecording() {
+        std::string error;
+        if (recorded_ && ReplayFile::Save(*recorded_, *options_.record, error)) return true;
+        std::cerr << "brawler: --record: " << error << '\n';
+        return false;
+    }
+
     // What the save could not take yet gets one last bounded wait; the report says
     // what is still pending, and the journal keeps it for the next start.
     void SavePending() {
@@ -285,6 +336,10 @@ private:
     const Options options_;
     std::unique_ptr<engine::World> world_;
     std::optional<InputScript> script_;
+    std::optional<ReplayPlayer> player_;
+    ReplayRecorder recorder_;
+    std::optional<Replay> recorded_;
+    bool forService_ = false;
     PlatformEvents events_;
     std::optional<FrameLimiter> limiter_;
     RunReport report_;
@@ -339,7 +394,8 @@ int RunTimeServer(const Options& o) {
 // Asked before anything else, so a run is never played to the end only to lose them.
 std::string OutputProblem(const Options& o) {
     const std::pair<const char*, const std::optional<std::string>&> outputs[] = {
-        {"--report", o.report}, {"--ui-dump", o.uiDump}, {"--screenshot", o.screenshot}, {"--log", o.log}};
+        {"--report", o.report}, {"--ui-dump", o.uiDump}, {"--screenshot", o.screenshot}, {"--log", o.log},
+        {"--record", o.record}};
     for (const auto& [flag, path] : outputs) {
         if (!path) continue;
         if (const std::string problem = UserPath::WriteProblem(*path); !problem.empty())
@@ -348,9 +404,23 @@ std::string OutputProblem(const Options& o) {
     return "";
 }
 
+// A recorded run needs to know its seed: one is drawn, as the clock would give.
+void DrawSeed(Options& o) {
+    o.seed = std::random_device{}() ^ std::uint64_t(Clock::now().time_since_epoch().count());
+}
+
+void Seed(std::uint64_t seed) {
+    engine::Random::Seed(seed);
+    // The built-in player's mashing follows the seed too, on a sequence of its own.
+    engine::InputRandom::Seed(~seed);
+}
+
+// A run that starts in a fight, which a replay can record.
+bool IsFight(const Options& o) { return o.level || (o.scene && Replay::IsFightScene(*o.scene)); }
+
 int RunCommandLine(const std::vector<std::string>& args) {
     std::string error;
-    const auto options = ParseOptions(args, error);
+    auto options = ParseOptions(args, error);
     if (!options) {
         std::cerr << "brawler: " << error << '\n';
         return 2;
@@ -376,7 +446,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
         }
         engine::Resources::SetRoot(*options->data);
     }
-    if (options->seed) engine::Random::Seed(*options->seed);
+    if (options->record && !options->seed) DrawSeed(*options);
+    if (options->seed) Seed(*options->seed);
     if (!options->storeCommand.empty()) {
         const std::string path = options->store ? *options->store : engine::DefaultStorePath();
         return RunStoreCommandAt(path, options->storeCommand, std::cout, std::cerr);
@@ -386,6 +457,15 @@ int RunCommandLine(const std::vector<std::string>& args) {
                      "give one with --data DIR\n";
         return 2;
     }
+    if (options->verify) return VerifyCommand::Run(*options->verify, std::cout);
+    std::optional<Replay> replay;
+    if (options->replay) {
+        replay = ReplayFile::Load(*options->replay, error);
+        if (!replay) {
+            std::cerr << "brawler: --replay: " << error << '\n';
+            return 2;
+        }
+    }
     std::optional<InputScript> script;
     if (options->input) {
         script = InputScript::Load(*options->input, error);
@@ -394,12 +474,20 @@ int RunCommandLine(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    InstallStore(*options);
+    // A replay is played on a save of its own, so the player's is never touched.
+    if (replay) engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
+    else InstallStore(*options);
     if (options->serviceCommand && options->gameService && !options->gameService->empty())
         return PrintSharedBoards(*options->gameService, std::cout, std::cerr);
     if (options->serviceCommand) return RunServiceCommand(*options->serviceCommand, std::cout, std::cerr);
-    // The address is a setting of the save: later runs without the flag keep it.
-    if (options->gameService) GameServiceLink::SetServiceUrl(*options->gameService);
+    // The address is a setting of the save: later runs without the flag keep it. A
+    // replay played back sends nothing.
+    if (options->gameService && !replay) GameServiceLink::SetServiceUrl(*options->gameService);
+    const bool forService = !replay && !GameServiceLink::ServiceUrl().empty() && IsFight(*options);
+    if (forService && !options->seed) {
+        DrawSeed(*options);
+        Seed(*options->seed);
+    }
     // Changes an earlier run left pending, and coins decided by a run that ended
     // before it could count them (a crash, a kill), are paid before anything else
     // looks at the balance.
@@ -407,7 +495,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
     if (const Wallet::Coins settled = Wallet::SettleOwed(); settled > 0)
         engine::Log::Info("Paid " + std::to_string(settled) + " coins owed from an earlier run");
     try {
-        auto run = std::make_shared<GameRun>(*options, std::move(script));
+        auto run = std::make_shared<GameRun>(*options, std::move(script), std::move(replay));
+        if (forService) run->RecordForService();
         if (!run->Begin()) return 1;
         return Platform::Run([run] { return run->Next(); }, [run] { return run->End(); });
     } catch (const engine::AssetError& e) {

@@ -196,6 +196,17 @@ std::optional<Options> ParseScores(const std::vector<std::string>& rest, Options
     return o;
 }
 
+// Why --record or --replay cannot go with the rest of the line, "" when they can. A
+// replay brings its own start, seed and input; a recording is of a fight, from its start.
+std::string ReplayProblem(const Options& o) {
+    if (o.replay && (o.record || o.autoplay || o.input || o.level || o.scene || o.seed))
+        return "--replay brings its own start, seed and input: no --record, --autoplay, --input, --level, --scene or --seed with it";
+    const bool endless = o.scene && (*o.scene == SceneNames::kEndless || *o.scene == SceneNames::kEndlessBoss);
+    if (o.record && !o.level && !endless)
+        return "--record records a fight: start it with --level N or --scene Endless|EndlessBoss";
+    return "";
+}
+
 } // namespace
 
 const char* UsageText() {
@@ -204,9 +215,10 @@ const char* UsageText() {
            "               [--iap approve|cancel|defer|fail|offline] [--sign-in ok|fail] [--share copy|cancel]\n"
            "               [--time-url URL] [--game-service URL|off] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
            "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--ui-dump FILE] [--log FILE]\n"
-           "               [--verbose]\n"
+           "               [--record FILE | --replay FILE] [--verbose]\n"
            "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
            "       brawler [--store PATH] purchases | scores [--game-service URL]\n"
+           "       brawler verify REPLAY\n"
            "       brawler time-server|serve [--host ADDR] [--port N] [--web DIR]   (answers UTC)\n";
 }
 
@@ -237,6 +249,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--report", Path(o.report)},
         {"--log", Path(o.log)},
         {"--ui-dump", Path(o.uiDump)},
+        {"--record", Path(o.record)},
+        {"--replay", Path(o.replay)},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -255,6 +269,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = a + " takes no arguments";
                 return std::nullopt;
             }
+            return o;
+        }
+        if (a == "verify") {
+            if (i + 2 != args.size() || args[i + 1].empty()) {
+                error = "verify takes one replay file";
+                return std::nullopt;
+            }
+            o.verify = args[i + 1];
             return o;
         }
         if (a == "time-server" || a == "serve") {
@@ -307,6 +329,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.at && !o.screenshot) {
         error = "--at needs --screenshot";
+        return std::nullopt;
+    }
+    if (const std::string problem = ReplayProblem(o); !problem.empty()) {
+        error = problem;
         return std::nullopt;
     }
     return o;

@@ -34,6 +34,11 @@ struct Options {
     std::optional<std::string> report;
     std::optional<std::string> log;
     std::optional<std::string> uiDump;
+    // The fight's replay: saved at exit, or played back instead of the player.
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
+    // "verify" and its replay file.
+    std::optional<std::string> verify;
     // "time-server" (or "serve"), its address and the web build it serves.
     bool timeServer = false;
     std::string timeServerHost = "127.0.0.1";

@@ -57,6 +57,10 @@ void PlatformEvents::Pump() {
 }
 
 void PlatformEvents::Handle(const SDL_Event& e) {
+    const bool playerInput = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                             e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_CONTROLLERBUTTONDOWN ||
+                             e.type == SDL_CONTROLLERBUTTONUP || e.type == SDL_CONTROLLERAXISMOTION;
+    if (ignorePlayer_ && playerInput) return;
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
@@ -67,6 +71,7 @@ void PlatformEvents::Handle(const SDL_Event& e) {
             // Every size change, a drag or the ones fullscreen makes, lays the letterbox out again.
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 engine::RenderServer::Current().WindowSizeChanged();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine::RenderServer::Current().WindowExposed();
             break;
         // A mouse SDL makes up from a touch is left out: the finger itself is handled.
         case SDL_MOUSEMOTION:

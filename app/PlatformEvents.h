@@ -32,6 +32,8 @@ public:
     // Handles one event (Pump does it for each; tests feed their own).
     void Handle(const SDL_Event& e);
     bool QuitRequested() const { return quit_; }
+    // Whether mouse, key and controller input reaches the game (not while a replay plays).
+    void IgnorePlayerInput(bool ignore) { ignorePlayer_ = ignore; }
     // Whether the window is minimised or hidden (nothing need be drawn then).
     bool Hidden() const { return hidden_; }
     int ControllerCount() const { return int(controllers_.size()); }
@@ -63,6 +65,7 @@ private:
     bool pressedThisFrame_ = false;
     bool quit_ = false;
     bool hidden_ = false;
+    bool ignorePlayer_ = false;
 };
 
 } // namespace brawler

@@ -1,6 +1,5 @@
 #pragma once
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/Vec2.h"
 
@@ -22,9 +21,8 @@ struct Affine {
     static constexpr Affine Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static constexpr Affine ScaleBy(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     static Affine Rotate(float degrees) {
-        const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-        const float co = std::cos(r), si = std::sin(r);
-        return {co, si, -si, co, 0, 0};
+        const PortableMath::SinCos t = PortableMath::SinCosDegrees(degrees);
+        return {t.cos, t.sin, -t.sin, t.cos, 0, 0};
     }
     // Translate * Rotate * Scale, the order of a scene transform.
     static Affine TRS(Vec2 t, float degrees, Vec2 s) { return Translate(t) * Rotate(degrees) * ScaleBy(s); }

@@ -17,6 +17,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (owner_) owner_->world().MembersChanged();
     if (!owner_ || !awoken_) return;
     if (on && owner_->activeInHierarchy()) owner_->world().CallEnable(*this);
     if (!on) owner_->world().CallDisable(*this);

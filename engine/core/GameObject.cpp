@@ -22,6 +22,12 @@ bool GameObject::Persistent() const {
     return false;
 }
 
+void GameObject::SetRunsWhilePaused(bool on) {
+    if (runsWhilePaused_ == on) return;
+    runsWhilePaused_ = on;
+    world_->MembersChanged();
+}
+
 bool GameObject::RunsWhilePaused() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (o->runsWhilePaused_) return true;
@@ -32,6 +38,7 @@ void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     const bool was = activeInHierarchy();
     active_ = on;
+    world_->MembersChanged();
     RefreshActive();
     if (was != activeInHierarchy()) PropagateActive(was);
 }
@@ -58,6 +65,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    world_->MembersChanged();
     RefreshActive();
 }
 
@@ -73,6 +81,7 @@ void GameObject::AddComponent(std::unique_ptr<Component> c) {
     c->Attach(*this);
     Component& ref = *c;
     components_.push_back(std::move(c));
+    world_->MembersChanged();
     // A component added to a live object wakes at once, like the rest of the object did.
     if (awoken_ && activeInHierarchy()) {
         ref.awoken_ = true;

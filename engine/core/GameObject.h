@@ -42,7 +42,7 @@ public:
     bool Persistent() const;
     // Keeps running while the world is paused (what pauses the game runs so; its
     // children too).
-    void SetRunsWhilePaused(bool on) { runsWhilePaused_ = on; }
+    void SetRunsWhilePaused(bool on);
     bool RunsWhilePaused() const;
 
     template <class T, class... A>

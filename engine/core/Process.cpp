@@ -36,6 +36,17 @@ void Process::Restart() {
     First();
 }
 
+Process::Scope::Scope() : previous_(std::move(Owned())) {
+    current_ = nullptr;
+    First();
+}
+
+Process::Scope::~Scope() {
+    Owned().reset();
+    Owned() = std::move(previous_);
+    current_ = Owned().get();
+}
+
 std::size_t Process::NextIndex() {
     static std::size_t next = 0;
     return next++;

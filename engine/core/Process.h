@@ -22,6 +22,20 @@ public:
     static Process& Current() { return current_ ? *current_ : First(); }
     static void Restart();
 
+    // Makes a fresh process current for as long as it lives and then puts back the one
+    // that was: a whole run played inside a program (a replay's verification) leaves
+    // the program's own state as it was. One thread at a time.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::unique_ptr<Process> previous_;
+    };
+
     // This process's T, value-initialised on first use. T is the key: each class keeps
     // its shared state in a type of its own.
     template <class T>

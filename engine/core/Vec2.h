@@ -1,6 +1,6 @@
 #pragma once
 #include <cmath>
-#include <numbers>
+#include "engine/core/PortableMath.h"
 
 namespace engine {
 
@@ -27,9 +27,8 @@ struct Vec2 {
     Vec2 Normalized() const { const float l = Length(); return l > 1e-6f ? Vec2{x / l, y / l} : Vec2{}; }
     // Rotates counter-clockwise by an angle in degrees.
     Vec2 Rotated(float degrees) const {
-        const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-        const float c = std::cos(r), s = std::sin(r);
-        return {x * c - y * s, x * s + y * c};
+        const PortableMath::SinCos t = PortableMath::SinCosDegrees(degrees);
+        return {x * t.cos - y * t.sin, x * t.sin + y * t.cos};
     }
     // Moves towards target by at most maxDelta, never overshooting.
     static Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDelta) {

@@ -32,6 +32,7 @@ bool World::HasCurrent() { return Running() != nullptr; }
 GameObject& World::Create(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, name));
     GameObject& o = *objects_.back();
+    MembersChanged();
     o.serial_ = nextSerial_++;
     if (parent) o.SetParent(parent);
     pendingAwake_.push_back(&o);
@@ -50,6 +51,7 @@ void World::FlushAwake() {
 void World::AwakeObject(GameObject& o) {
     if (o.awoken_) return;
     o.awoken_ = true;
+    MembersChanged();
     // Awake every component first, then enable them, as a freshly loaded object does.
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
@@ -85,12 +87,14 @@ void World::Destroy(GameObject& object) {
 
 void World::MarkDestroy(GameObject& o) {
     o.destroyPending_ = true;
+    MembersChanged();
     for (GameObject* ch : o.children_) MarkDestroy(*ch);
 }
 
 void World::Destroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
+    MembersChanged();
     pendingComponentDestroy_.push_back(&component);
     destroyQueued_ = true;
 }
@@ -116,6 +120,7 @@ void World::DestroyNow(GameObject& o) {
 void World::FlushDestroy() {
     while (destroyQueued_) {
         destroyQueued_ = false;
+        MembersChanged();
         // Components destroyed on their own.
         auto comps = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
@@ -171,13 +176,18 @@ void World::Step(float unscaledDt) {
     FlushAwake();
     // The components live when the frame begins take part in it; ones created or
     // switched on during the frame join the next. Each phase re-checks its component,
-    // since an earlier call may have switched it off.
-    live_.clear();
-    for (const auto& o : objects_) {
-        if (o->destroyPending_ || !o->activeInHierarchy()) continue;
-        if (paused && !o->RunsWhilePaused()) continue;
-        for (const auto& c : o->components_)
-            if (c->awoken_ && Runs(*c)) live_.push_back(c.get());
+    // since an earlier call may have switched it off. Most frames nothing is created,
+    // destroyed or switched on or off, and last frame's list stands.
+    if (liveMembers_ != members_ || livePaused_ != paused) {
+        live_.clear();
+        for (const auto& o : objects_) {
+            if (o->destroyPending_ || !o->activeInHierarchy()) continue;
+            if (paused && !o->RunsWhilePaused()) continue;
+            for (const auto& c : o->components_)
+                if (c->awoken_ && Runs(*c)) live_.push_back(c.get());
+        }
+        liveMembers_ = members_;
+        livePaused_ = paused;
     }
     auto forEach = [this](auto&& fn) {
         for (Component* c : live_)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,10 +82,17 @@ private:
     void DestroyNow(GameObject& o);
     void FlushDestroy();
     void Unlink(GameObject& o);
+    void MembersChanged() { ++members_; }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> pendingAwake_;
     std::vector<Component*> live_;      // this frame's components; valid until FlushDestroy
+    // Counts every change that can add to or take from live_ (an object created,
+    // woken, switched on or off, moved, destroyed; a component added, switched,
+    // destroyed); live_ is rebuilt when it has moved on since, or the pause changed.
+    std::uint64_t members_ = 0;
+    std::uint64_t liveMembers_ = ~std::uint64_t(0);
+    bool livePaused_ = false;
     std::vector<Component*> pendingComponentDestroy_;
     std::function<void(float, float)> afterRoutines_;
     std::uint64_t nextSerial_ = 1;

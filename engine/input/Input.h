@@ -5,11 +5,10 @@
 
 #include "engine/core/Process.h"
 #include "engine/core/Vec2.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 
 namespace engine {
-
-enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
     int fingerId = 0;
@@ -42,7 +41,7 @@ public:
 
     // Feeding. BeginFrame clears the per-frame edges and ended touches.
     static void BeginFrame();
-    static void FeedPointerMove(Vec2 p) { S().pointer_ = p; }
+    static void FeedPointerMove(Vec2 p);
     static void FeedPointerDown(Vec2 p);
     static void FeedPointerUp(Vec2 p);
     static void FeedTouch(int fingerId, TouchPhase phase, Vec2 p);
@@ -50,7 +49,12 @@ public:
     static void FeedKeyUp(Key k);
     // A tap: pointer down and up within this frame at p (the way scripts tap).
     static void FeedTap(Vec2 p);
-    static void SetScreenSize(int w, int h) { S().screenWidth_ = w; S().screenHeight_ = h; }
+    static void SetScreenSize(int w, int h);
+    // Feeds one event as the Feed call of its kind would.
+    static void Feed(const InputEvent& event);
+    // Told of every event fed from here on, whoever feeds it (the platform, a script,
+    // the built-in player): a replay's recorder listens here. Empty stops it.
+    static void SetFeedObserver(std::function<void(const InputEvent&)> observer) { S().observer_ = std::move(observer); }
 
 private:
     struct State {
@@ -60,7 +64,11 @@ private:
         std::array<bool, std::size_t(Key::Count)> keysDown_{}, keysHeld_{};
         int screenWidth_ = 1280, screenHeight_ = 720;
         std::function<bool(Vec2)> overUi_;
+        std::function<void(const InputEvent&)> observer_;
     };
+    static void Tell(const InputEvent& event) {
+        if (S().observer_) S().observer_(event);
+    }
     static State& S() { return Process::Current().Get<State>(); }
 };
 

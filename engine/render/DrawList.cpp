@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <utility>
 
 namespace engine {
 
@@ -230,6 +231,7 @@ void DrawList::Clear() {
     commands_.clear();
     vertices_.clear();
     indices_.clear();
+    boundedVertices_ = 0;
     clipStack_.clear();
     transform_ = Affine{};
     layer_ = 0;
@@ -259,6 +261,9 @@ DrawList::Command& DrawList::NewCommand(Kind kind) {
 
 void DrawList::CloseTriangles(std::size_t firstIndex, bool convexFans) {
     const auto count = std::uint32_t(indices_.size() - firstIndex);
+    // Every shape writes its own vertices just before its indices, so the ones since
+    // the last shape are exactly those these indices use (or a few more).
+    const std::size_t firstVertex = std::exchange(boundedVertices_, vertices_.size());
     if (count == 0) return;
     if (!commands_.empty()) {
         Command& last = commands_.back();
@@ -267,6 +272,7 @@ void DrawList::CloseTriangles(std::size_t firstIndex, bool convexFans) {
         if (last.kind == Kind::Triangles && last.layer == layer_ && last.order == order_ &&
             last.firstIndex + last.indexCount == firstIndex && last.convexFans == convexFans) {
             last.indexCount += count;
+            Bound(last, firstVertex);
             return;
         }
     }
@@ -274,6 +280,24 @@ void DrawList::CloseTriangles(std::size_t firstIndex, bool convexFans) {
     c.firstIndex = std::uint32_t(firstIndex);
     c.indexCount = count;
     c.convexFans = convexFans;
+    Bound(c, firstVertex);
+}
+
+void DrawList::Bound(Command& command, std::size_t firstVertex) const {
+    float x0 = command.x0, y0 = command.y0, x1 = command.x1, y1 = command.y1;
+    for (std::size_t k = firstVertex; k < vertices_.size(); ++k) {
+        // A corner that is not a number never wins a comparison (and its triangle
+        // draws nothing); an infinite one is clamped by whoever uses the box.
+        const Vec2 p = vertices_[k].pos;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    command.x0 = x0;
+    command.y0 = y0;
+    command.x1 = x1;
+    command.y1 = y1;
 }
 
 void DrawList::AppendTriangles(std::uint32_t baseVertex, std::span<const std::uint32_t> localIndices) {

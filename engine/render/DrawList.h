@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -48,6 +49,13 @@ public:
         // Every run of one-colour triangles in it that runs like a fan is a convex
         // outline made here (a stroke, disc, panel...), so a renderer need not check.
         bool convexFans = false;
+        // Triangles: the box from (x0, y0) to (x1, y1) holding every vertex (corners that
+        // are not numbers left out), worked out as the vertices are written so a
+        // renderer tracking what changed need not walk the indices again.
+        float x0 = INFINITY;
+        float y0 = INFINITY;
+        float x1 = -INFINITY;
+        float y1 = -INFINITY;
         // Text: the string, the box it is aligned in, and its style.
         std::string text;
         Rect box;
@@ -124,11 +132,15 @@ private:
     // the last command when it is a Triangles command of the same key. convexFans:
     // every fan among them is a convex outline (see Command).
     void CloseTriangles(std::size_t firstIndex, bool convexFans = true);
+    // Widens the command's bounds over the vertices from firstVertex on.
+    void Bound(Command& command, std::size_t firstVertex) const;
     Color Tint(Color c) const { return c.WithAlpha(c.a * alpha_); }
 
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    // Vertices before this one are counted in their command's bounds.
+    std::size_t boundedVertices_ = 0;
     std::vector<Rect> clipStack_;
     std::vector<Vec2> scratch_; // Polyline's canvas points, kept between calls
     Affine transform_;

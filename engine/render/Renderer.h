@@ -29,6 +29,8 @@ public:
     // The window changed size (a drag, a maximise, fullscreen on or off): the canvas's
     // scale and bars are laid out again for the new size.
     virtual void WindowSizeChanged() {}
+    // The window was uncovered: its next frame shows all of it, changed or not.
+    virtual void WindowExposed() {}
     // The layer below which the list's background (DrawList::AddBackgroundLevel) is
     // kept and will be drawn again without its commands, so they need not be built
     // at all; the lowest int when none is.

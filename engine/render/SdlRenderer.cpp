@@ -112,8 +112,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
         return nullptr;
     }
     if (!accelerated) {
-        // Drawn like an offscreen frame, then shown as one streamed texture.
-        if (!r->CreateCanvas()) return nullptr;
+        // Drawn like an offscreen frame, in the window's own pixel format, so its
+        // changed spans go straight into the window's framebuffer (a streamed
+        // texture shows it scaled when the window is not the canvas's size).
+        const SDL_Surface* out = SDL_GetWindowSurface(window);
+        const bool plain = out && out->format->BytesPerPixel == 4 && !SDL_ISPIXELFORMAT_INDEXED(out->format->format);
+        if (!r->CreateCanvas(plain ? out->format->format : Uint32(SDL_PIXELFORMAT_RGBA32))) return nullptr;
         r->presentTexture_.reset(SDL_CreateTexture(r->windowRenderer_.get(), r->surface_->format->format,
                                                    SDL_TEXTUREACCESS_STREAMING, kCanvasW, kCanvasH));
         if (!r->presentTexture_) {
@@ -127,12 +131,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen() {
     auto r = std::make_unique<SdlRenderer>(Key{});
-    if (!r->CreateCanvas() || !r->Init()) return nullptr;
+    if (!r->CreateCanvas(SDL_PIXELFORMAT_RGBA32) || !r->Init()) return nullptr;
     return r;
 }
 
-bool SdlRenderer::CreateCanvas() {
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGBA32));
+bool SdlRenderer::CreateCanvas(Uint32 format) {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, format));
     if (!surface_) {
         Log::Error(std::string("Cannot create the offscreen canvas: ") + SDL_GetError());
         return false;
@@ -188,8 +192,50 @@ void SdlRenderer::Present() {
     if (canvasRenderer_) SDL_RenderFlush(canvasRenderer_.get());
     if (!Windowed()) return;
     SDL_Renderer* w = windowRenderer_.get();
+    if (presentTexture_ && PresentSpans()) return;
     if (presentTexture_) ShowCanvas(*w);
     SDL_RenderPresent(w);
+}
+
+bool SdlRenderer::PresentSpans() {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(windowRenderer_.get(), &outW, &outH);
+    SDL_Surface* out = SDL_GetWindowSurface(window_.get());
+    if (!out || outW != kCanvasW || outH != kCanvasH || out->w != kCanvasW || out->h != kCanvasH ||
+        out->format->format != surface_->format->format || SDL_MUSTLOCK(out))
+        return false;
+    const bool all = showAll_ || changed_.empty() || shownW_ != outW || shownH_ != outH;
+    if (all) MarkAll(changed_);
+    // Bands of the same columns one under another go as one rectangle.
+    presentRects_.clear();
+    for (std::size_t band = 0; band < changed_.size(); ++band) {
+        const Span s = changed_[band];
+        if (s.x0 >= s.x1) continue;
+        const int y = int(band) * kBandRows;
+        const int h = std::min(kBandRows, kCanvasH - y);
+        SDL_Rect* last = presentRects_.empty() ? nullptr : &presentRects_.back();
+        if (last && last->x == s.x0 && last->w == s.x1 - s.x0 && last->y + last->h == y)
+            last->h += h;
+        else
+            presentRects_.push_back({s.x0, y, s.x1 - s.x0, h});
+    }
+    const auto* from = static_cast<const unsigned char*>(surface_->pixels);
+    auto* to = static_cast<unsigned char*>(out->pixels);
+    for (const SDL_Rect& r : presentRects_)
+        for (int y = r.y; y < r.y + r.h; ++y)
+            std::memcpy(to + std::size_t(y) * std::size_t(out->pitch) + std::size_t(r.x) * 4,
+                        from + std::size_t(y) * std::size_t(surface_->pitch) + std::size_t(r.x) * 4,
+                        std::size_t(r.w) * 4);
+    // A frame that changed nothing is not presented at all.
+    if (presentRects_.empty())
+        ++skippedPresents_;
+    else
+        SDL_UpdateWindowSurfaceRects(window_.get(), presentRects_.data(), int(presentRects_.size()));
+    shownW_ = outW;
+    shownH_ = outH;
+    showAll_ = false;
+    changed_.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
+    return true;
 }
 
 void SdlRenderer::ShowCanvas(SDL_Renderer& w) {
@@ -369,22 +415,6 @@ void SdlRenderer::MarkDirty(float x0, float y0, float x1, float y1) {
     if (!changed_.empty()) mark(changed_);
 }
 
-void SdlRenderer::MarkTriangles(const DrawList& list, const DrawList::Command& command) {
-    const auto& vertices = list.Vertices();
-    const std::uint32_t* idx = list.Indices().data() + command.firstIndex;
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (std::uint32_t k = 0; k < command.indexCount; ++k) {
-        // A corner that is not a number never wins a comparison (and its triangle
-        // draws nothing); an infinite one is clamped to the canvas.
-        const Vec2 p = vertices[idx[k]].pos;
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    MarkDirty(x0, y0, x1, y1);
-}
-
 void SdlRenderer::Restore(KeptLevel& level) {
     const auto* from = level.pixels.data();
     auto* to = static_cast<unsigned char*>(surface_->pixels);
@@ -444,7 +474,7 @@ void SdlRenderer::ConvertColors(const DrawList& list) {
 void SdlRenderer::AddTriangles(const DrawList& list, const DrawList::Command& command) {
     const std::uint32_t* idx = list.Indices().data() + command.firstIndex;
     if (directTriangles_) {
-        if (tracking_) MarkTriangles(list, command);
+        if (tracking_) MarkDirty(command.x0, command.y0, command.x1, command.y1);
         // Whatever SDL still has queued (the clear, text) lies underneath.
         SDL_RenderFlush(Canvas());
         TriangleRasterizer::Fill(*surface_, clip_, list.Vertices(), colors_, {idx, command.indexCount},

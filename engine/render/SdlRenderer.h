@@ -55,6 +55,7 @@ public:
     // Lays the canvas out again for the window's size as it is now: the scale, the
     // bars, the mouse mapping, and a whole new frame on the next present.
     void WindowSizeChanged() override;
+    void WindowExposed() override { showAll_ = true; }
     // Where the canvas shows in the window's output pixels (between the bars).
     Rect Letterbox() const;
     int KeptBackgroundLayer(const DrawList& list) const override;
@@ -78,6 +79,8 @@ public:
     bool DirectTriangles() const { return directTriangles_; }
     // Geometry calls (or direct fills) made by the last Render, for the benchmark.
     int LastGeometryCalls() const { return geometryCalls_; }
+    // Frames whose present was skipped because nothing on the canvas changed.
+    int SkippedPresents() const { return skippedPresents_; }
     std::size_t CachedTexts() const { return texts_.Size(); }
 
     // SDL's software geometry path, when chosen: bench_render shows no batch size
@@ -99,7 +102,7 @@ private:
     bool Init();
     // The renderer that draws the frame: the canvas surface's, else the window's.
     SDL_Renderer* Canvas() const { return canvasRenderer_ ? canvasRenderer_.get() : windowRenderer_.get(); }
-    bool CreateCanvas();
+    bool CreateCanvas(Uint32 format);
     void Present();
     void DrawFrame(const DrawList& list, Color clear, bool letterbox);
     // Copies back the deepest background levels that are unchanged (else clears the
@@ -172,11 +175,16 @@ private:
     // Uploads and copies the canvas to the window, only its changed spans when the
     // window shows it pixel for pixel.
     void ShowCanvas(SDL_Renderer& window);
+    // When the window shows the canvas pixel for pixel: copies the changed spans
+    // straight into its framebuffer and shows only those (nothing when nothing
+    // changed). False when the window must be shown through ShowCanvas.
+    bool PresentSpans();
+    std::vector<SDL_Rect> presentRects_;
+    int skippedPresents_ = 0;
     bool tracking_ = false; // whether draws are marked in the kept levels' stale spans
     static void MarkAll(std::vector<Span>& spans);
     static void Merge(std::vector<Span>& into, const std::vector<Span>& from);
     void MarkDirty(float x0, float y0, float x1, float y1);
-    void MarkTriangles(const DrawList& list, const DrawList::Command& command);
     // Copies the level back wherever the canvas may have been drawn on since it was kept.
     void Restore(KeptLevel& level);
     SDL_Rect clip_{};

@@ -1,12 +1,12 @@
 #include "engine/tween/Ease.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "engine/core/PortableMath.h"
 
 namespace engine {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f;
@@ -40,7 +40,7 @@ float OutBack(float t) {
 float Curve(Ease ease, float t) {
     switch (ease) {
     case Ease::Linear: return t;
-    case Ease::InOutSine: return 0.5f * (1.0f - std::cos(kPi * t));
+    case Ease::InOutSine: return 0.5f * (1.0f - PortableMath::CosDegrees(180.0f * t));
     case Ease::InBounce: return InBounce(t);
     case Ease::InOutBounce: return InOutBounce(t);
     case Ease::OutQuad: return t * (2.0f - t);

@@ -1,6 +1,6 @@
 #include "game/scenes/AutoPlayer.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/InputRandom.h"
 #include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -52,8 +52,8 @@ void AutoPlayer::Feed() {
         case Mode::Idle: return;
         case Mode::Mash:
             if (engine::Time::UnscaledNow() >= S().nextMash_) {
-                S().nextMash_ = engine::Time::UnscaledNow() + engine::Random::Range(0.08f, 0.35f);
-                Tap(engine::Random::Value() < 0.5f ? -1 : 1);
+                S().nextMash_ = engine::Time::UnscaledNow() + engine::InputRandom::Range(0.08f, 0.35f);
+                Tap(engine::InputRandom::Value() < 0.5f ? -1 : 1);
             }
             return;
         case Mode::Good:

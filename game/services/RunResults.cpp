@@ -44,12 +44,15 @@ void RunResults::Decided(RunSubmission submission) {
     if (GameServiceLink* link = GameServiceLink::instance.Get()) link->Poke();
 }
 
+// A replay reaches the run's last result: earlier ones of the same run keep only
+// their claim (which a verifying service refuses) rather than count its coins twice.
 void RunResults::AttachReplay(const std::string& replayJson) {
-    for (const std::string& id : std::exchange(S().awaiting_, {})) {
+    const std::vector<std::string> awaiting = std::exchange(S().awaiting_, {});
+    if (!awaiting.empty()) {
         RunSubmission s;
-        s.id = id;
+        s.id = awaiting.back();
         s.replay = replayJson;
-        SubmissionQueue::Replace({id, s.Body()});
+        SubmissionQueue::Replace({s.id, s.Body()});
     }
     if (GameServiceLink* link = GameServiceLink::instance.Get()) link->Poke();
 }

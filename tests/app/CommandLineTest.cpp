@@ -50,6 +50,9 @@ std::string Describe(const Options& o) {
     value("report", o.report);
     value("log", o.log);
     value("ui-dump", o.uiDump);
+    value("record", o.record);
+    value("replay", o.replay);
+    value("verify", o.verify);
     flag(o.timeServer, "time-server");
     if (o.timeServerHost != "127.0.0.1" || o.timeServerPort != 0)
         out << "listen=" << o.timeServerHost << ':' << o.timeServerPort << ' ';
@@ -133,6 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"GameService",
                     {"--headless", "--game-service", "http://[::1]:9000/api"},
                     "headless game-service=http://[::1]:9000/api"},
+        CommandLine{"RecordALevel", {"--level", "3", "--record", "r.json"}, "level=3 record=r.json"},
+        CommandLine{"RecordAnEndlessRun", {"--scene", "Endless", "--record=r.json"}, "scene=Endless record=r.json"},
+        CommandLine{"PlayAReplayBack", {"--headless", "--replay", "r.json", "--report", "p.json"},
+                    "headless report=p.json replay=r.json"},
+        CommandLine{"VerifyAReplay", {"verify", "r.json"}, "verify=r.json"},
         CommandLine{"TimeServerOnAnyAddress",
                     {"time-server", "--host", "0.0.0.0"},
                     "time-server listen=0.0.0.0:0"},
@@ -209,6 +217,18 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"GameServiceWithAControlCharacter",
                     {"--game-service", "http://h/\x01"},
                     "bad value for --game-service: 'http://h/\x01' (spaces and control characters have no place in an address)"},
+        CommandLine{"VerifyWithoutAFile", {"verify"}, "verify takes one replay file"},
+        CommandLine{"VerifyTwoFiles", {"verify", "a.json", "b.json"}, "verify takes one replay file"},
+        CommandLine{"RecordTheMainMenu", {"--record", "r.json"},
+                    "--record records a fight: start it with --level N or --scene Endless|EndlessBoss"},
+        CommandLine{"RecordTheShop", {"--scene", "Shop", "--record", "r.json"},
+                    "--record records a fight: start it with --level N or --scene Endless|EndlessBoss"},
+        CommandLine{"ReplayWithALevel", {"--replay", "r.json", "--level", "2"},
+                    "--replay brings its own start, seed and input: no --record, --autoplay, --input, --level, --scene or --seed with it"},
+        CommandLine{"ReplayWhileRecording", {"--replay", "r.json", "--record", "s.json"},
+                    "--replay brings its own start, seed and input: no --record, --autoplay, --input, --level, --scene or --seed with it"},
+        CommandLine{"ReplayWithAPlayer", {"--replay", "r.json", "--autoplay"},
+                    "--replay brings its own start, seed and input: no --record, --autoplay, --input, --level, --scene or --seed with it"},
         CommandLine{"TimeServerEmptyHost", {"time-server", "--host", ""}, "time-server: empty --host"},
         CommandLine{"TimeServerNegativePort", {"time-server", "--port", "-1"}, "time-server: bad port '-1' (0 to 65535)"},
         CommandLine{"TimeServerHostWithoutValue", {"time-server", "--host"}, "time-server: --host needs a value"},

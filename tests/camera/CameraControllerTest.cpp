@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/camera/CameraController.h"
 #include "engine/camera/ShakePreset.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,3 +200,64 @@ TEST(EventTest, ListenersMatchByObjectAndMethod) {
 }
 
 } // namespace
+
+namespace {
+
+// Notes the frames it updates in.
+class Updates : public Component {
+public:
+    explicit Updates(std::string tag) : tag_(std::move(tag)) {}
+    void Update() override { g_calls.push_back(tag_); }
+
+private:
+    std::string tag_;
+};
+
+} // namespace
+
+// The components that run a frame are kept from frame to frame: every change made
+// between two frames must still reach the next one.
+TEST_F(LifecycleTest, EveryChangeBetweenFramesReachesTheNextFrame) {
+    engine::World& w = t.world();
+    GameObject& a = w.Create("a");
+    auto& aUpdates = a.Add<Updates>("a");
+    GameObject& b = w.Create("b");
+    auto& bUpdates = b.Add<Updates>("b");
+    GameObject& c = w.Create("c");
+    c.Add<Updates>("c");
+    GameObject& shelf = w.Create("shelf");
+    shelf.SetActive(false);
+    GameObject* d = nullptr;
+    w.FlushAwake();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> updated;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"a", "b", "c"}},
+        {"b switched off", [&] { bUpdates.SetEnabled(false); }, {"a", "c"}},
+        {"nothing again", [] {}, {"a", "c"}},
+        {"c's object switched off", [&] { c.SetActive(false); }, {"a"}},
+        {"d made under c, which is off",
+         [&] {
+             d = &w.Create("d", &c);
+             d->Add<Updates>("d");
+             w.FlushAwake();
+         },
+         {"a"}},
+        {"c back on, waking d", [&] { c.SetActive(true); }, {"a", "c", "d"}},
+        {"b back on", [&] { bUpdates.SetEnabled(true); }, {"a", "b", "c", "d"}},
+        {"d moved onto the shelf", [&] { d->SetParent(&shelf); }, {"a", "b", "c"}},
+        {"a component added to b", [&] { b.Add<Updates>("b2"); }, {"a", "b", "b2", "c"}},
+        {"a's component destroyed", [&] { w.Destroy(aUpdates); }, {"b", "b2", "c"}},
+        {"and gone", [] {}, {"b", "b2", "c"}},
+        {"c destroyed", [&] { w.Destroy(c); }, {"b", "b2"}},
+    };
+    for (const Case& step : cases) {
+        step.apply();
+        g_calls.clear();
+        t.Step();
+        EXPECT_EQ(g_calls, step.updated) << step.change;
+    }
+}

@@ -103,3 +103,23 @@ TEST(EventLifetimeTest, ASubscriptionCallsWhileItLivesAndMayOutliveItsEvent) {
 }
 
 } // namespace
+
+namespace {
+
+// A run played inside a program (a replay's verification) starts from nothing and
+// leaves the program's own values as they were.
+TEST(ProcessTest, AScopeRunsInAFreshProcessAndPutsTheOldOneBack) {
+    engine::Process::Restart();
+    Announcer::calls = 5;
+    engine::Process* outer = &engine::Process::Current();
+    {
+        engine::Process::Scope inner;
+        EXPECT_NE(&engine::Process::Current(), outer);
+        EXPECT_EQ(int(Announcer::calls), 0);
+        Announcer::calls = 9;
+    }
+    EXPECT_EQ(&engine::Process::Current(), outer);
+    EXPECT_EQ(int(Announcer::calls), 5);
+}
+
+} // namespace

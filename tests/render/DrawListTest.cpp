@@ -45,11 +45,24 @@ void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name << ", " << 
 
 class DrawListShapes : public testing::TestWithParam<ShapeCase> {};
 
+// A renderer marks what a command changed by its bounds alone.
+void ExpectBoundsHoldTheirVertices(const DrawList& list) {
+    for (const DrawList::Command& c : list.Commands()) {
+        if (c.kind != DrawList::Kind::Triangles) continue;
+        for (std::uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) {
+            const Vec2 p = list.Vertices()[list.Indices()[k]].pos;
+            EXPECT_TRUE(c.x0 <= p.x && p.x <= c.x1 && c.y0 <= p.y && p.y <= c.y1)
+                << "vertex " << p.x << "," << p.y << " outside " << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1;
+        }
+    }
+}
+
 TEST_P(DrawListShapes, TessellateToExpectedTriangleCount) {
     DrawList list;
     GetParam().draw(list);
     EXPECT_EQ(list.TriangleCount(), GetParam().triangles);
     for (const std::uint32_t i : list.Indices()) ASSERT_LT(i, list.Vertices().size());
+    ExpectBoundsHoldTheirVertices(list);
 }
 
 const std::array<Vec2, 6> kLShape{{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}};
@@ -195,6 +208,30 @@ TEST(DrawList, ConsecutiveShapesOfOneSortKeyShareACommand) {
     EXPECT_EQ(list.Commands()[1].kind, DrawList::Kind::Triangles);
     EXPECT_EQ(list.Commands()[2].kind, DrawList::Kind::Text);
     EXPECT_EQ(list.Commands()[3].indexCount, 2 * list.Commands()[1].indexCount);
+}
+
+TEST(DrawList, BoundsCoverEveryShapeOfACommandAndNothingOfTheLastFrame) {
+    DrawList list;
+    list.FillRect({500, 500, 10, 10}, kRed);
+    list.Clear();
+    list.FillRect({10, 20, 30, 40}, kRed);
+    list.RoundedRect({190, 90, 20, 20}, 5, kRed);
+    ASSERT_EQ(list.Commands().size(), 1u);
+    const DrawList::Command& c = list.Commands()[0];
+    EXPECT_FLOAT_EQ(c.x0, 10.0f);
+    EXPECT_FLOAT_EQ(c.y0, 20.0f);
+    EXPECT_FLOAT_EQ(c.x1, 210.0f);
+    EXPECT_FLOAT_EQ(c.y1, 110.0f);
+    // Triangles handed in are bounded through the transform, like every shape.
+    list.SetSort(1, 0);
+    list.SetTransform(Affine::Translate({1000, 0}));
+    const std::array<DrawList::Vertex, 3> corners{{{{0, 0}, kRed}, {{5, 0}, kRed}, {{0, 5}, kRed}}};
+    const std::array<std::uint32_t, 3> triangle{0, 1, 2};
+    list.Triangles(corners, triangle);
+    ASSERT_EQ(list.Commands().size(), 2u);
+    EXPECT_FLOAT_EQ(list.Commands()[1].x0, 1000.0f);
+    EXPECT_FLOAT_EQ(list.Commands()[1].x1, 1005.0f);
+    ExpectBoundsHoldTheirVertices(list);
 }
 
 TEST(DrawList, SortedCommandsOrderByLayerThenOrderThenSequence) {

@@ -197,6 +197,20 @@ std::vector<std::uint8_t> FramePixels(SdlRenderer& renderer, const std::string& 
     return {p, p + std::size_t(shot->pitch) * std::size_t(shot->h)};
 }
 
+// A sky level and a street level (green for street key 2, else yellow), from a fresh
+// list; kept as background levels when `kept`, else drawn as ordinary commands.
+void DrawSkyAndStreet(DrawList& list, bool kept, std::uint64_t streetKey) {
+    list.Clear();
+    if (kept) {
+        list.AddBackgroundLevel(-5, 1);
+        list.AddBackgroundLevel(0, streetKey);
+    }
+    list.SetSort(-10, 0);
+    list.GradientRect({0, 0, 1280, 720}, Color{1, 0, 0, 1}, Color{0.2f, 0.1f, 0.6f, 1});
+    list.SetSort(-3, 0);
+    list.FillRect({0, 400, 1280, 320}, streetKey == 2 ? Color{0, 1, 0, 1} : Color{1, 1, 0, 1});
+}
+
 // Only what the last frames drew over a kept level is copied back from it; the frames
 // must come out exactly as if every level were drawn anew, wherever the foreground
 // moved, was clipped or was text.
@@ -219,15 +233,7 @@ TEST(SdlRendererBackground, FramesOverKeptLevelsMatchFramesDrawnWhole) {
     DrawList list, reference;
     for (const Step& step : steps) {
         for (DrawList* l : {&list, &reference}) {
-            l->Clear();
-            if (l == &list) {
-                l->AddBackgroundLevel(-5, 1);
-                l->AddBackgroundLevel(0, step.streetKey);
-            }
-            l->SetSort(-10, 0);
-            l->GradientRect({0, 0, 1280, 720}, Color{1, 0, 0, 1}, Color{0.2f, 0.1f, 0.6f, 1});
-            l->SetSort(-3, 0);
-            l->FillRect({0, 400, 1280, 320}, step.streetKey == 2 ? Color{0, 1, 0, 1} : Color{1, 1, 0, 1});
+            DrawSkyAndStreet(*l, l == &list, step.streetKey);
             l->Circle({900, 500}, 60, Color{1, 1, 1, 0.5f});
             l->SetSort(5, 0);
             if (step.clipped) l->PushClip({0, 80, 1280, 60});
@@ -508,6 +514,63 @@ TEST_F(WindowedRender, TheLetterboxFollowsEverySizeChange) {
     expectFits("fullscreen");
     renderer->ToggleFullscreen();
     expectFits("back from fullscreen");
+}
+
+// A window at the canvas's own size gets only the changed spans of each frame, and no
+// present at all for a frame that changed nothing; what it shows is still every
+// frame exactly as drawn whole.
+TEST_F(WindowedRender, OnlyChangedSpansAreShownAndUnchangedFramesNotAtAll) {
+    auto renderer = Open(1280, 720);
+    if (!renderer) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    if (!renderer->DrawsCanvas()) GTEST_SKIP() << "the window draws on a GPU";
+    auto whole = SdlRenderer::CreateOffscreen();
+    ASSERT_TRUE(whole);
+    struct Step {
+        const char* what;
+        std::uint64_t streetKey;
+        bool figure;
+        Vec2 at;
+        bool exposed;
+        bool skipped;
+    };
+    const Step steps[] = {
+        {"first frame", 2, true, {100, 300}, false, false},
+        {"the figure moves", 2, true, {700, 320}, false, false},
+        {"the figure stands: drawn again, shown again", 2, true, {700, 320}, false, false},
+        {"the figure goes: its old place is shown", 2, false, {}, false, false},
+        {"nothing changed", 2, false, {}, false, true},
+        {"still nothing", 2, false, {}, false, true},
+        {"uncovered: shown whole though unchanged", 2, false, {}, true, false},
+        {"the street redrawn", 3, false, {}, false, false},
+        {"and left as it is", 3, false, {}, false, true},
+        {"the figure half off the bottom", 3, true, {1250, 700}, false, false},
+    };
+    DrawList list, reference;
+    for (const Step& step : steps) {
+        for (DrawList* l : {&list, &reference}) {
+            DrawSkyAndStreet(*l, l == &list, step.streetKey);
+            l->SetSort(5, 0);
+            if (step.figure) l->Circle(step.at, 37.5f, Color{1, 0.5f, 0, 0.8f});
+        }
+        if (step.exposed) renderer->WindowExposed();
+        const int skippedBefore = renderer->SkippedPresents();
+        renderer->Render(list, kClear);
+        whole->Render(reference, kClear);
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(renderer->SkippedPresents() - skippedBefore, step.skipped ? 1 : 0);
+        SDL_Surface* shown = SDL_GetWindowSurface(renderer->Window());
+        ASSERT_TRUE(shown);
+        const SurfacePtr rgba(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_RGBA32, 0));
+        ASSERT_TRUE(rgba);
+        const auto want = FramePixels(*whole, "whole-window");
+        ASSERT_EQ(want.size(), std::size_t(rgba->pitch) * std::size_t(rgba->h));
+        const auto* got = static_cast<const std::uint8_t*>(rgba->pixels);
+        // The window has no alpha to compare: colours only.
+        int differing = 0;
+        for (std::size_t i = 0; i < want.size(); i += 4)
+            differing += std::memcmp(got + i, want.data() + i, 3) != 0 ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#include "app/replay/Replay.h"
+
+#include "game/core/SceneNames.h"
+#include "game/presentation/FirstLevelHint.h"
+#include "game/shop/SkinManager.h"
+#include "game/shop/WeaponManager.h"
+
+namespace brawler {
+
+const std::vector<std::string>& Replay::StoredKeys() {
+    // The skills are left out on purpose: no fight reads them.
+    static const std::vector<std::string> keys = {WeaponManager::CURRENT_WEAPON_KEY, SkinManager::CURRENT_SKIN_KEY,
+                                                  FirstLevelHint::kDoneKey, "EndlessWave", "IsNew"};
+    return keys;
+}
+
+bool Replay::IsFightScene(const std::string& scene) {
+    return scene == SceneNames::kGamePlay || scene == SceneNames::kEndless || scene == SceneNames::kEndlessBoss;
+}
+
+} // namespace brawler
