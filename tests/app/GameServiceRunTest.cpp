@@ -1,7 +1,11 @@
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/ServiceCommand.h"
+#include "app/replay/VerifyCommand.h"
+#include "engine/store/SqliteStore.h"
+#include "game/services/SubmissionQueue.h"
 #include "app/HeadlessRun.h"
 #include "support/FakeGameService.h"
 #include "support/FreshProcess.h"
@@ -55,6 +59,19 @@ TEST_F(GameServiceRunTest, AWinWhileTheServiceIsDownReachesTheBoardOnceAfterTheN
     }
     const std::string url = "http://127.0.0.1:" + std::to_string(port);
     ASSERT_EQ(Win(StorePath(), "7", url), 0);
+    {
+        // What waits is the fight's replay with its id, and the game's verifier takes it.
+        const auto store = engine::SqliteStore::Open(StorePath());
+        auto queued = nlohmann::json::parse(store->GetString(brawler::SubmissionQueue::QUEUE_KEY, "[]"));
+        ASSERT_EQ(queued.size(), 1u);
+        auto body = nlohmann::json::parse(queued[0]["body"].get<std::string>());
+        EXPECT_EQ(body["id"], queued[0]["id"]);
+        EXPECT_EQ(body["claim"]["result"], "win");
+        body.erase("id");
+        std::ofstream(Folder().File("queued.json")) << body.dump();
+        std::ostringstream out;
+        EXPECT_EQ(brawler::VerifyCommand::Run(Folder().File("queued.json"), out), 0) << out.str();
+    }
 
     FakeGameService service;
     ASSERT_TRUE(service.Start(port));
