@@ -17,6 +17,9 @@
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/PlatformEvents.h"
+#ifndef __EMSCRIPTEN__
+#include "app/ReplayCheck.h"
+#endif
 #include "app/RunReport.h"
 #include "app/ServiceCommand.h"
 #include "app/StoreCommand.h"
@@ -64,6 +67,10 @@
 #include "game/scenes/GameSetup.h"
 #include "game/services/GameServiceLink.h"
 #include "game/services/RunResults.h"
+#ifndef __EMSCRIPTEN__
+#include "service/BoardStore.h"
+#include "service/GameService.h"
+#endif
 
 namespace brawler {
 namespace {
@@ -368,14 +375,26 @@ engine::SettingsStore& InstallStore(const Options& o) {
     return engine::SettingsStore::Current();
 }
 
-// Serves the network time (and the web build, when given) until the process is told
-// to stop.
+// Serves the game service, the network time (and the web build, when given) until
+// the process is told to stop.
 int RunTimeServer(const Options& o) {
     engine::TimeServer server;
     if (o.timeServerWeb && !server.ServeWeb(*o.timeServerWeb)) {
         std::cerr << "brawler: time-server --web: no such folder " << *o.timeServerWeb << '\n';
         return 2;
     }
+    const std::string db = o.serviceDb.value_or(
+        "sqlite:" + (std::filesystem::path(engine::DefaultStorePath()).parent_path() / "service.db").string());
+#ifndef __EMSCRIPTEN__
+    // A page in a browser serves nothing: the game service is the desktop's.
+    std::string error;
+    std::shared_ptr<service::BoardStore> boards = service::BoardStore::Open(db, error);
+    if (!boards) {
+        std::cerr << "brawler: serve --db: " << error << '\n';
+        return 1;
+    }
+    server.Mount(std::make_shared<service::GameService>(std::move(boards), ReplayCheck::Make()));
+#endif
     if (!server.Start(o.timeServerHost, o.timeServerPort)) {
         std::cerr << "brawler: time-server cannot listen on " << o.timeServerHost << ":" << o.timeServerPort << '\n';
         return 1;
@@ -384,7 +403,8 @@ int RunTimeServer(const Options& o) {
     std::signal(SIGTERM, OnSignal);
     const std::string address = "http://" + o.timeServerHost + ":" + std::to_string(server.Port());
     std::cout << "Time service listening on " << address << (o.timeServerWeb ? "/time" : "/")
-              << " (answers UTC)" << (o.timeServerWeb ? ", web build at " + address + "/" : "") << std::endl;
+              << " (answers UTC)" << (o.timeServerWeb ? ", web build at " + address + "/" : "")
+              << ", game service at " << address << "/v1/ on " << db << std::endl;
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop();
     return 0;

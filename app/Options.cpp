@@ -136,14 +136,14 @@ Setter ServiceUrl(std::optional<std::string>& field) {
     };
 }
 
-// "time-server [--host ADDR] [--port N] [--web DIR]": port 0 (the default) takes any
-// free one.
+// "serve [--host ADDR] [--port N] [--web DIR] [--db sqlite:PATH|redis://HOST:PORT]":
+// port 0 (the default) takes any free one.
 bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::string& error) {
     o.timeServer = true;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string& flag = rest[i];
-        if (flag != "--host" && flag != "--port" && flag != "--web") {
-            error = "time-server: unknown option '" + flag + "' (--host ADDR, --port N, --web DIR)";
+        if (flag != "--host" && flag != "--port" && flag != "--web" && flag != "--db") {
+            error = "time-server: unknown option '" + flag + "' (--host ADDR, --port N, --web DIR, --db DATABASE)";
             return false;
         }
         if (i + 1 >= rest.size() || LooksLikeAnOption(rest[i + 1])) {
@@ -170,6 +170,12 @@ bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::stri
                 return false;
             }
             o.timeServerWeb = value;
+        } else if (flag == "--db") {
+            if (!(value.rfind("sqlite:", 0) == 0 && value.size() > 7) && value.rfind("redis://", 0) != 0) {
+                error = "time-server: bad --db " + Refused(value, "sqlite:PATH or redis://HOST:PORT");
+                return false;
+            }
+            o.serviceDb = value;
         } else if (int port = 0; !ParseNumber(value, port) || port < 0 || port > 65535) {
             error = "time-server: bad port '" + value + "' (0 to 65535)";
             return false;
@@ -219,7 +225,8 @@ const char* UsageText() {
            "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
            "       brawler [--store PATH] purchases | scores [--game-service URL]\n"
            "       brawler verify REPLAY\n"
-           "       brawler time-server|serve [--host ADDR] [--port N] [--web DIR]   (answers UTC)\n";
+           "       brawler serve|time-server [--host ADDR] [--port N] [--web DIR]\n"
+           "               [--db sqlite:PATH|redis://HOST:PORT]   (the game service and the time in UTC)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

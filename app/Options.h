@@ -44,6 +44,9 @@ struct Options {
     std::string timeServerHost = "127.0.0.1";
     int timeServerPort = 0;
     std::optional<std::string> timeServerWeb;
+    // The game service's database: "sqlite:PATH" or "redis://HOST:PORT"; by default
+    // service.db beside the settings file.
+    std::optional<std::string> serviceDb;
     // Information lines on the terminal too, not only warnings and errors.
     bool verbose = false;
     // "store" and what follows it.

@@ -19,7 +19,8 @@ list(REMOVE_ITEM WEB_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/net/TextFetch.cpp
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/replay/*.cpp
   ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
-list(REMOVE_ITEM WEB_APP_SOURCES ${CMAKE_SOURCE_DIR}/app/Platform.cpp)
+# The game service (brawler serve) is the desktop's only.
+list(REMOVE_ITEM WEB_APP_SOURCES ${CMAKE_SOURCE_DIR}/app/Platform.cpp ${CMAKE_SOURCE_DIR}/app/ReplayCheck.cpp)
 
 add_executable(brawler ${WEB_ENGINE_SOURCES} ${WEB_GAME_SOURCES} ${WEB_APP_SOURCES})
 set_target_properties(brawler PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} SUFFIX ".js")

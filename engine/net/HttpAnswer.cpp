@@ -8,10 +8,17 @@ const char* Reason(int status) {
     case 200: return "OK";
     case 304: return "Not Modified";
     case 400: return "Bad Request";
+    case 401: return "Unauthorized";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 408: return "Request Timeout";
+    case 411: return "Length Required";
+    case 413: return "Content Too Large";
+    case 422: return "Unprocessable Content";
+    case 429: return "Too Many Requests";
     case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
     default: return "Error";
     }
 }
@@ -25,6 +32,10 @@ HttpAnswer HttpAnswer::Text(int status, const std::string& contentType, std::str
     answer.length = body.size();
     answer.body = std::move(body);
     return answer;
+}
+
+HttpAnswer HttpAnswer::Json(int status, std::string body) {
+    return Text(status, "application/json", std::move(body));
 }
 
 std::string HttpAnswer::Head() const {

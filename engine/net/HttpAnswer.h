@@ -16,6 +16,7 @@ struct HttpAnswer {
     std::uintmax_t length = 0;   // the body's length in bytes
 
     static HttpAnswer Text(int status, const std::string& contentType, std::string body);
+    static HttpAnswer Json(int status, std::string body);
     // The status line, the headers and the blank line that ends them.
     std::string Head() const;
 };

@@ -17,6 +17,14 @@ std::string Trimmed(const std::string& text) {
     return text.substr(from, text.find_last_not_of(" \t") - from + 1);
 }
 
+// Digits only, no sign or spaces: anything else could be read two ways by the two
+// ends of the connection.
+std::optional<std::uintmax_t> ContentLength(const std::string& value) {
+    if (value.empty() || value.size() > 15 || value.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoull(value);
+}
+
 } // namespace
 
 std::optional<HttpRequest> HttpRequest::Parse(const std::string& head) {
@@ -41,6 +49,13 @@ std::optional<HttpRequest> HttpRequest::Parse(const std::string& head) {
         const std::string value = Trimmed(line.substr(colon + 1));
         if (name == "accept-encoding") request.acceptEncoding = value;
         else if (name == "if-none-match") request.ifNoneMatch = value;
+        else if (name == "authorization") request.authorization = value;
+        else if (name == "transfer-encoding") request.transferEncoding = value;
+        else if (name == "content-length") {
+            const auto length = ContentLength(value);
+            if (!length || (request.contentLength && *request.contentLength != *length)) return std::nullopt;
+            request.contentLength = length;
+        }
     }
     return request;
 }

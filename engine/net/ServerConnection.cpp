@@ -13,9 +13,10 @@ constexpr std::size_t kFileChunk = 64 * 1024;
 
 } // namespace
 
-ServerConnection::ServerConnection(Socket socket, SteadyClock::time_point requestDeadline, std::size_t maxRequestBytes)
+ServerConnection::ServerConnection(Socket socket, SteadyClock::time_point requestDeadline, std::size_t maxRequestBytes,
+                                   std::string peer)
     : socket_(std::move(socket)), accepted_(SteadyClock::now()), deadline_(requestDeadline),
-      maxRequestBytes_(maxRequestBytes) {}
+      maxRequestBytes_(maxRequestBytes), peer_(std::move(peer)) {}
 
 short ServerConnection::Events() const { return reading_ ? POLLIN : POLLOUT; }
 
@@ -25,15 +26,37 @@ ServerConnection::Step ServerConnection::Read() {
         const ssize_t n = ::recv(socket_.Fd(), chunk, sizeof chunk, 0);
         if (n == 0) return Step::Done;
         if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Step::More : Step::Done;
-        // Only the head is wanted: the server takes no request bodies.
+        if (headWhole_) {
+            // Bytes beyond the head before the server asked for a body wait in body_;
+            // more than the expected length is cut off by TakeBody.
+            body_.append(chunk, std::size_t(n));
+            if (bodyLength_ && body_.size() >= *bodyLength_) return TakeBody();
+            if (!bodyLength_ && body_.size() > maxRequestBytes_) return Step::Done;
+            continue;
+        }
         head_.append(chunk, std::size_t(n));
         const std::size_t end = head_.find("\r\n\r\n");
         if (end != std::string::npos) {
+            body_ = head_.substr(end + 4);
             head_.resize(end + 2);
+            headWhole_ = true;
             return Step::Request;
         }
         if (head_.size() > maxRequestBytes_) return Step::Done;
     }
+}
+
+bool ServerConnection::ExpectBody(std::size_t length, SteadyClock::time_point deadline) {
+    bodyLength_ = length;
+    deadline_ = deadline;
+    if (body_.size() < length) return false;
+    body_.resize(length);
+    return true;
+}
+
+ServerConnection::Step ServerConnection::TakeBody() {
+    body_.resize(*bodyLength_);
+    return Step::Request;
 }
 
 void ServerConnection::Answer(const HttpAnswer& answer, bool withBody, SteadyClock::time_point stallDeadline) {

@@ -12,24 +12,34 @@ namespace engine {
 
 // One client of the time server, from its accept to the end of its answer: first the
 // request's head is read (it must be whole, and within its size, by the request
-// deadline), then the answer is written (the client must keep taking it: a stall
+// deadline), then the body the head announced, when the server wants it (by a
+// deadline of its own), then the answer is written (the client must keep taking it: a stall
 // longer than the stall timeout ends it). Never blocks; the server polls.
 class ServerConnection {
 public:
     using SteadyClock = std::chrono::steady_clock;
     enum class Step { More, Request, Done };
 
-    ServerConnection(Socket socket, SteadyClock::time_point requestDeadline, std::size_t maxRequestBytes);
+    ServerConnection(Socket socket, SteadyClock::time_point requestDeadline, std::size_t maxRequestBytes,
+                     std::string peer = "");
 
     int Fd() const { return socket_.Fd(); }
     bool Reading() const { return reading_; }
     short Events() const;
     SteadyClock::time_point Accepted() const { return accepted_; }
 
-    // Takes what has arrived: Request once the head is whole (see Head), Done when
-    // the client closed, failed or sent more than it may.
+    // Takes what has arrived: Request once the head is whole (see Head) and, after
+    // ExpectBody, once the body is; Done when the client closed, failed or sent more
+    // than it may.
     Step Read();
     const std::string& Head() const { return head_; }
+    // After the head: the next Request comes once this many body bytes are in; true
+    // when they already are.
+    bool ExpectBody(std::size_t length, SteadyClock::time_point deadline);
+    bool ExpectsBody() const { return bodyLength_.has_value(); }
+    // What has arrived after the head, at most the expected length once it is whole.
+    const std::string& Body() const { return body_; }
+    const std::string& Peer() const { return peer_; }
     // Starts sending the answer; the body is left out for a HEAD request.
     void Answer(const HttpAnswer& answer, bool withBody, SteadyClock::time_point stallDeadline);
     // Sends what the socket takes: Done once all is sent or the client is gone.
@@ -41,6 +51,7 @@ public:
 
 private:
     bool Refill();
+    Step TakeBody();
 
     Socket socket_;
     SteadyClock::time_point accepted_;
@@ -48,6 +59,10 @@ private:
     std::size_t maxRequestBytes_;
     bool reading_ = true;
     std::string head_;
+    std::string body_;
+    std::optional<std::size_t> bodyLength_;
+    bool headWhole_ = false;
+    std::string peer_;
     std::string out_;
     std::size_t sent_ = 0;
     std::optional<std::ifstream> file_;

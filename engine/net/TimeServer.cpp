@@ -1,5 +1,6 @@
 #include "engine/net/TimeServer.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -42,6 +43,19 @@ Socket Listen(const std::string& host, int port) {
             return s;
     }
     return {};
+}
+
+std::string PeerAddress(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = "";
+    if (address.ss_family == AF_INET)
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+    else if (address.ss_family == AF_INET6)
+        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
+    return text;
+}
+
+HttpAnswer Refusal(int status, const std::string& reason) {
+    return HttpAnswer::Json(status, "{\"error\":\"" + reason + "\"}");
 }
 
 int BoundPort(const Socket& s) {
@@ -135,7 +149,10 @@ void TimeServer::Loop() {
 
 void TimeServer::Accept() {
     for (;;) {
-        Socket client(::accept4(listener_.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        Socket client(::accept4(listener_.Fd(), reinterpret_cast<sockaddr*>(&address), &length,
+                                SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (!client.Valid()) {
             if (errno != EMFILE && errno != ENFILE) return;
             // Out of descriptors: the oldest dawdler makes room, or the newcomer waits.
@@ -152,7 +169,7 @@ void TimeServer::Accept() {
             connections_.erase(oldest);
         }
         connections_.emplace_back(std::move(client), SteadyClock::now() + limits_.requestTimeout,
-                                  limits_.maxRequestBytes);
+                                  limits_.maxRequestBytes, PeerAddress(address));
     }
 }
 
@@ -164,25 +181,45 @@ void TimeServer::Serve(ServerConnection& connection) {
             connection.Finish(); // gone, failed, or more head than it may send
             return;
         }
-        bool withBody = true;
-        const HttpAnswer answer = AnswerFor(connection.Head(), withBody);
-        connection.Answer(answer, withBody, SteadyClock::now() + limits_.stallTimeout);
+        auto admitted = Admit(connection.Head());
+        if (auto* refused = std::get_if<HttpAnswer>(&admitted)) {
+            connection.Answer(*refused, true, SteadyClock::now() + limits_.stallTimeout);
+        } else {
+            HttpRequest& request = std::get<HttpRequest>(admitted);
+            const std::size_t length = std::size_t(request.contentLength.value_or(0));
+            if (!connection.ExpectsBody() &&
+                !connection.ExpectBody(length, SteadyClock::now() + limits_.bodyTimeout))
+                return; // the rest of the body is still on its way
+            request.body = connection.Body();
+            request.peer = connection.Peer();
+            connection.Answer(AnswerFor(request), request.method != "HEAD", SteadyClock::now() + limits_.stallTimeout);
+        }
     }
     if (connection.Write(limits_.stallTimeout) == ServerConnection::Step::Done) connection.Finish();
 }
 
-HttpAnswer TimeServer::AnswerFor(const std::string& head, bool& withBody) const {
-    const auto request = HttpRequest::Parse(head);
+std::variant<HttpRequest, HttpAnswer> TimeServer::Admit(const std::string& head) const {
+    auto request = HttpRequest::Parse(head);
     if (!request) return HttpAnswer::Text(400, "text/plain", "bad request\n");
-    withBody = request->method != "HEAD";
-    if (request->method != "GET" && request->method != "HEAD") {
+    // Bodies come with their length only: a chunked one has no size to refuse up front.
+    if (!request->transferEncoding.empty()) return Refusal(411, "a body needs a Content-Length");
+    const std::size_t limit = service_ ? service_->BodyLimit(*request) : 0;
+    if (request->contentLength.value_or(0) > limit)
+        return Refusal(413, "body too large: at most " + std::to_string(limit) + " bytes");
+    return std::move(*request);
+}
+
+HttpAnswer TimeServer::AnswerFor(const HttpRequest& request) {
+    if (service_)
+        if (auto answer = service_->Answer(request)) return std::move(*answer);
+    if (request.method != "GET" && request.method != "HEAD") {
         HttpAnswer refused = HttpAnswer::Text(405, "text/plain", "only GET and HEAD\n");
         refused.headers += "Allow: GET, HEAD\r\n";
         return refused;
     }
-    const std::string path = request->Path();
+    const std::string path = request.Path();
     if (path == "/time" || (!web_ && path == "/")) return HttpAnswer::Text(200, "text/plain", clock_());
-    if (web_) return web_->Answer(*request);
+    if (web_) return web_->Answer(request);
     return HttpAnswer::Text(404, "text/plain", "not found\n");
 }
 

@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 
+#include "engine/net/HttpService.h"
 #include "engine/net/ServerConnection.h"
 #include "engine/net/Socket.h"
 #include "engine/net/WebFiles.h"
@@ -27,11 +29,15 @@ struct ServerLimits {
     // still not sent its request.
     std::size_t maxConnections = 512;
     std::size_t maxRequestBytes = 8192;
+    // From the whole head to the whole body it announced.
+    std::chrono::milliseconds bodyTimeout{10000};
 };
 
 // The network time service: answers GET /time (and GET / when it serves no web
 // build) with the time as plain text, "YYYY-MM-DD/hh:mm:ss" in UTC. Given a web
-// build's folder it serves its files too, "/" being its page. One thread polls every
+// build's folder it serves its files too, "/" being its page, and given a service
+// (the game service) it hands that every request first, with the body its head
+// announced when the service takes one that long (413 when not). One thread polls every
 // connection, so slow or idle clients cost a descriptor each, never the answer to
 // another. It serves from Start until Stop (or destruction). Tests give it a clock
 // and limits of their own.
@@ -48,6 +54,8 @@ public:
     // Serves this folder's files beside the time (before Start); false when it is
     // not a folder.
     bool ServeWeb(const std::filesystem::path& root);
+    // Hands requests to this service before the time and the files (before Start).
+    void Mount(std::shared_ptr<HttpService> service) { service_ = std::move(service); }
     // Listens on host:port (port 0: any free port); false when it cannot bind.
     bool Start(const std::string& host, int port);
     int Port() const { return port_; }
@@ -62,12 +70,15 @@ private:
     void Loop();
     void Accept();
     void Serve(ServerConnection& connection);
-    HttpAnswer AnswerFor(const std::string& head, bool& withBody) const;
+    // The request's head when it may go on to its body, else the answer refusing it.
+    std::variant<HttpRequest, HttpAnswer> Admit(const std::string& head) const;
+    HttpAnswer AnswerFor(const HttpRequest& request);
     void CloseExpired();
 
     Clock clock_;
     ServerLimits limits_;
     std::optional<WebFiles> web_;
+    std::shared_ptr<HttpService> service_;
     Socket listener_;
     Socket wakeRead_;
     Socket wakeWrite_;

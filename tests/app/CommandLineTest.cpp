@@ -57,6 +57,7 @@ std::string Describe(const Options& o) {
     if (o.timeServerHost != "127.0.0.1" || o.timeServerPort != 0)
         out << "listen=" << o.timeServerHost << ':' << o.timeServerPort << ' ';
     value("web", o.timeServerWeb);
+    value("db", o.serviceDb);
     flag(o.verbose, "verbose");
     if (!o.storeCommand.empty()) out << "store-command='" << Joined(o.storeCommand) << "' ";
     value("service-command", o.serviceCommand);
@@ -146,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "time-server listen=0.0.0.0:0"},
         CommandLine{"ServeIsTheTimeServerWithItsWebBuild",
                     {"serve", "--port", "8080", "--web", "build-web"},
-                    "time-server listen=127.0.0.1:8080 web=build-web"}),
+                    "time-server listen=127.0.0.1:8080 web=build-web"},
+        CommandLine{"ServeOnSqlite", {"serve", "--db", "sqlite:/tmp/boards.db"}, "time-server db=sqlite:/tmp/boards.db"},
+        CommandLine{"ServeOnRedis", {"serve", "--db", "redis://10.0.0.5:6379"}, "time-server db=redis://10.0.0.5:6379"}),
     testing_support::CaseName<CommandLine>);
 
 class BadCommandLine : public ::testing::TestWithParam<CommandLine> {};
@@ -234,7 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"TimeServerHostWithoutValue", {"time-server", "--host"}, "time-server: --host needs a value"},
         CommandLine{"TimeServerUnknownFlag",
                     {"time-server", "--headless"},
-                    "time-server: unknown option '--headless' (--host ADDR, --port N, --web DIR)"}),
+                    "time-server: unknown option '--headless' (--host ADDR, --port N, --web DIR, --db DATABASE)"},
+        CommandLine{"ServeOnAnUnknownDatabase", {"serve", "--db", "mysql://x"},
+                    "time-server: bad --db 'mysql://x' (sqlite:PATH or redis://HOST:PORT)"},
+        CommandLine{"ServeOnSqliteWithoutAPath", {"serve", "--db", "sqlite:"},
+                    "time-server: bad --db 'sqlite:' (sqlite:PATH or redis://HOST:PORT)"}),
     testing_support::CaseName<CommandLine>);
 
 std::string Repeated(char c, std::size_t count) { return std::string(count, c); }

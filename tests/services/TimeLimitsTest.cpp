@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/net/HttpText.h"
+#include "engine/net/LoopbackClient.h"
 #include "engine/net/Socket.h"
 #include "engine/net/TimeServer.h"
 
@@ -28,16 +29,6 @@ engine::Socket ListenOnLoopback(int& port) {
     if (::bind(s.Fd(), reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(s.Fd(), 16) != 0) return {};
     ::getsockname(s.Fd(), reinterpret_cast<sockaddr*>(&address), &length);
     port = ntohs(address.sin_port);
-    return s;
-}
-
-engine::Socket ConnectTo(int port) {
-    engine::Socket s(::socket(AF_INET, SOCK_STREAM, 0));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(std::uint16_t(port));
-    if (::connect(s.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return {};
     return s;
 }
 
@@ -126,7 +117,7 @@ protected:
     std::vector<engine::Socket> Open(int count, const std::string& firstBytes) const {
         std::vector<engine::Socket> open;
         for (int i = 0; i < count; ++i) {
-            open.push_back(ConnectTo(server_->Port()));
+            open.push_back(engine::LoopbackClient::Connect(server_->Port()));
             if (!firstBytes.empty()) ::send(open.back().Fd(), firstBytes.data(), firstBytes.size(), MSG_NOSIGNAL);
         }
         return open;

@@ -1,0 +1,14 @@
+#pragma once
+#include "service/SubmissionVerdict.h"
+
+namespace brawler {
+
+// The game service's judge of submitted runs: the game's own replay verifier,
+// playing each replay back headless and comparing the result it reaches with the
+// one it claims.
+class ReplayCheck {
+public:
+    static service::SubmissionCheck Make();
+};
+
+} // namespace brawler
