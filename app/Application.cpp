@@ -35,6 +35,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/net/HttpWorker.h"
 #include "engine/net/TimeServer.h"
 #include "engine/core/InputRandom.h"
 #include "engine/core/Random.h"
@@ -64,6 +65,8 @@
 #include "game/endless/EndlessRun.h"
 #include "game/menu/TimeManager.h"
 #include "game/scenes/GameSetup.h"
+#include "game/services/GameServiceLink.h"
+#include "game/services/RunResults.h"
 #ifndef __EMSCRIPTEN__
 #include "service/BoardStore.h"
 #include "service/GameService.h"
@@ -95,8 +98,13 @@ public:
         if (replay) player_.emplace(std::move(*replay));
     }
 
+    // The run is a fight played with the shared boards on: it is recorded, and its
+    // result goes to the service with the replay that reaches it.
+    void RecordForService() { forService_ = true; }
+
     bool Begin() {
-        if (options_.record) BeginRecording();
+        if (options_.record || forService_) BeginRecording();
+        RunResults::RecordReplays(recorder_.Recording());
         if (!Setup()) return false;
         start_ = Clock::now();
         coinsBefore_ = Wallet::Balance();
@@ -124,6 +132,15 @@ public:
         report_.currentLevel = LevelManager::CurrentLevel();
         report_.endlessWave = EndlessRun::Wave();
         report_.wallSeconds = MillisecondsSince(start_) / 1000.0;
+        if (recorder_.Recording()) {
+            // Coins a busy save could not take yet were paid all the same.
+            const std::int64_t paid = report_.coinDelta + report_.pendingCoins;
+            recorded_ = recorder_.Finish({report_.result, report_.level, report_.endlessWave, paid});
+            RunResults::AttachReplay(ReplayFile::ToJson(*recorded_));
+        }
+        // A headless run ends right after its result: what it queued for the game
+        // service goes now rather than at the next start.
+        if (options_.headless) GameServiceLink::SendQueued(*world_);
         Shutdown();
         if (options_.report && !report_.Write(*options_.report)) written = false;
         if (options_.record && !SaveRecording()) written = false;
@@ -197,8 +214,8 @@ private:
             return false;
         }
         TimeManager::SetServiceUrl(options_.timeUrl.value_or(""));
-        // A signal ends even a frame that waits for the time service.
-        TimeManager::SetAwaitAnswers(options_.headless, [] { return g_stop.load(); });
+        // A signal ends even a frame that waits for the time or game service.
+        engine::HttpWorker::SetAwaitAnswers(options_.headless, [] { return g_stop.load(); });
         engine::SceneManager::LoadNow(world, scene);
         RunTimeLoader::LoadManagers();
         std::signal(SIGINT, OnSignal);
@@ -298,11 +315,8 @@ private:
     }
 
     bool SaveRecording() {
-        // Coins a busy save could not take yet were paid all the same.
-        const std::int64_t paid = report_.coinDelta + report_.pendingCoins;
-        const Replay replay = recorder_.Finish({report_.result, report_.level, report_.endlessWave, paid});
         std::string error;
-        if (ReplayFile::Save(replay, *options_.record, error)) return true;
+        if (recorded_ && ReplayFile::Save(*recorded_, *options_.record, error)) return true;
         std::cerr << "brawler: --record: " << error << '\n';
         return false;
     }
@@ -331,6 +345,8 @@ private:
     std::optional<InputScript> script_;
     std::optional<ReplayPlayer> player_;
     ReplayRecorder recorder_;
+    std::optional<Replay> recorded_;
+    bool forService_ = false;
     PlatformEvents events_;
     std::optional<FrameLimiter> limiter_;
     RunReport report_;
@@ -408,6 +424,20 @@ std::string OutputProblem(const Options& o) {
     return "";
 }
 
+// A recorded run needs to know its seed: one is drawn, as the clock would give.
+void DrawSeed(Options& o) {
+    o.seed = std::random_device{}() ^ std::uint64_t(Clock::now().time_since_epoch().count());
+}
+
+void Seed(std::uint64_t seed) {
+    engine::Random::Seed(seed);
+    // The built-in player's mashing follows the seed too, on a sequence of its own.
+    engine::InputRandom::Seed(~seed);
+}
+
+// A run that starts in a fight, which a replay can record.
+bool IsFight(const Options& o) { return o.level || (o.scene && Replay::IsFightScene(*o.scene)); }
+
 int RunCommandLine(const std::vector<std::string>& args) {
     std::string error;
     auto options = ParseOptions(args, error);
@@ -436,15 +466,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
         }
         engine::Resources::SetRoot(*options->data);
     }
-    if (options->record && !options->seed) {
-        // A recorded run needs to know its seed: one is drawn, as the clock would give.
-        options->seed = std::random_device{}() ^ std::uint64_t(Clock::now().time_since_epoch().count());
-    }
-    if (options->seed) {
-        engine::Random::Seed(*options->seed);
-        // The built-in player's mashing follows the seed too, on a sequence of its own.
-        engine::InputRandom::Seed(~*options->seed);
-    }
+    if (options->record && !options->seed) DrawSeed(*options);
+    if (options->seed) Seed(*options->seed);
     if (!options->storeCommand.empty()) {
         const std::string path = options->store ? *options->store : engine::DefaultStorePath();
         return RunStoreCommandAt(path, options->storeCommand, std::cout, std::cerr);
@@ -474,7 +497,17 @@ int RunCommandLine(const std::vector<std::string>& args) {
     // A replay is played on a save of its own, so the player's is never touched.
     if (replay) engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
     else InstallStore(*options);
+    if (options->serviceCommand && options->gameService && !options->gameService->empty())
+        return PrintSharedBoards(*options->gameService, std::cout, std::cerr);
     if (options->serviceCommand) return RunServiceCommand(*options->serviceCommand, std::cout, std::cerr);
+    // The address is a setting of the save: later runs without the flag keep it. A
+    // replay played back sends nothing.
+    if (options->gameService && !replay) GameServiceLink::SetServiceUrl(*options->gameService);
+    const bool forService = !replay && !GameServiceLink::ServiceUrl().empty() && IsFight(*options);
+    if (forService && !options->seed) {
+        DrawSeed(*options);
+        Seed(*options->seed);
+    }
     // Changes an earlier run left pending, and coins decided by a run that ended
     // before it could count them (a crash, a kill), are paid before anything else
     // looks at the balance.
@@ -483,6 +516,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
         engine::Log::Info("Paid " + std::to_string(settled) + " coins owed from an earlier run");
     try {
         auto run = std::make_shared<GameRun>(*options, std::move(script), std::move(replay));
+        if (forService) run->RecordForService();
         if (!run->Begin()) return 1;
         return Platform::Run([run] { return run->Next(); }, [run] { return run->End(); });
     } catch (const engine::AssetError& e) {

@@ -127,6 +127,15 @@ Setter Url(std::optional<std::string>& field) {
     };
 }
 
+// The game service's address, or "off" (kept as empty) to turn the shared boards off.
+Setter ServiceUrl(std::optional<std::string>& field) {
+    return [&field, url = Url(field)](const std::string& v) {
+        if (v != "off") return url(v);
+        field = "";
+        return std::string();
+    };
+}
+
 // "serve [--host ADDR] [--port N] [--web DIR] [--db sqlite:PATH|redis://HOST:PORT]":
 // port 0 (the default) takes any free one.
 bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::string& error) {
@@ -177,6 +186,22 @@ bool ParseTimeServer(const std::vector<std::string>& rest, Options& o, std::stri
     return true;
 }
 
+// "scores --game-service URL": the shared boards instead of the local ones.
+std::optional<Options> ParseScores(const std::vector<std::string>& rest, Options& o, std::string& error) {
+    std::string value;
+    if (rest.size() == 2 && rest[0] == "--game-service") value = rest[1];
+    else if (rest.size() == 1 && rest[0].rfind("--game-service=", 0) == 0) value = rest[0].substr(15);
+    else {
+        error = "scores takes no arguments but --game-service URL";
+        return std::nullopt;
+    }
+    if (const std::string problem = Url(o.gameService)(value); !problem.empty()) {
+        error = "bad value for --game-service: " + problem;
+        return std::nullopt;
+    }
+    return o;
+}
+
 // Why --record or --replay cannot go with the rest of the line, "" when they can. A
 // replay brings its own start, seed and input; a recording is of a fight, from its start.
 std::string ReplayProblem(const Options& o) {
@@ -194,11 +219,11 @@ const char* UsageText() {
     return "usage: brawler [--headless] [--store PATH] [--data DIR] [--seed N] [--scene NAME] [--level N]\n"
            "               [--autoplay[=good|idle|mash|keys]] [--input FILE] [--ads finish|skip|fail]\n"
            "               [--iap approve|cancel|defer|fail|offline] [--sign-in ok|fail] [--share copy|cancel]\n"
-           "               [--time-url URL] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
+           "               [--time-url URL] [--game-service URL|off] [--frames N | --seconds S | --until-result] [--fixed-dt S]\n"
            "               [--render] [--screenshot FILE [--at S]] [--report FILE] [--ui-dump FILE] [--log FILE]\n"
            "               [--record FILE | --replay FILE] [--verbose]\n"
            "       brawler [--store PATH] store dump | get KEY | set KEY int|string VALUE | delete KEY | clear\n"
-           "       brawler [--store PATH] purchases | scores\n"
+           "       brawler [--store PATH] purchases | scores [--game-service URL]\n"
            "       brawler verify REPLAY\n"
            "       brawler serve|time-server [--host ADDR] [--port N] [--web DIR]\n"
            "               [--db sqlite:PATH|redis://HOST:PORT]   (the game service and the time in UTC)\n";
@@ -222,6 +247,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--sign-in", Choice(o.signIn, {"ok", "fail"})},
         {"--share", Choice(o.share, {"copy", "cancel"})},
         {"--time-url", Url(o.timeUrl)},
+        {"--game-service", ServiceUrl(o.gameService)},
         {"--frames", Number(o.frames, 0ll, kMostFrames, "0 to " + std::to_string(kMostFrames))},
         {"--seconds", Number(o.seconds, 0.0, kLongestRun, seconds)},
         {"--fixed-dt", Number(o.fixedDt, kShortestStep, kLongestStep, "0.001 to 0.1 s")},
@@ -244,11 +270,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return o;
         }
         if (a == "purchases" || a == "scores") {
+            o.serviceCommand = a;
+            if (a == "scores" && i + 1 < args.size()) return ParseScores({args.begin() + long(i) + 1, args.end()}, o, error);
             if (i + 1 != args.size()) {
                 error = a + " takes no arguments";
                 return std::nullopt;
             }
-            o.serviceCommand = a;
             return o;
         }
         if (a == "verify") {

@@ -21,6 +21,9 @@ struct Options {
     std::optional<std::string> signIn;       // ok or fail
     std::optional<std::string> share;        // copy or cancel
     std::optional<std::string> timeUrl;
+    // The shared game service's address, kept in the save as its setting; empty
+    // ("off") turns the shared boards off.
+    std::optional<std::string> gameService;
     std::optional<long long> frames;
     std::optional<double> seconds;
     bool untilResult = false;

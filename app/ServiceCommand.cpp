@@ -1,8 +1,11 @@
 #include "app/ServiceCommand.h"
 
 #include <cctype>
+#include <chrono>
 #include <ctime>
 
+#include "engine/net/HttpText.h"
+#include "engine/services/BoardStanding.h"
 #include "engine/services/InAppService.h"
 #include "engine/services/ScoreBoards.h"
 #include "engine/services/SocialServices.h"
@@ -64,6 +67,26 @@ int RunServiceCommand(const std::string& command, std::ostream& out, std::ostrea
     }
     err << "brawler: unknown command " << command << '\n';
     return 2;
+}
+
+int PrintSharedBoards(const std::string& url, std::ostream& out, std::ostream& err) {
+    std::string base = url;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    engine::HttpLimits limits;
+    limits.totalTimeout = std::chrono::milliseconds(5000);
+    limits.maxBytes = 64 * 1024;
+    for (const engine::ScoreBoards::Board& board : engine::ScoreBoards::Listing()) {
+        const auto answer = engine::GetText(base + "/v1/boards/" + board.id + "?top=100&around=0", limits);
+        const auto standing = answer.ok ? engine::BoardStanding::Parse(answer.body) : std::nullopt;
+        if (!standing) {
+            err << "brawler: the game service gave no " << board.id
+                << " board: " << (answer.ok ? "the answer is not a board" : answer.error) << '\n';
+            return 1;
+        }
+        for (const engine::BoardStanding::Entry& e : standing->top)
+            out << Field(board.id) << '\t' << e.rank << '\t' << Field(e.player) << '\t' << e.score << '\n';
+    }
+    return 0;
 }
 
 } // namespace brawler

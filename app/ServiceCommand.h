@@ -18,4 +18,9 @@ void ApplyServiceOptions(const Options& options);
 // Returns 0, or 2 for an unknown command.
 int RunServiceCommand(const std::string& command, std::ostream& out, std::ostream& err);
 
+// `brawler scores --game-service URL`: the shared boards' best entries, one line each,
+// board, rank, player (the service's id) and score apart by tabs, the boards in the
+// service's order. Returns 0, or 1 (with the reason on err) when a board did not come.
+int PrintSharedBoards(const std::string& url, std::ostream& out, std::ostream& err);
+
 } // namespace brawler

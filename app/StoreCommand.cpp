@@ -59,11 +59,19 @@ std::optional<int> ParseInt(const std::string& text) {
     return value;
 }
 
+// A secret the save keeps (the game service's token) is never printed: a dump may
+// well be pasted into a bug report.
+bool Secret(const std::string& key) {
+    const std::string suffix = "_Token";
+    return key.size() >= suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+constexpr const char* kHidden = "(secret, not shown)";
+
 int Dump(const SettingsStore& store, std::ostream& out) {
     for (const SettingsStore::Entry& entry : store.Entries()) {
-        const std::string value = entry.kind == SettingsStore::Kind::Int
-                                      ? std::to_string(entry.intValue)
-                                      : Escaped(entry.stringValue);
+        const std::string value = Secret(entry.key)                        ? kHidden
+                                  : entry.kind == SettingsStore::Kind::Int ? std::to_string(entry.intValue)
+                                                                           : Escaped(entry.stringValue);
         out << Escaped(entry.key) << '\t' << engine::EntryReader::KindName(entry.kind) << '\t'
             << value << '\n';
     }
@@ -77,7 +85,9 @@ int Get(const SettingsStore& store, const std::string& key, std::ostream& out, s
         return kAbsent;
     }
     // The number as stored, of any 64-bit size.
-    if (entry->kind == SettingsStore::Kind::Int) {
+    if (Secret(key)) {
+        out << kHidden << '\n';
+    } else if (entry->kind == SettingsStore::Kind::Int) {
         out << entry->intValue << '\n';
     } else {
         out << entry->stringValue << '\n';

@@ -53,6 +53,34 @@ int StatusOf(const std::string& head) {
     return ec == std::errc() && end == head.data() + 12 ? status : 0;
 }
 
+// Header names are tokens; their values and the method carry nothing that could end a
+// line of the request.
+bool HeaderName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+bool HeaderText(const std::string& value) {
+    return std::none_of(value.begin(), value.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\t') || u == 0x7f;
+    });
+}
+
+std::string CallProblem(const HttpCall& call) {
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (call.method.empty() || !std::all_of(call.method.begin(), call.method.end(), upper)) return "bad request method";
+    for (const auto& [name, value] : call.headers) {
+        const std::string lower = Lower(name);
+        if (!HeaderName(name) || !HeaderText(value)) return "bad request header";
+        if (lower == "host" || lower == "connection" || lower == "content-length")
+            return "the client writes " + name + " itself";
+    }
+    if (call.method == "GET" && !call.body.empty()) return "a GET request has no body";
+    return "";
+}
+
 } // namespace
 
 bool IsHttpHost(const std::string& host) {
@@ -70,12 +98,12 @@ bool IsHttpHost(const std::string& host) {
 
 bool ParseHttpAddress(const std::string& url, HttpAddress& out, std::string& error) {
     if (url.size() > kMaxUrlLength) {
-        error = "the time service address is longer than " + std::to_string(kMaxUrlLength) + " characters";
+        error = "the service address is longer than " + std::to_string(kMaxUrlLength) + " characters";
         return false;
     }
     const bool secure = url.rfind("https://", 0) == 0;
     if (!secure && url.rfind("http://", 0) != 0) {
-        error = "the time service address must start with http:// or https://: " + Shown(url);
+        error = "the service address must start with http:// or https://: " + Shown(url);
         return false;
     }
     out.scheme = secure ? "https" : "http";
@@ -114,9 +142,21 @@ bool ParseHttpAddress(const std::string& url, HttpAddress& out, std::string& err
 }
 
 HttpTextResult GetText(const std::string& url, const HttpLimits& limits, const std::atomic<bool>* cancel) {
+    HttpCall call;
+    call.url = url;
+    HttpTextResult result = Call(call, limits, cancel);
+    if (!result.ok) result.body.clear();
+    return result;
+}
+
+HttpTextResult Call(const HttpCall& call, const HttpLimits& limits, const std::atomic<bool>* cancel) {
     HttpTextResult result;
     HttpAddress address;
-    if (!ParseHttpAddress(url, address, result.error)) return result;
+    if (!ParseHttpAddress(call.url, address, result.error)) return result;
+    if (const std::string problem = CallProblem(call); !problem.empty()) {
+        result.error = problem;
+        return result;
+    }
     if (address.scheme != "http") {
         result.error = "https is not supported by this client; give an http:// address";
         return result;
@@ -124,8 +164,11 @@ HttpTextResult GetText(const std::string& url, const HttpLimits& limits, const s
     HttpExchange exchange(limits, cancel);
     if (!exchange.Connect(address, result.error)) return result;
     const std::string hostHeader = address.host + (address.port == 80 ? "" : ":" + std::to_string(address.port));
-    const std::string request =
-        "GET " + address.path + " HTTP/1.0\r\nHost: " + hostHeader + "\r\nConnection: close\r\n\r\n";
+    std::string request =
+        call.method + " " + address.path + " HTTP/1.0\r\nHost: " + hostHeader + "\r\nConnection: close\r\n";
+    for (const auto& [name, value] : call.headers) request += name + ": " + value + "\r\n";
+    if (call.method != "GET") request += "Content-Length: " + std::to_string(call.body.size()) + "\r\n";
+    request += "\r\n" + call.body;
     if (!exchange.Send(request, result.error)) return result;
 
     std::string answer;
@@ -171,13 +214,12 @@ HttpTextResult GetText(const std::string& url, const HttpLimits& limits, const s
         result.error = "the answer ended before its body";
         return result;
     }
-    if (result.status != 200) {
-        result.error = "status " + std::to_string(result.status);
-        return result;
-    }
     if (expected != std::string::npos) body.resize(expected);
     result.body = std::move(body);
-    result.ok = true;
+    result.answered = true;
+    result.retryAfter = HeaderValue(head, "retry-after");
+    result.ok = result.status == 200;
+    if (!result.ok) result.error = "status " + std::to_string(result.status);
     return result;
 }
 

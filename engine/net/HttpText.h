@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -18,13 +20,33 @@ struct HttpLimits {
     std::size_t maxBytes = 256;
 };
 
-// The outcome of a GET: ok only for a 200 answer that arrived whole within the limits.
+// The outcome of a request: ok only for a 200 answer that arrived whole within the
+// limits. answered: a whole answer came, whatever its status (its body is kept for a
+// caller of Call that reads an error's reason).
 struct HttpTextResult {
     bool ok = false;
     int status = 0;          // 0 when no answer came
     std::string body;
     std::string error;       // why it failed, one line
+    bool answered = false;
+    std::string retryAfter;  // the answer's Retry-After header, empty when absent
 };
+
+// One request: a method (GET, POST), an address, header lines beyond Host,
+// Connection and Content-Length (which the client writes itself), and a body, sent
+// with a Content-Length whenever the method is not GET.
+struct HttpCall {
+    std::string method = "GET";
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+};
+
+// Sends call within limits and returns the answer (its body only when it arrived
+// whole, at most limits.maxBytes). A header name that is not a token, a value with a
+// line break or a control character, or a method that is not upper-case letters is
+// refused before anything is sent. Blocks like GetText.
+HttpTextResult Call(const HttpCall& call, const HttpLimits& limits = {}, const std::atomic<bool>* cancel = nullptr);
 
 // Fetches an "http://host[:port][/path]" address and returns its body. Blocks the
 // calling thread; run it off the frame loop. Setting *cancel from another thread

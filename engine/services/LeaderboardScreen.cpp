@@ -28,6 +28,24 @@ std::string Day(std::int64_t time) { return StoreTransaction::FormatTime(time).s
 // "2026-12-25 13:27".
 std::string Minute(std::int64_t time) { return StoreTransaction::FormatTime(time).substr(0, 16); }
 
+constexpr Color kOffline = Color::Rgb8(200, 60, 50);
+constexpr Color kOwnRow = Color::Rgb8(255, 240, 190);
+constexpr float kRowStep = 34.0f;
+
+// One entry of a shared board: rank, name and score; the player's own row stands out.
+void EntryRow(GameObject& parent, const std::string& name, const BoardStanding::Entry& entry, Vec2 at, bool own,
+              std::size_t index) {
+    Image& shade = K::Card(parent, name, at, {420.0f, 30.0f}, own ? kOwnRow : (index % 2 == 0 ? kRowShade : K::kCard),
+                           8.0f);
+    shade.raycastTarget = false;
+    GameObject& row = shade.gameObject();
+    K::Label(row, name + "Rank", "#" + Grouped(entry.rank), {-160.0f, 0.0f}, {90.0f, 28.0f}, 22.0f, K::kMuted,
+             TextAlign::Left, true);
+    K::Label(row, name + "Name", entry.name, {-10.0f, 0.0f}, {210.0f, 28.0f}, 22.0f, K::kInk, TextAlign::Left);
+    K::Label(row, name + "Score", Grouped(entry.score), {150.0f, 0.0f}, {110.0f, 28.0f}, 22.0f, K::kInk,
+             TextAlign::Right, true);
+}
+
 } // namespace
 
 LeaderboardScreen& LeaderboardScreen::Open(const std::string& playerName) {
@@ -43,8 +61,8 @@ LeaderboardScreen& LeaderboardScreen::Open(const std::string& playerName) {
     K::Label(card, "leaderboardHeading", "LEADERBOARDS", {-kCardSize.x * 0.5f + 110.0f + 200.0f, top + 52.0f},
              {400.0f, 48.0f}, 38.0f, K::kInk, TextAlign::Left, true);
     const std::string who = playerName.empty() ? "Not signed in" : "Signed in as " + playerName;
-    K::Label(card, "leaderboardPlayer", who, {150.0f, top + 52.0f}, {420.0f, 32.0f}, 24.0f, K::kMuted,
-             TextAlign::Right);
+    Text& playerLine = K::Label(card, "leaderboardPlayer", who, {150.0f, top + 52.0f}, {420.0f, 32.0f}, 24.0f,
+                                K::kMuted, TextAlign::Right);
     Button& close = K::Action(card, kCloseButton, "", {kCardSize.x * 0.5f - 52.0f, top + 52.0f}, {64.0f, 64.0f},
                               K::kMuted, K::kInk);
     GameObject& cross = root.world().Create("leaderboardCloseIcon", &close.gameObject());
@@ -54,6 +72,7 @@ LeaderboardScreen& LeaderboardScreen::Open(const std::string& playerName) {
 
     auto& screen = root.Add<LeaderboardScreen>();
     screen.player_ = playerName;
+    screen.playerLine_ = playerLine.gameObject();
     screen.boards_ = ScoreBoards::Listing();
     close.onClick.Add(&screen, &LeaderboardScreen::Close);
     screen.BuildTabs(card);
@@ -104,12 +123,27 @@ void LeaderboardScreen::Refresh() {
     body.transform().localPosition = {0.0f, 60.0f};
     body_ = body;
     if (boards_.empty()) return;
+    const ScoreBoards::Board& board = boards_[selected_];
+    const auto shared = shared_.find(board.id);
+    if (Text* line = playerLine_ ? playerLine_->Get<Text>() : nullptr) {
+        const std::string& name = shared != shared_.end() && !sharedPlayer_.empty() ? sharedPlayer_ : player_;
+        line->SetText(name.empty() ? "Not signed in" : "Signed in as " + name);
+    }
+    if (shared != shared_.end()) {
+        ShowStanding(body, shared->second);
+        return;
+    }
+    K::Label(body, kOfflineLabel, "OFFLINE", {-230.0f, -165.0f}, {380.0f, 30.0f}, 24.0f, kOffline, TextAlign::Left,
+             true);
+    ShowLocal(body, board);
+}
+
+void LeaderboardScreen::ShowLocal(GameObject& body, const ScoreBoards::Board& board) const {
     if (player_.empty()) {
         K::Label(body, "leaderboardSignInHint", "Sign in to the game service to see your scores.", {0.0f, 0.0f},
                  {820.0f, 40.0f}, 28.0f, K::kMuted);
         return;
     }
-    const ScoreBoards::Board& board = boards_[selected_];
     const ScoreBoards::Submission best = ScoreBoards::Best(board.id);
     std::vector<ScoreBoards::Submission> rows = ScoreBoards::Submissions(board.id);
 
@@ -142,6 +176,40 @@ void LeaderboardScreen::Refresh() {
         K::Label(shade.gameObject(), "leaderboardRowDate" + n, Minute(rows[i].time), {90.0f, 0.0f}, {220.0f, 36.0f},
                  22.0f, K::kMuted, TextAlign::Right);
     }
+}
+
+void LeaderboardScreen::ShowStanding(GameObject& body, const BoardStanding& standing) const {
+    // The service may leave the id out of the player's own place: the rank tells then.
+    const auto own = [&standing](const BoardStanding::Entry& e) {
+        if (!standing.me) return false;
+        return standing.me->player.empty() ? e.rank == standing.me->rank : e.player == standing.me->player;
+    };
+    K::Label(body, "leaderboardTopCaption", "TOP OF " + Grouped(standing.total), {-230.0f, -165.0f},
+             {420.0f, 30.0f}, 24.0f, K::kMuted, TextAlign::Left, true);
+    if (standing.top.empty())
+        K::Label(body, "leaderboardTopEmpty", "Nobody on this board yet", {-230.0f, -120.0f}, {420.0f, 30.0f}, 24.0f,
+                 K::kMuted, TextAlign::Left);
+    for (std::size_t i = 0; i < standing.top.size() && i < kTopShown; ++i)
+        EntryRow(body, "leaderboardTop" + std::to_string(i), standing.top[i],
+                 {-230.0f, -120.0f + kRowStep * float(i)}, own(standing.top[i]), i);
+
+    const std::string rank = standing.me ? "YOUR RANK #" + Grouped(standing.me->rank) : "NO SCORE OF YOURS YET";
+    K::Label(body, "leaderboardMeRank", rank, {230.0f, -165.0f}, {420.0f, 30.0f}, 24.0f, K::kInk, TextAlign::Left,
+             true);
+    if (standing.me)
+        K::Label(body, "leaderboardMeScore", Grouped(standing.me->score), {230.0f, -125.0f}, {420.0f, 40.0f}, 34.0f,
+                 K::kInk, TextAlign::Left, true);
+    K::Label(body, "leaderboardAroundCaption", "AROUND YOU", {230.0f, -80.0f}, {420.0f, 30.0f}, 22.0f, K::kMuted,
+             TextAlign::Left, true);
+    for (std::size_t i = 0; i < standing.around.size() && i < kAroundShown; ++i)
+        EntryRow(body, "leaderboardAround" + std::to_string(i), standing.around[i],
+                 {230.0f, -40.0f + kRowStep * float(i)}, own(standing.around[i]), i);
+}
+
+void LeaderboardScreen::ShowShared(const BoardStanding& standing, const std::string& sharedName) {
+    shared_[standing.board] = standing;
+    if (!sharedName.empty()) sharedPlayer_ = sharedName;
+    Refresh();
 }
 
 void LeaderboardScreen::Close() {

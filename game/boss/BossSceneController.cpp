@@ -10,6 +10,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilTask.h"
+#include "game/services/RunResults.h"
 #include "game/ui/GameplayUI.h"
 
 namespace brawler {
@@ -114,7 +115,7 @@ void BossSceneController::ShowWin() {
     const int coin = Payout();
     // The won level's unlock goes with the payout into the journal should the save
     // be busy past the run.
-    payout_.Decide(coin, [level = Level()] { LevelManager::UnlockAfterWin(level); }, Level());
+    payout_.Decide(coin, [level = Level(), coin] { RunResults::LevelWon(level, coin); }, Level());
     UtilTask::Schedule(
         *this,
         [this, coin] {
@@ -129,7 +130,7 @@ void BossSceneController::ShowWin() {
 
 void BossSceneController::ShowLose() {
     const int coin = Payout();
-    payout_.Decide(coin);
+    payout_.Decide(coin, [level = Level(), coin] { RunResults::LevelDecided(level, false, coin); });
     UtilTask::Schedule(
         *this,
         [this, coin] {

@@ -12,6 +12,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SoundManager.h"
+#include "game/services/RunResults.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/TopUIDrop.h"
@@ -132,7 +133,7 @@ void GameManager::Win() {
     // can take neither without the other.
     // The won level's unlock goes with the payout into the journal should the save
     // be busy past the run.
-    payout_.Decide(coin, [level = Level()] { LevelManager::UnlockAfterWin(level); }, Level());
+    payout_.Decide(coin, [level = Level(), coin] { RunResults::LevelWon(level, coin); }, Level());
     Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
         if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->winDialog) {
@@ -145,7 +146,7 @@ void GameManager::Win() {
 void GameManager::Lose() {
     if (!DecideOutcome("Lose")) return;
     const int coin = Soul * COIN_PER_KILL;
-    payout_.Decide(coin);
+    payout_.Decide(coin, [level = Level(), coin] { RunResults::LevelDecided(level, false, coin); });
     Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayLoseGame();
         if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->loseDialog) {

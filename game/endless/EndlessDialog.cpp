@@ -10,6 +10,7 @@
 #include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
 #include "game/endless/EndlessRun.h"
+#include "game/services/RunResults.h"
 #include "game/ui/AdsFront.h"
 #include "game/ui/SceneGate.h"
 #include "game/ui/StackAddGoldController.h"
@@ -61,7 +62,7 @@ void EndlessDialog::DecidePayout() {
     decided_ = true;
     Coin = EndlessRun::Wave() * COIN_PER_WAVE;
     doubleKey_ = NewDoubleKey();
-    payout_.Decide(Coin);
+    payout_.Decide(Coin, [this] { RunResults::EndlessDecided(EndlessRun::Wave(), Coin); });
 }
 
 void EndlessDialog::Show() {

@@ -5,21 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/net/TextFetch.h"
 #include "engine/store/SettingsStore.h"
 #include "game/menu/DailyReward.h"
 #include "game/menu/PlausibleTime.h"
 #include "game/services/NoAdsPass.h"
 
 namespace brawler {
-namespace {
-
-// How long a waiting frame loop sleeps before it looks at whether to stop waiting.
-constexpr std::chrono::milliseconds kWaitSlice{20};
-// Past the request's own deadline, how long its answer is still waited for.
-constexpr std::chrono::milliseconds kGrace{250};
-
-} // namespace
 
 void TimeManager::Awake() {
     if (sharedInstance && sharedInstance.Get() != this) {
@@ -36,27 +27,15 @@ void TimeManager::Start() {
 }
 
 void TimeManager::Update() {
-    if (!fetch_.valid()) return;
-    if (S().awaitAnswers_)
-        while (fetch_.wait_for(kWaitSlice) != std::future_status::ready && SteadyClock::now() < giveUpAt_)
-            if (S().stopWaiting_ && S().stopWaiting_()) return;
-    if (fetch_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        Finish(fetch_.get());
-    } else if (SteadyClock::now() >= giveUpAt_) {
-        // Only a name lookup outlives the request's own deadline; its worker is let go.
-        fetch_ = {};
-        if (cancel_) cancel_->store(true);
-        Finish({false, 0, "", "answer took too long"});
-    } else {
-        return;
-    }
+    const auto answer = worker_.Poll();
+    if (!answer) return;
+    Finish(*answer);
     if (std::exchange(again_, false)) StartFetch();
 }
 
-// A running request is cancelled and let go: the worker owns everything it touches,
-// so quitting never waits for the network.
+// A running request is cancelled and let go, so quitting never waits for the network.
 void TimeManager::OnDestroy() {
-    if (cancel_) cancel_->store(true);
+    worker_.Cancel();
     if (sharedInstance.Get() == this) sharedInstance = {};
 }
 
@@ -72,15 +51,14 @@ int TimeManager::Request() {
 void TimeManager::StartFetch() {
     if (_url.empty()) {
         // Nothing to ask: the answer is "none" at once, as an unreachable service's.
-        std::promise<engine::HttpTextResult> none;
-        none.set_value({false, 0, "", "no time service address set (--time-url)"});
-        fetch_ = none.get_future();
+        engine::HttpTextResult none;
+        none.error = "no time service address set (--time-url)";
+        worker_.Answer(std::move(none));
         return;
     }
-    if (cancel_) cancel_->store(true);
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
-    giveUpAt_ = SteadyClock::now() + limits.totalTimeout + kGrace;
-    fetch_ = engine::TextFetch::Start(_url, limits, cancel_);
+    engine::HttpCall call;
+    call.url = _url;
+    worker_.Start(std::move(call), limits);
 }
 
 std::int64_t TimeManager::MachineNow() {

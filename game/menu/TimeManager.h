@@ -1,10 +1,7 @@
 #pragma once
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <future>
-#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,6 +10,7 @@
 #include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/net/HttpText.h"
+#include "engine/net/HttpWorker.h"
 #include "game/menu/NetworkTime.h"
 
 namespace brawler {
@@ -42,16 +40,6 @@ public:
     // The address new instances use (the --time-url setting); empty: none set.
     static void SetServiceUrl(std::string url) { S().serviceUrl_ = std::move(url); }
     static const std::string& ServiceUrl() { return S().serviceUrl_; }
-    // Headless runs step game time far faster than the network answers; with this set
-    // an answer lands on the frame after its request (waiting at most the request's
-    // limits), so a scripted run comes out the same on any machine. Windowed play
-    // never waits.
-    // stopWaiting, when given, is asked every few milliseconds while a frame waits
-    // and ends the wait (a signal to stop the program).
-    static void SetAwaitAnswers(bool on, std::function<bool()> stopWaiting = {}) {
-        S().awaitAnswers_ = on;
-        S().stopWaiting_ = std::move(stopWaiting);
-    }
     // The machine's clock in seconds since 1970 (tests set their own; null: the
     // system's). It bounds how far ahead an answer may be.
     static void SetMachineClock(std::function<std::int64_t()> clock) { S().machineClock_ = std::move(clock); }
@@ -65,7 +53,7 @@ public:
     // returns the answer number that will carry a time fetched from now on.
     int Request();
     void getTime() { Request(); }
-    bool Busy() const { return fetch_.valid(); }
+    bool Busy() const { return worker_.Busy(); }
     int Answers() const { return answers_; }
     bool LastOk() const { return lastOk_; }
     const std::string& LastError() const { return lastError_; }
@@ -83,11 +71,9 @@ private:
     std::optional<std::int64_t> LatestBelieved(std::int64_t machine) const;
     static std::int64_t MachineNow();
 
-    std::future<engine::HttpTextResult> fetch_;
-    // Shared with the running request's worker, which owns the rest of its state.
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    using SteadyClock = std::chrono::steady_clock;
-    SteadyClock::time_point giveUpAt_;
+    // Headless runs take each answer on the frame after its request (see
+    // HttpWorker::SetAwaitAnswers).
+    engine::HttpWorker worker_;
     bool again_ = false;
     int answers_ = 0;
     bool lastOk_ = false;
@@ -96,8 +82,6 @@ private:
 
     struct State {
         std::string serviceUrl_;
-        bool awaitAnswers_ = false;
-        std::function<bool()> stopWaiting_;
         std::function<std::int64_t()> machineClock_;
     };
     static State& S() { return engine::Process::Current().Get<State>(); }

@@ -6,10 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/services/LeaderboardScreen.h"
 #include "engine/services/SocialServices.h"
 #include "engine/store/SettingsStore.h"
-#include "game/core/GameInfo.h"
 #include "game/core/Wallet.h"
+#include "game/endless/EndlessRun.h"
+#include "game/services/GameServiceLink.h"
 
 namespace brawler {
 namespace {
@@ -35,6 +37,7 @@ void LeaderboardController::Awake() {
     }
     S().instance_ = this;
     gameObject().SetPersistent(true);
+    if (!GameServiceLink::ServiceUrl().empty() && !GameServiceLink::instance) gameObject().Add<GameServiceLink>();
     SignIn();
 }
 
@@ -67,7 +70,7 @@ void LeaderboardController::SubmitScore() {
     if (!client_) return;
     // The level as stored: 0 before any level has been stored.
     const std::int64_t level = engine::SettingsStore::Current().GetInt(kCurrentLevelKey, 0);
-    const std::int64_t wave = GameInfo::EndlessWave().Value();
+    const std::int64_t wave = EndlessRun::Wave();
     const std::int64_t coins = Wallet::Balance();
     const auto ignore = [](const engine::ServiceResult&) {};
     client_->SubmitScore(levelBoard, level, ContextOf(level), ignore);
@@ -79,6 +82,14 @@ void LeaderboardController::SubmitScore() {
 void LeaderboardController::ShowLeaderboard() {
     if (!client_) client_ = engine::SocialServices::GameService();
     client_->ShowLeaderboards([](const engine::ServiceResult&) {});
+    GameServiceLink* link = GameServiceLink::instance.Get();
+    if (!link) return;
+    // What came earlier shows at once; fresh standings replace it as they come.
+    if (engine::LeaderboardScreen* screen = engine::LeaderboardScreen::Current())
+        for (const std::string& board : {levelBoard, endlessBoard, coinsBoard})
+            if (const engine::BoardStanding* standing = link->Standing(board))
+                screen->ShowShared(*standing, GameServiceLink::PlayerName());
+    link->RequestBoards();
 }
 
 } // namespace brawler

@@ -15,7 +15,9 @@ namespace brawler {
 // the coin balance to their three boards; the leaderboard buttons open the service's
 // leaderboard screen through it. Other objects find it with a scene search. A
 // controller made while another exists (the next scene's) goes at the end of the
-// frame and has the surviving one sign in, and submit, once more.
+// frame and has the surviving one sign in, and submit, once more. With the shared
+// game service on, the surviving one also carries the GameServiceLink, and its
+// leaderboard screen shows the shared boards as they come.
 class LeaderboardController : public engine::Component {
 public:
     // 1 after a successful sign-in, 0 after a failed one.

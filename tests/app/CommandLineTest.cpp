@@ -39,6 +39,7 @@ std::string Describe(const Options& o) {
     value("sign-in", o.signIn);
     value("share", o.share);
     value("time-url", o.timeUrl);
+    value("game-service", o.gameService);
     value("frames", o.frames);
     value("seconds", o.seconds);
     flag(o.untilResult, "until-result");
@@ -126,6 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"WordsAfterStoreBelongToIt", {"store", "get", "--headless"}, "store-command='get --headless'"},
         CommandLine{"Purchases", {"--store", "s.db", "purchases"}, "store=s.db service-command=purchases"},
         CommandLine{"Scores", {"scores"}, "service-command=scores"},
+        CommandLine{"SharedScores",
+                    {"scores", "--game-service", "http://127.0.0.1:8123"},
+                    "game-service=http://127.0.0.1:8123 service-command=scores"},
+        CommandLine{"SharedScoresInline",
+                    {"--store", "s.db", "scores", "--game-service=http://h/"},
+                    "store=s.db game-service=http://h/ service-command=scores"},
+        CommandLine{"GameServiceOff", {"--game-service", "off"}, "game-service="},
+        CommandLine{"GameService",
+                    {"--headless", "--game-service", "http://[::1]:9000/api"},
+                    "headless game-service=http://[::1]:9000/api"},
         CommandLine{"RecordALevel", {"--level", "3", "--record", "r.json"}, "level=3 record=r.json"},
         CommandLine{"RecordAnEndlessRun", {"--scene", "Endless", "--record=r.json"}, "scene=Endless record=r.json"},
         CommandLine{"PlayAReplayBack", {"--headless", "--replay", "r.json", "--report", "p.json"},
@@ -196,7 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"TimeWithoutScreenshot", {"--at", "2"}, "--at needs --screenshot"},
         CommandLine{"StoreWithoutCommand", {"--store", "s.db", "store"}, "store needs a command: dump, get, set, delete or clear"},
         CommandLine{"PurchasesWithArguments", {"purchases", "all"}, "purchases takes no arguments"},
-        CommandLine{"ScoresWithAFlagAfter", {"scores", "--headless"}, "scores takes no arguments"},
+        CommandLine{"ScoresWithAFlagAfter", {"scores", "--headless"}, "scores takes no arguments but --game-service URL"},
+        CommandLine{"ScoresWithABadService",
+                    {"scores", "--game-service", "ftp://h/"},
+                    "bad value for --game-service: 'ftp://h/' (http:// or https://, a host and an optional port from 1 to 65535)"},
+        CommandLine{"ScoresWithTheServiceOff",
+                    {"scores", "--game-service", "off"},
+                    "bad value for --game-service: 'off' (http:// or https://, a host and an optional port from 1 to 65535)"},
+        CommandLine{"ScoresWithTheServiceAndMore",
+                    {"scores", "--game-service", "http://h", "--headless"},
+                    "scores takes no arguments but --game-service URL"},
+        CommandLine{"GameServiceWithAControlCharacter",
+                    {"--game-service", "http://h/\x01"},
+                    "bad value for --game-service: 'http://h/\x01' (spaces and control characters have no place in an address)"},
         CommandLine{"VerifyWithoutAFile", {"verify"}, "verify takes one replay file"},
         CommandLine{"VerifyTwoFiles", {"verify", "a.json", "b.json"}, "verify takes one replay file"},
         CommandLine{"RecordTheMainMenu", {"--record", "r.json"},

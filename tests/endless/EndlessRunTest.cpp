@@ -19,6 +19,8 @@
 #include "game/endless/EndlessRun.h"
 #include "game/endless/EndlessSceneController.h"
 #include "game/endless/EndlessUI.h"
+#include "engine/services/ScoreBoards.h"
+#include "app/ServiceCommand.h"
 #include "scenes/SceneRunner.h"
 #include "support/TestNames.h"
 
@@ -394,6 +396,24 @@ TEST_F(EndlessRunTest, TheShopButtonOpensTheShopWithTheRunPaid) {
     ASSERT_TRUE(Click("shopButton"));
     EXPECT_TRUE(run.StepUntil([this] { return Scene() == "Shop"; }, 3));
     EXPECT_EQ(Coins(), 75);
+}
+
+// Each run's wave goes to the endless board as the run ends, whatever comes next in
+// the sitting, so the best stays the best.
+TEST_F(EndlessRunTest, WavesOneTwelveAndEightInOneSittingKeepABestOfTwelve) {
+    Enter("Endless", 0);
+    for (const int wave : {1, 12, 8}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        EndlessRun::Wave(wave - 1);
+        run.Load("Endless");
+        ASSERT_TRUE(WaitForWave(wave, 5));
+        KillFighter();
+        ASSERT_TRUE(run.StepUntil([] { return GameSetup::ResultSettled(); }, 20));
+    }
+    EXPECT_EQ(engine::ScoreBoards::Best("endless").score, 12);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunServiceCommand("scores", out, err), 0);
+    EXPECT_NE(out.str().find("endless\t12\t"), std::string::npos) << out.str();
 }
 
 } // namespace

@@ -47,6 +47,10 @@ class BadService : public ::testing::Test {
 protected:
     void Serve(std::function<void(httplib::Response&)> answer) {
         server_.Get("/", [answer](const httplib::Request&, httplib::Response& response) { answer(response); });
+        Listen();
+    }
+    // On a free loopback port, once the routes are in place.
+    void Listen() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -190,5 +194,70 @@ TEST(NetworkTime, DaysAddAcrossMonthsAndYears) {
     EXPECT_EQ(NetworkTime::Parse("2028-02-27/08:00:00")->PlusDays(3).date, "2028-03-01");
     EXPECT_LT(t->Stamp(), t->PlusDays(1).Stamp());
 }
+
+} // namespace
+
+namespace {
+
+// The client's requests beyond a GET: a method, headers and a body out, the status,
+// body and Retry-After of any whole answer back.
+class HttpCallTest : public BadService {
+protected:
+    void SetUp() override {
+        server_.Post("/echo", [this](const httplib::Request& q, httplib::Response& r) {
+            seen_ = q.method + " " + q.get_header_value("Authorization") + " " + q.get_header_value("Content-Type") +
+                    " " + q.get_header_value("Content-Length") + " " + q.body;
+            r.status = 422;
+            r.set_header("Retry-After", "12");
+            r.set_content(R"({"error": "no"})", "application/json");
+        });
+        Listen();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/echo"; }
+
+    std::string seen_;
+};
+
+TEST_F(HttpCallTest, APostCarriesItsHeadersAndBodyAndAnErrorAnswerKeepsItsBody) {
+    engine::HttpCall call{"POST", Url(), {{"Authorization", "Bearer a.b"}, {"Content-Type", "application/json"}},
+                          R"({"x": 1})"};
+    const auto answer = engine::Call(call);
+    EXPECT_EQ(seen_, R"(POST Bearer a.b application/json 8 {"x": 1})");
+    EXPECT_FALSE(answer.ok);
+    EXPECT_TRUE(answer.answered);
+    EXPECT_EQ(answer.status, 422);
+    EXPECT_EQ(answer.body, R"({"error": "no"})");
+    EXPECT_EQ(answer.retryAfter, "12");
+}
+
+struct RefusedCall {
+    const char* name;
+    engine::HttpCall call;
+};
+
+void PrintTo(const RefusedCall& c, std::ostream* out) { *out << c.name; }
+
+class RefusedCallTest : public HttpCallTest, public ::testing::WithParamInterface<RefusedCall> {};
+
+// Nothing that could end a request line early or smuggle a header is sent at all.
+TEST_P(RefusedCallTest, IsRefusedBeforeAnythingIsSent) {
+    engine::HttpCall call = GetParam().call;
+    call.url = Url();
+    const auto answer = engine::Call(call);
+    EXPECT_FALSE(answer.answered);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_TRUE(seen_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, RefusedCallTest,
+    ::testing::Values(RefusedCall{"LineBreakInAValue", {"POST", "", {{"Authorization", "a\r\nX-Evil: 1"}}, ""}},
+                      RefusedCall{"SpaceInAName", {"POST", "", {{"Bad Name", "v"}}, ""}},
+                      RefusedCall{"LowerCaseMethod", {"post", "", {}, ""}},
+                      RefusedCall{"MethodWithASpace", {"POST /x", "", {}, ""}},
+                      RefusedCall{"OwnContentLength", {"POST", "", {{"Content-Length", "3"}}, ""}},
+                      RefusedCall{"OwnHost", {"POST", "", {{"host", "elsewhere"}}, ""}},
+                      RefusedCall{"GetWithABody", {"GET", "", {}, "x"}}),
+    [](const ::testing::TestParamInfo<RefusedCall>& info) { return info.param.name; });
 
 } // namespace

@@ -152,6 +152,18 @@ TEST(StoreCommandDump, SortedByKeyWithLineBreakingCharactersEscaped) {
     EXPECT_EQ(out.str(), "two\nlines\n");
 }
 
+TEST(StoreCommandDump, ASecretTokenIsNeitherDumpedNorGot) {
+    MemoryStore store;
+    const std::string token(64, 'e');
+    store.SetString("GameService_Token", token);
+    store.SetString("GameService_Player", "0123456789abcdef");
+    EXPECT_EQ(Dump(store), "GameService_Player\tstring\t0123456789abcdef\n"
+                           "GameService_Token\tstring\t(secret, not shown)\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunStoreCommand(store, {"get", "GameService_Token"}, out, err), 0);
+    EXPECT_EQ(out.str(), "(secret, not shown)\n");
+}
+
 TEST(StoreCommandDump, EditsThroughTheFileAreSeenByTheNextRun) {
     store_test::TempDir dir;
     const std::string path = dir.File("settings.db");

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/PerProcess.h"
+#include "engine/core/Process.h"
+#include "game/services/RunSubmission.h"
+
+namespace brawler {
+
+// Where a result goes the moment it is decided (a level won or lost, an endless run
+// ended): onto the local boards through the LeaderboardController, so a board's best
+// never misses a run, and, with the shared game service on, into the save's queue
+// of submissions. Called inside the transaction that records the run's coins as
+// owed, so the result and its coins are kept together or not at all.
+class RunResults {
+public:
+    static void LevelDecided(int level, bool won, std::int64_t coins);
+    // A won level: the next one unlocks, and the result is decided as above.
+    static void LevelWon(int level, std::int64_t coins);
+    static void EndlessDecided(int wave, std::int64_t coins);
+
+    // The frame loop records this run's replay: the results it decides wait in the
+    // queue, unsent, until AttachReplay gives them the replay that reaches them.
+    static void RecordReplays(bool on) { S().recording_ = on; }
+    static void AttachReplay(const std::string& replayJson);
+    // Whether a queued result waits for this run's replay.
+    static bool AwaitsReplay(const std::string& id);
+
+private:
+    static void Decided(RunSubmission submission);
+
+    struct State {
+        bool recording_ = false;
+        std::vector<std::string> awaiting_;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
+};
+
+} // namespace brawler
