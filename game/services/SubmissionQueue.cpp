@@ -19,14 +19,11 @@ void SubmissionQueue::Add(const Item& item) {
     });
 }
 
-std::vector<SubmissionQueue::Item> SubmissionQueue::All() {
-    const std::string text = engine::SettingsStore::Current().GetString(QUEUE_KEY, "[]");
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    std::vector<Item> items;
-    if (!json.is_array()) {
-        engine::Log::Warning("The queue of results for the game service is not readable; it is kept as it is");
-        return items;
-    }
+namespace {
+
+// The well-formed rows of a queue already read as a list; a malformed row is skipped.
+std::vector<SubmissionQueue::Item> ItemsOf(const nlohmann::json& json) {
+    std::vector<SubmissionQueue::Item> items;
     for (const auto& row : json) {
         if (!row.is_object() || !row.contains("id") || !row["id"].is_string() || !row.contains("body") ||
             !row["body"].is_string())
@@ -34,6 +31,21 @@ std::vector<SubmissionQueue::Item> SubmissionQueue::All() {
         items.push_back({row["id"].get<std::string>(), row["body"].get<std::string>()});
     }
     return items;
+}
+
+nlohmann::json Read(const engine::SettingsStore& store) {
+    return nlohmann::json::parse(store.GetString(SubmissionQueue::QUEUE_KEY, "[]"), nullptr, false);
+}
+
+} // namespace
+
+std::vector<SubmissionQueue::Item> SubmissionQueue::All() {
+    const nlohmann::json json = Read(engine::SettingsStore::Current());
+    if (!json.is_array()) {
+        engine::Log::Warning("The queue of results for the game service is not readable; it is kept as it is");
+        return {};
+    }
+    return ItemsOf(json);
 }
 
 void SubmissionQueue::Remove(const std::string& id) {
@@ -57,14 +69,13 @@ void SubmissionQueue::Change(const std::function<void(std::vector<Item>&)>& chan
     auto& store = engine::SettingsStore::Current();
     store.Transact([&] {
         // An unreadable queue is left for someone to look at rather than overwritten.
-        if (store.HasKey(QUEUE_KEY) &&
-            !nlohmann::json::parse(store.GetString(QUEUE_KEY, "[]"), nullptr, false).is_array())
-            return false;
-        std::vector<Item> items = All();
+        const nlohmann::json json = Read(store);
+        if (!json.is_array()) return false;
+        std::vector<Item> items = ItemsOf(json);
         change(items);
-        nlohmann::json json = nlohmann::json::array();
-        for (const Item& item : items) json.push_back({{"id", item.id}, {"body", item.body}});
-        store.SetString(QUEUE_KEY, json.dump());
+        nlohmann::json list = nlohmann::json::array();
+        for (const Item& item : items) list.push_back({{"id", item.id}, {"body", item.body}});
+        store.SetString(QUEUE_KEY, list.dump());
         return true;
     });
 }
