@@ -18,14 +18,10 @@ constexpr std::size_t kTokenBytes = 32;
 constexpr std::size_t kLongestSubmissionId = 64;
 constexpr const char* kBoardsPath = "/v1/boards/";
 
-HttpAnswer Error(int status, const std::string& reason) {
-    return HttpAnswer::Json(status, json{{"error", reason}}.dump());
-}
-
 HttpAnswer Ok(const json& body) { return HttpAnswer::Json(200, body.dump()); }
 
 HttpAnswer TooMany(int seconds) {
-    HttpAnswer answer = Error(429, "too many requests: try again in " + std::to_string(seconds) + " s");
+    HttpAnswer answer = HttpAnswer::Error(429, "too many requests: try again in " + std::to_string(seconds) + " s");
     answer.headers += "Retry-After: " + std::to_string(seconds) + "\r\n";
     return answer;
 }
@@ -74,10 +70,10 @@ std::optional<HttpAnswer> GameService::Answer(const HttpRequest& request) {
     try {
         return Route(request, path);
     } catch (const StoreUnavailable&) {
-        return Error(503, "the boards are unavailable, try again later");
+        return HttpAnswer::Error(503, "the boards are unavailable, try again later");
     } catch (const std::exception&) {
         // The server's one thread must outlive any request.
-        return Error(500, "the service failed on this request");
+        return HttpAnswer::Error(500, "the service failed on this request");
     }
 }
 
@@ -86,11 +82,11 @@ HttpAnswer GameService::Route(const HttpRequest& request, const std::string& pat
     const bool get = request.method == "GET" || request.method == "HEAD";
     if (path.rfind(kBoardsPath, 0) == 0) {
         const auto board = BoardNamed(path.substr(std::string(kBoardsPath).size()));
-        if (!board) return Error(404, "no such board (level, endless or coins)");
-        return get ? Boards(request, *board) : Error(405, "boards are read with GET");
+        if (!board) return HttpAnswer::Error(404, "no such board (level, endless or coins)");
+        return get ? Boards(request, *board) : HttpAnswer::Error(405, "boards are read with GET");
     }
-    if (path != "/v1/signin" && path != "/v1/name" && path != "/v1/submit") return Error(404, "no such path");
-    if (!post) return Error(405, path + " takes POST");
+    if (path != "/v1/signin" && path != "/v1/name" && path != "/v1/submit") return HttpAnswer::Error(404, "no such path");
+    if (!post) return HttpAnswer::Error(405, path + " takes POST");
     if (path == "/v1/signin") return SignIn(request);
     if (path == "/v1/name") return Rename(request);
     return Submit(request);
@@ -120,12 +116,12 @@ std::optional<PlayerRecord> GameService::Authorize(const HttpRequest& request) {
 
 HttpAnswer GameService::SignIn(const HttpRequest& request) {
     const auto body = BodyObject(request);
-    if (!body) return Error(400, "the body is not a JSON object");
+    if (!body) return HttpAnswer::Error(400, "the body is not a JSON object");
     PlayerRecord player;
     if (body->contains("name")) {
         const json& name = (*body)["name"];
         if (!name.is_string() || !PlayerName::Valid(name.get<std::string>()))
-            return Error(400, "a name is 3 to 16 letters, digits, spaces, '_' or '-'");
+            return HttpAnswer::Error(400, "a name is 3 to 16 letters, digits, spaces, '_' or '-'");
         player.name = name.get<std::string>();
     }
     const std::string token = Secrets::RandomHex(kTokenBytes);
@@ -142,26 +138,26 @@ HttpAnswer GameService::SignIn(const HttpRequest& request) {
 
 HttpAnswer GameService::Rename(const HttpRequest& request) {
     const auto player = Authorize(request);
-    if (!player) return Error(401, "unknown player or bad token");
+    if (!player) return HttpAnswer::Error(401, "unknown player or bad token");
     const auto body = BodyObject(request);
-    if (!body) return Error(400, "the body is not a JSON object");
+    if (!body) return HttpAnswer::Error(400, "the body is not a JSON object");
     const auto name = body->find("name");
     if (name == body->end() || !name->is_string() || !PlayerName::Valid(name->get<std::string>()))
-        return Error(400, "a name is 3 to 16 letters, digits, spaces, '_' or '-'");
+        return HttpAnswer::Error(400, "a name is 3 to 16 letters, digits, spaces, '_' or '-'");
     store_->Rename(player->id, name->get<std::string>());
     return Ok({{"player", player->id}, {"name", name->get<std::string>()}});
 }
 
 HttpAnswer GameService::Submit(const HttpRequest& request) {
     const auto player = Authorize(request);
-    if (!player) return Error(401, "unknown player or bad token");
+    if (!player) return HttpAnswer::Error(401, "unknown player or bad token");
     if (const int wait = perPlayer_.Take(player->id, clock_())) return TooMany(wait);
     auto replay = BodyObject(request);
-    if (!replay || replay->empty()) return Error(400, "the body is not a replay's JSON object");
+    if (!replay || replay->empty()) return HttpAnswer::Error(400, "the body is not a replay's JSON object");
     std::string id;
     if (const auto given = replay->find("id"); given != replay->end()) {
         if (!given->is_string() || !ValidSubmissionId(given->get<std::string>()))
-            return Error(400, "a submission id is 1 to 64 of A-Z, a-z, 0-9, '_' and '-'");
+            return HttpAnswer::Error(400, "a submission id is 1 to 64 of A-Z, a-z, 0-9, '_' and '-'");
         id = given->get<std::string>();
         replay->erase("id");
         if (auto answered = store_->FindSubmission(player->id, id)) return HttpAnswer::Json(200, std::move(*answered));
@@ -200,10 +196,10 @@ HttpAnswer GameService::Boards(const HttpRequest& request, Board board) {
     const std::string query = mark == std::string::npos ? "" : target.substr(mark + 1, target.find('#') - mark - 1);
     const auto top = QueryNumber(query, "top", 10, 1, 100);
     const auto around = QueryNumber(query, "around", 5, 0, 25);
-    if (!top || !around) return Error(400, "top is 1 to 100, around 0 to 25");
+    if (!top || !around) return HttpAnswer::Error(400, "top is 1 to 100, around 0 to 25");
     std::optional<PlayerRecord> player;
     if (!request.authorization.empty() && !(player = Authorize(request)))
-        return Error(401, "unknown player or bad token");
+        return HttpAnswer::Error(401, "unknown player or bad token");
     json answer{{"board", BoardName(board)},
                 {"total", store_->Total(board)},
                 {"top", Entries(store_->Range(board, 1, *top))},

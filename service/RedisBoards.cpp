@@ -50,23 +50,22 @@ RedisBoards::RedisBoards(std::unique_ptr<redisContext, ContextCloser> context, s
 
 RedisBoards::~RedisBoards() = default;
 
-std::unique_ptr<RedisBoards> RedisBoards::Connect(const std::string& host, int port) {
+std::unique_ptr<redisContext, RedisBoards::ContextCloser> RedisBoards::Open(const std::string& host, int port,
+                                                                          const std::string& failure) {
     std::unique_ptr<redisContext, ContextCloser> context(redisConnectWithTimeout(host.c_str(), port, kTimeout));
-    if (!context || context->err)
-        throw StoreUnavailable("cannot reach redis at " + host + ":" + std::to_string(port) + ": " +
-                               (context ? context->errstr : "no memory"));
+    if (!context || context->err) throw StoreUnavailable(failure + (context ? context->errstr : "no memory"));
     redisSetTimeout(context.get(), kTimeout);
+    return context;
+}
+
+std::unique_ptr<RedisBoards> RedisBoards::Connect(const std::string& host, int port) {
+    auto context = Open(host, port, "cannot reach redis at " + host + ":" + std::to_string(port) + ": ");
     std::unique_ptr<RedisBoards> boards(new RedisBoards(std::move(context), host, port));
     boards->Run({"PING"});
     return boards;
 }
 
-void RedisBoards::Reconnect() {
-    std::unique_ptr<redisContext, ContextCloser> context(redisConnectWithTimeout(host_.c_str(), port_, kTimeout));
-    if (!context || context->err) throw StoreUnavailable("redis at " + host_ + ":" + std::to_string(port_) + " is gone");
-    redisSetTimeout(context.get(), kTimeout);
-    context_ = std::move(context);
-}
+void RedisBoards::Reconnect() { context_ = Open(host_, port_, "redis at " + host_ + ":" + std::to_string(port_) + " is gone: "); }
 
 std::vector<RedisBoards::Reply> RedisBoards::Pipeline(const std::vector<Command>& commands) {
     if (context_->err) Reconnect();

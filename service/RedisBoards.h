@@ -54,6 +54,10 @@ private:
     // or a lost connection throws StoreUnavailable.
     std::vector<Reply> Pipeline(const std::vector<Command>& commands);
     Reply Run(const Command& command);
+    // A connection with the timeouts set; throws StoreUnavailable, `failure` then the
+    // reason, when Redis does not answer.
+    static std::unique_ptr<redisContext, ContextCloser> Open(const std::string& host, int port,
+                                                             const std::string& failure);
     void Reconnect();
     std::vector<std::string> Names(const std::vector<std::string>& players);
     void SetChunk(Board board, const std::vector<ScoreUpdate>& scores, std::size_t from, std::size_t to);

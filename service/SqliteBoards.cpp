@@ -51,6 +51,17 @@ void SqliteBoards::Run(engine::SqliteStatement& statement) {
     if (!statement.Run()) throw StoreUnavailable("sqlite: " + statement.ErrorMessage());
 }
 
+void SqliteBoards::InTransaction(const std::function<void()>& steps) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        steps();
+        Execute("COMMIT");
+    } catch (const StoreUnavailable&) {
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 void SqliteBoards::LoadBoards() {
     auto rows = Prepare("SELECT board, player, score, arrival FROM scores");
     while (rows.Step() == SQLITE_ROW) {
@@ -108,19 +119,14 @@ PlayerProgress SqliteBoards::Progress(const std::string& player) {
 
 void SqliteBoards::Record(const std::string& player, const std::string& submission, const std::string& answer,
                           const PlayerProgress& after) {
-    Execute("BEGIN IMMEDIATE");
-    try {
+    InTransaction([&] {
         auto insert = Prepare("INSERT INTO submissions(player, id, answer) VALUES(?1, ?2, ?3)");
         insert.Bind(1, player).Bind(2, submission).Bind(3, answer);
         Run(insert);
         auto update = Prepare("UPDATE players SET progress = ?2 WHERE id = ?1");
         update.Bind(1, player).Bind(2, after.ToJson());
         Run(update);
-        Execute("COMMIT");
-    } catch (const StoreUnavailable&) {
-        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
 void SqliteBoards::SetScores(Board board, const std::vector<ScoreUpdate>& scores) {
@@ -133,8 +139,7 @@ void SqliteBoards::SetScores(Board board, const std::vector<ScoreUpdate>& scores
     placed.reserve(scores.size());
     std::uint64_t order = lastOrder_;
     const std::string name(BoardName(board));
-    Execute("BEGIN IMMEDIATE");
-    try {
+    InTransaction([&] {
         for (const ScoreUpdate& s : scores) {
             const auto player = PlayerId::Key(s.player);
             if (!player) continue;
@@ -142,11 +147,7 @@ void SqliteBoards::SetScores(Board board, const std::vector<ScoreUpdate>& scores
             Run(setScore_);
             placed.push_back({*player, s.score, order});
         }
-        Execute("COMMIT");
-    } catch (const StoreUnavailable&) {
-        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
     lastOrder_ = order;
     for (const Placed& p : placed) Index(board).Set(p.player, p.score, p.order);
 }

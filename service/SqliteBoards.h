@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,8 @@ private:
     void Execute(const char* sql);
     engine::SqliteStatement Prepare(const char* sql);
     void Run(engine::SqliteStatement& statement);
+    // Runs the steps in one write transaction, rolled back when a step throws.
+    void InTransaction(const std::function<void()>& steps);
     void LoadBoards();
     std::string NameOf(const std::string& player);
     BoardIndex& Index(Board board) { return boards_[std::size_t(board)]; }

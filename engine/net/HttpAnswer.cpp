@@ -1,5 +1,7 @@
 #include "engine/net/HttpAnswer.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,10 @@ HttpAnswer HttpAnswer::Text(int status, const std::string& contentType, std::str
 
 HttpAnswer HttpAnswer::Json(int status, std::string body) {
     return Text(status, "application/json", std::move(body));
+}
+
+HttpAnswer HttpAnswer::Error(int status, const std::string& reason) {
+    return Json(status, nlohmann::json{{"error", reason}}.dump());
 }
 
 std::string HttpAnswer::Head() const {

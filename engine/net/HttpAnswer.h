@@ -17,6 +17,8 @@ struct HttpAnswer {
 
     static HttpAnswer Text(int status, const std::string& contentType, std::string body);
     static HttpAnswer Json(int status, std::string body);
+    // A JSON body {"error": reason}, the one shape every refusal of ours has.
+    static HttpAnswer Error(int status, const std::string& reason);
     // The status line, the headers and the blank line that ends them.
     std::string Head() const;
 };

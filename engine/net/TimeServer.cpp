@@ -54,10 +54,6 @@ std::string PeerAddress(const sockaddr_storage& address) {
     return text;
 }
 
-HttpAnswer Refusal(int status, const std::string& reason) {
-    return HttpAnswer::Json(status, "{\"error\":\"" + reason + "\"}");
-}
-
 int BoundPort(const Socket& s) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
@@ -202,10 +198,10 @@ std::variant<HttpRequest, HttpAnswer> TimeServer::Admit(const std::string& head)
     auto request = HttpRequest::Parse(head);
     if (!request) return HttpAnswer::Text(400, "text/plain", "bad request\n");
     // Bodies come with their length only: a chunked one has no size to refuse up front.
-    if (!request->transferEncoding.empty()) return Refusal(411, "a body needs a Content-Length");
+    if (!request->transferEncoding.empty()) return HttpAnswer::Error(411, "a body needs a Content-Length");
     const std::size_t limit = service_ ? service_->BodyLimit(*request) : 0;
     if (request->contentLength.value_or(0) > limit)
-        return Refusal(413, "body too large: at most " + std::to_string(limit) + " bytes");
+        return HttpAnswer::Error(413, "body too large: at most " + std::to_string(limit) + " bytes");
     return std::move(*request);
 }
 
