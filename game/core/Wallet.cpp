@@ -31,6 +31,25 @@ std::string OnceEntry(const std::string& onceKey) { return "Wallet_Once_" + once
 // Both sides are never negative; the sum stops at the top instead of wrapping.
 Wallet::Coins Plus(Wallet::Coins a, Wallet::Coins b) { return b > kMost - a ? kMost : a + b; }
 
+// Inside a transaction: false when onceKey was used already, else marks it used.
+bool Claim(const std::string& onceKey) {
+    if (Wallet::Used(onceKey)) return false;
+    engine::SettingsStore::Current().SetInt(OnceEntry(onceKey), 1);
+    return true;
+}
+
+// Inside a transaction: adds amount to the balance as read there; the new balance.
+Wallet::Coins Deposit(Wallet::Coins amount) {
+    const Wallet::Coins after = Plus(Wallet::Balance(), std::max<Wallet::Coins>(amount, 0));
+    GameInfo::COIN().Store(after);
+    return after;
+}
+
+// Inside a transaction: adds a positive amount to what is owed.
+void AddOwed(Wallet::Coins amount) {
+    if (amount > 0) OwedValue().Store(Plus(Wallet::Owed(), amount));
+}
+
 void Announce(bool committed, Wallet::Coins balance) {
     if (committed) GameInfo::COIN().OnChanged.Invoke(balance);
 }
@@ -44,12 +63,8 @@ Wallet::Coins Wallet::Owed() { return OwedValue().Value(); }
 bool Wallet::Credit(Coins amount, const std::string& onceKey) {
     Coins after = 0;
     const Outcome outcome = Attempt([&] {
-        if (!onceKey.empty()) {
-            if (Used(onceKey)) return false;
-            engine::SettingsStore::Current().SetInt(OnceEntry(onceKey), 1);
-        }
-        after = Plus(Balance(), std::max<Coins>(amount, 0));
-        GameInfo::COIN().Store(after);
+        if (!onceKey.empty() && !Claim(onceKey)) return false;
+        after = Deposit(amount);
         return true;
     }, kDecisionWaitMs);
     if (outcome == Outcome::Busy) {
@@ -94,7 +109,7 @@ Wallet::Purchase Wallet::Buy(const std::function<std::optional<Coins>()>& price,
 
 Wallet::Recorded Wallet::Owe(Coins amount, const std::function<void()>& alongside, int wonLevel) {
     const Outcome outcome = Attempt([&] {
-        if (amount > 0) OwedValue().Store(Plus(Owed(), amount));
+        AddOwed(amount);
         if (alongside) alongside();
         return true;
     }, kDecisionWaitMs);
@@ -113,10 +128,8 @@ Outcome Wallet::Apply(const PendingChange& change, int waitMs) {
     const Outcome outcome = Attempt([&] {
         // Written already (by this run just before a crash, or by another copy
         // replaying the same journal): commit nothing more.
-        if (Used(change.key)) return true;
-        engine::SettingsStore::Current().SetInt(OnceEntry(change.key), 1);
-        after = Plus(Balance(), std::max<Coins>(change.coins, 0));
-        GameInfo::COIN().Store(after);
+        if (!Claim(change.key)) return true;
+        after = Deposit(change.coins);
         // The run's own decision first: it re-reads the levels as they are now.
         if (change.alongside) change.alongside();
         if (change.wonLevel > 0) LevelManager::UnlockAfterWin(change.wonLevel);
@@ -128,13 +141,11 @@ Outcome Wallet::Apply(const PendingChange& change, int waitMs) {
 }
 
 bool Wallet::TrySettleOwed(int waitMs) {
-    Coins after = 0;
     const Outcome outcome = Attempt([&] {
         const Coins owed = Owed();
         if (owed == 0) return true;
         OwedValue().Store(0);
-        after = Plus(Balance(), owed);
-        GameInfo::COIN().Store(after);
+        Deposit(owed);
         return true;
     }, waitMs);
     if (outcome == Outcome::Committed) Announce(true, Balance());
@@ -144,7 +155,7 @@ bool Wallet::TrySettleOwed(int waitMs) {
 bool Wallet::OweIf(Coins amount, const std::function<bool()>& decide) {
     return Transaction([&] {
         if (!decide()) return false;
-        if (amount > 0) OwedValue().Store(Plus(Owed(), amount));
+        AddOwed(amount);
         return true;
     });
 }
@@ -157,8 +168,7 @@ Wallet::Coins Wallet::PayOwed(Coins amount) {
         moved = std::clamp<Coins>(amount, 0, owed);
         if (moved == 0) return false;
         OwedValue().Store(owed - moved);
-        after = Plus(Balance(), moved);
-        GameInfo::COIN().Store(after);
+        after = Deposit(moved);
         return true;
     }, kCountWaitMs);
     if (outcome == Outcome::Busy) PendingChanges::SettleOwedLater();
