@@ -1,7 +1,8 @@
 #include "game/ui/ProgressRing.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <span>
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/SpritePen.h"
@@ -28,10 +29,11 @@ void ProgressRing::Draw(engine::DrawList& list, const engine::Affine& view) cons
     list.Ring(centre, radius, width, trackColour);
     const float fill = std::min(fillAmount, 1.0f);
     const int steps = std::max(1, int(float(kSegments) * fill));
-    std::vector<engine::Vec2> arc;
-    arc.reserve(std::size_t(steps) + 1);
+    // Drawn every frame: the arc's points live on the stack, never on the heap.
+    std::array<engine::Vec2, kSegments + 1> points{};
     for (int i = 0; i <= steps; ++i)
-        arc.push_back(engine::SpritePen::OnCircle(centre, radius, 360.0f * fill * float(i) / float(steps)));
+        points[std::size_t(i)] = engine::SpritePen::OnCircle(centre, radius, 360.0f * fill * float(i) / float(steps));
+    const std::span<const engine::Vec2> arc(points.data(), std::size_t(steps) + 1);
     list.Polyline(arc, width, ink, false);
     list.Circle(arc.front(), width * 0.5f, ink);
     list.Circle(arc.back(), width * 0.5f, ink);
