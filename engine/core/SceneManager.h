@@ -19,6 +19,19 @@ class SceneManager {
 public:
     using Builder = std::function<void(World&)>;
 
+private:
+    struct State {
+        std::map<std::string, Builder> builders_;
+        std::string pending_;
+        std::string active_;
+        float progress_ = 0.0f;
+        int framesLeft_ = 0;
+        int loads_ = 0;
+        Event<const std::string&> OnSceneLoaded;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
+
+public:
     static void Register(const std::string& name, Builder builder);
     // Forgets a scene (tests that stand in for one).
     static void Unregister(const std::string& name);
@@ -39,18 +52,7 @@ public:
     static void LoadNow(World& world, const std::string& name);
 
     // Raised after a scene has been built and awoken, with its name.
-    static constexpr PerProcess<Event<const std::string&>, "SceneManager::OnSceneLoaded"> OnSceneLoaded{};
-
-private:
-    struct State {
-        std::map<std::string, Builder> builders_;
-        std::string pending_;
-        std::string active_;
-        float progress_ = 0.0f;
-        int framesLeft_ = 0;
-        int loads_ = 0;
-    };
-    static State& S() { return Process::Current().Get<State>(); }
+    static constexpr PerProcess<&State::OnSceneLoaded> OnSceneLoaded{};
 };
 
 } // namespace engine

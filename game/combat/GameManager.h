@@ -23,11 +23,17 @@ class Player;
 // and 1.8 s after the outcome opens the win or lose dialog with 3 coins per kill.
 // A level's outcome is decided once: the first Win() or Lose() stands.
 class GameManager : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<GameManager> Instance;
+        engine::Event<int> LevelChosen;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<GameManager>, "GameManager::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
     // Raised with the level to be fought once it is settled: the drop begins (a direct
     // start, or a level picked on the map). What the scene showed before is no guide.
-    static constexpr engine::PerProcess<engine::Event<int>, "GameManager::LevelChosen"> LevelChosen{};
+    static constexpr engine::PerProcess<&State::LevelChosen> LevelChosen{};
     engine::Ref<engine::SkeletonGraphic> skeGraphicReady;
     engine::Ref<BossSceneController> bossSceneController;
     engine::Ref<Player> player;

@@ -15,10 +15,15 @@ namespace brawler {
 // catalogue is first needed, and the current skin, kept in the settings store under
 // "Current_Skins" (default "-1"). The catalogue must always hold a skin "-1".
 class SkinManager : public Singleton<SkinManager> {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<> OnSkinChanged;
+    };
+
 public:
     static const char* ClassName() { return "SkinManager"; }
 
-    static constexpr engine::PerProcess<engine::Event<>, "SkinManager::OnSkinChanged"> OnSkinChanged{};
+    static constexpr engine::PerProcess<&State::OnSkinChanged> OnSkinChanged{};
     static constexpr const char* RESOURCE_PATH = "Skins";
     static constexpr const char* DEFAULT_SKIN_ID = "-1";
     static constexpr const char* CURRENT_SKIN_KEY = "Current_Skins";

@@ -20,8 +20,13 @@ class PauseDialog;
 // map: map and back button shown) and play mode (both hidden); map mode ends when a
 // level is chosen. Escape pauses and resumes a level on a desktop.
 class GameplayUI : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<GameplayUI> Instance;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<GameplayUI>, "GameplayUI::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
 
     engine::Ref<SelectMapDialog> selectMapDialog;
     engine::Ref<WinDialog> winDialog;
