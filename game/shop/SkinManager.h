@@ -41,11 +41,11 @@ public:
     void CurrentSkin(const SkinInfo* value);
     // Stores the current skin without announcing it (inside a purchase; the
     // announcement follows once the purchase has committed).
-    void StoreCurrentSkin(const SkinInfo* value) const;
+    void StoreCurrentSkin(const SkinInfo* value);
     // Matches on ID (not on SkinName); throws std::out_of_range
     // ("Skin ID:  <id> not exist!!") when there is none.
     const SkinInfo& GetSkinInfoBySkinName(const std::string& ID) const;
-    void UnlockSkin(const SkinInfo& skin) const;
+    void UnlockSkin(const SkinInfo& skin);
 
     void Load();
 

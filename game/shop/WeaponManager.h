@@ -43,10 +43,10 @@ public:
     void CurrentWeapon(const WeaponInfo* value);
     // Stores the current weapon without announcing it (inside a purchase; the
     // announcement follows once the purchase has committed).
-    void StoreCurrentWeapon(const WeaponInfo* value) const;
+    void StoreCurrentWeapon(const WeaponInfo* value);
     // The first weapon with that ID; throws std::out_of_range when there is none.
     const WeaponInfo& GetWeaponByID(const std::string& iD) const;
-    void UnlockWeapon(const WeaponInfo& weapon) const;
+    void UnlockWeapon(const WeaponInfo& weapon);
 
     // Loads every weapon asset of the folder (what Awake does); malformed ones are
     // logged and skipped.

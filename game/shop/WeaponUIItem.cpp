@@ -87,10 +87,10 @@ void WeaponUIItem::OnClick() {
     shop->buyYesNoDialog->Show(
         info->Price,
         [id] {
-            const WeaponManager* weapons = WeaponManager::Instance();
+            WeaponManager* weapons = WeaponManager::Instance();
             if (!weapons) return;
             const WeaponInfo& bought = weapons->GetWeaponByID(id);
-            bought.IsLock(false);
+            weapons->UnlockWeapon(bought);
             weapons->StoreCurrentWeapon(&bought);
         },
         [id] {
@@ -98,7 +98,7 @@ void WeaponUIItem::OnClick() {
             engine::Log::Info("Unlock " + id);
         },
         [id] {
-            const WeaponManager* weapons = WeaponManager::Instance();
+            WeaponManager* weapons = WeaponManager::Instance();
             return weapons && weapons->GetWeaponByID(id).IsLock();
         });
 }
