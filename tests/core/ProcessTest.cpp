@@ -27,9 +27,10 @@ public:
     static constexpr engine::PerProcess<&State::calls> calls{};
 };
 
-// Two dialogs written from one another, as the result dialogs are: the same flag and
-// the same event under the same names.
-class LeftDialog {
+// A dialog class stamped out twice, as dialogs written from one another are: each
+// side has the same flag and the same event under the same names.
+template <int Side>
+class Dialog {
     struct State {
         int isX2Coins{};
         engine::Event<> OnClosed;
@@ -39,16 +40,8 @@ public:
     static constexpr engine::PerProcess<&State::isX2Coins> isX2Coins{};
     static constexpr engine::PerProcess<&State::OnClosed> OnClosed{};
 };
-class RightDialog {
-    struct State {
-        int isX2Coins{};
-        engine::Event<> OnClosed;
-    };
-
-public:
-    static constexpr engine::PerProcess<&State::isX2Coins> isX2Coins{};
-    static constexpr engine::PerProcess<&State::OnClosed> OnClosed{};
-};
+using LeftDialog = Dialog<0>;
+using RightDialog = Dialog<1>;
 
 // Subscribes in Awake and never unsubscribes: its handler would touch freed memory
 // if the event called it after the object went.
