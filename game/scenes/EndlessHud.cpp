@@ -71,11 +71,7 @@ EndlessDialog& BuildResultDialog(World& world, GameObject& canvas) {
     const HudPieces::ResultBody body =
         HudPieces::BuildResultBody(world, content, -8.0f, "x2Button", {0.0f, 96.0f}, 196.0f, "replayButton", "REPLAY",
                                    "refresh");
-    dialog.coinText = *body.coinText;
-    dialog.x2Button = *body.doubleButton;
-    dialog.homeButton = *body.row.home;
-    dialog.replayButton = *body.row.main;
-    dialog.shopButton = *body.row.shop;
+    HudPieces::Attach(dialog, body, &EndlessDialog::x2Button, &EndlessDialog::replayButton);
     frame.root->SetActive(false);
     return dialog;
 }

@@ -272,11 +272,7 @@ WinDialog& BuildWinDialog(World& world, GameObject& canvas) {
     auto& dialog = frame.root->Add<WinDialog>();
     const ResultBody body =
         BuildResultBody(world, content, -70.0f, "x2CoinButton", {0.0f, 52.0f}, 160.0f, "nextButton", "NEXT", "play");
-    dialog.coinText = *body.coinText;
-    dialog.x2CoinButton = *body.doubleButton;
-    dialog.homeButton = *body.row.home;
-    dialog.nextButton = *body.row.main;
-    dialog.shopButton = *body.row.shop;
+    HudPieces::Attach(dialog, body, &WinDialog::x2CoinButton, &WinDialog::nextButton);
     frame.root->SetActive(false);
     return dialog;
 }
@@ -289,11 +285,7 @@ LoseDialog& BuildLoseDialog(World& world, GameObject& canvas) {
     auto& dialog = frame.root->Add<LoseDialog>();
     const ResultBody body = BuildResultBody(world, content, -70.0f, "moreCoinButton", {0.0f, 52.0f}, 160.0f,
                                             "refreshButton", "RETRY", "refresh");
-    dialog.coinText = *body.coinText;
-    dialog.moreCoinButton = *body.doubleButton;
-    dialog.homeButton = *body.row.home;
-    dialog.refreshButton = *body.row.main;
-    dialog.shopButton = *body.row.shop;
+    HudPieces::Attach(dialog, body, &LoseDialog::moreCoinButton, &LoseDialog::refreshButton);
     frame.root->SetActive(false);
     return dialog;
 }

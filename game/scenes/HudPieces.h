@@ -3,6 +3,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -89,6 +90,17 @@ public:
                                       const std::string& doubleName, engine::Vec2 doubleAt, float rowY,
                                       const std::string& mainName, const std::string& mainCaption,
                                       const std::string& mainIcon);
+    // Hands body to a result dialog: its payout label, home and shop buttons by their
+    // common names, the doubling and main buttons by the dialog's own.
+    template <class Dialog>
+    static void Attach(Dialog& dialog, const ResultBody& body, engine::Ref<engine::Button> Dialog::*doubleButton,
+                       engine::Ref<engine::Button> Dialog::*mainButton) {
+        dialog.coinText = *body.coinText;
+        dialog.*doubleButton = *body.doubleButton;
+        dialog.homeButton = *body.row.home;
+        dialog.*mainButton = *body.row.main;
+        dialog.shopButton = *body.row.shop;
+    }
     // The pause dialog's frame (panelSize) with its resume button at resumeAt.
     static PauseDialog& BuildPauseFrame(engine::World& world, engine::GameObject& canvas, engine::Vec2 panelSize,
                                         engine::Vec2 resumeAt, engine::Vec2 buttonSize);

@@ -8,7 +8,7 @@
 
 namespace brawler {
 
-// The flag is left as it is at creation: whatever asked for a doubling is still up.
+// Unlike the lose and endless dialogs, the win dialog leaves its flag as it is when it is made.
 WinDialog::WinDialog()
     : ResultDialog({RewardedClaimant::WinDialog, []() -> int& { return isX2Coins.Value(); }, "WinX2/", false}) {}
 
