@@ -12,7 +12,7 @@ namespace brawler {
 // how it goes: the rules it was played under, the seed of the simulation's
 // generator, where it began (the scene, the level, the game clock as the fight found
 // it), the saved values the fight reads (the equipped weapon and skin, the
-// first-level hint, the endless wave it carries on from), every frame's time and
+// first-level hint, the endless wave it carries on from, the level reached), every frame's time and
 // every input with the frame it was fed on. And what the player says it reached,
 // which a verification checks by playing it back.
 struct Replay {

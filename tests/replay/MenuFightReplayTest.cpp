@@ -41,6 +41,8 @@ constexpr const char* kOpenTheMap = "1.0 click endlessButton";
 constexpr const char* kTapLevelOne = "3.0 tap 240 342";
 constexpr const char* kTapNext = "24.0 tap 640 556";
 constexpr const char* kTapEndless = "1.0 tap 640 516";
+constexpr const char* kTapHome = "24.0 tap 444 556";
+constexpr const char* kTapRetry = "20.0 tap 640 556";
 
 class MenuFight : public app_test::HeadlessRun {
 protected:
@@ -87,7 +89,9 @@ TEST_P(MenuFightTable, EveryResultCarriesAReplayThatVerifies) {
     for (const Replay& r : replays) {
         const ReplayVerifier::Verdict verdict = ReplayVerifier::Verify(r);
         EXPECT_TRUE(verdict.accepted) << Claimed(r) << ": " << verdict.reason;
-        EXPECT_GT(r.claim.coins, 0) << Claimed(r);
+        if (r.claim.result == "win") {
+            EXPECT_GT(r.claim.coins, 0) << Claimed(r);
+        }
     }
 }
 
@@ -98,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         MenuRun{"TheMapThenLevelOne", {kOpenTheMap, kTapLevelOne}, "good", 1, {"win 1"}},
         // The next level loads under the advertisement its button put up.
         MenuRun{"AWinThenTheNextLevel", {kOpenTheMap, kTapLevelOne, kTapNext}, "good", 1, {"win 1", "win 2"}},
+        MenuRun{"ALossThenARetry", {kOpenTheMap, kTapLevelOne, kTapRetry}, "idle", 1, {"lose 1", "lose 1"}},
+        // Back on the map after the menu, with the second level open.
+        MenuRun{"AWinThenHomeThenTheSecondLevel",
+                {kOpenTheMap, kTapLevelOne, kTapHome, "28.0 click endlessButton", "31.0 tap 440 342"},
+                "good",
+                1,
+                {"win 1", "win 2"}},
         MenuRun{"TheEndlessRun", {kTapEndless}, "idle", 6, {"lose endless"}}),
     testing_support::CaseName<MenuRun>);
 
