@@ -208,6 +208,9 @@ HttpAnswer GameService::Judge(const Pending& submission) {
     SubmissionVerdict verdict;
     try {
         verdict = check_(submission.replay);
+    } catch (const CheckUnavailable&) {
+        // Not the run's fault: the client sends it again later.
+        return TryAgain(503, "the service cannot play runs back now", kBusySeconds);
     } catch (const std::exception&) {
         verdict = {};
         verdict.reason = "the replay cannot be read";

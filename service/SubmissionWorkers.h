@@ -24,14 +24,18 @@ public:
     SubmissionWorkers(const SubmissionWorkers&) = delete;
     SubmissionWorkers& operator=(const SubmissionWorkers&) = delete;
 
-    // Queues the job behind the key's earlier ones; false when that queue is full.
+    // Queues the job behind the key's earlier ones; false when that queue is full (a
+    // queue of 0 holds none: a job is taken only by an idle thread).
     bool Post(const std::string& key, Job job);
+    // The thread a key's jobs run on, 0 to threads − 1.
+    std::size_t LaneOf(const std::string& key) const;
 
 private:
     struct Lane {
         std::mutex lock;
         std::condition_variable woken;
         std::deque<Job> jobs;
+        bool busy = false;
         bool stopping = false;
         std::thread thread;
     };
