@@ -69,7 +69,6 @@
 #include "game/services/RunResults.h"
 #ifndef __EMSCRIPTEN__
 #include "service/BoardStore.h"
-#include "service/ForkedCheck.h"
 #include "service/GameService.h"
 #endif
 
@@ -394,12 +393,7 @@ int RunTimeServer(const Options& o) {
         std::cerr << "brawler: serve --db: " << error << '\n';
         return 1;
     }
-    service::ServiceLimits limits;
-    // Each worker plays its replays in children of its own; half the cores are left
-    // to the server's thread, the store and the rest of the machine.
-    limits.verifiers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 8);
-    server.Mount(std::make_shared<service::GameService>(
-        std::move(boards), service::ForkedCheck::Wrap(ReplayCheck::Make(), std::chrono::seconds(10)), limits));
+    server.Mount(std::make_shared<service::GameService>(std::move(boards), ReplayCheck::Forked()));
 #endif
     if (!server.Start(o.timeServerHost, o.timeServerPort)) {
         std::cerr << "brawler: time-server cannot listen on " << o.timeServerHost << ":" << o.timeServerPort << '\n';

@@ -4,9 +4,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/net/Socket.h"
@@ -46,6 +50,9 @@ SubmissionVerdict Refused(const std::string& reason) {
 }
 
 [[noreturn]] void PlayInChild(const SubmissionCheck& check, const std::string& replay, int out) {
+    // What the parent had buffered but not yet written is the parent's to write.
+    __fpurge(stdout);
+    __fpurge(stderr);
     std::string text;
     try {
         text = ToText(check(replay));
@@ -103,7 +110,13 @@ SubmissionVerdict PlayForked(const SubmissionCheck& check, const std::string& re
 } // namespace
 
 SubmissionCheck ForkedCheck::Wrap(SubmissionCheck check, std::chrono::milliseconds limit) {
-    return [check = std::move(check), limit](const std::string& replay) { return PlayForked(check, replay, limit); };
+    auto first = std::make_shared<std::once_flag>();
+    return [check = std::move(check), limit, first](const std::string& replay) {
+        std::optional<SubmissionVerdict> inHere;
+        // The other workers wait until this one is done.
+        std::call_once(*first, [&] { inHere = check(replay); });
+        return inHere ? *inHere : PlayForked(check, replay, limit);
+    };
 }
 
 } // namespace service

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -6,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -26,8 +28,9 @@ struct ServiceLimits {
     double submitsPerMinute = 10; // per player
     double requestsPerMinute = 60; // per address, every /v1 request
     // Threads playing submissions back, and the submissions each may hold waiting;
-    // beyond that a submission is answered 503.
-    std::size_t verifiers = 2;
+    // beyond that a submission is answered 503. Half the cores leave the rest to the
+    // server's thread, the store and the machine.
+    std::size_t verifiers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 8);
     std::size_t verifierQueue = 32;
 };
 
