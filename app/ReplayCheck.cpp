@@ -28,7 +28,7 @@ service::SubmissionCheck ReplayCheck::Make() {
 }
 
 service::SubmissionCheck ReplayCheck::Forked() {
-    return service::ForkedCheck::Wrap(Make(), std::chrono::seconds(10));
+    return service::ForkedCheck::Wrap(Make(), std::chrono::seconds(10), service::ForkedCheck::First::InThisProcess);
 }
 
 } // namespace brawler

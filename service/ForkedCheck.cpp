@@ -109,12 +109,14 @@ SubmissionVerdict PlayForked(const SubmissionCheck& check, const std::string& re
 
 } // namespace
 
-SubmissionCheck ForkedCheck::Wrap(SubmissionCheck check, std::chrono::milliseconds limit) {
-    auto first = std::make_shared<std::once_flag>();
-    return [check = std::move(check), limit, first](const std::string& replay) {
+SubmissionCheck ForkedCheck::Wrap(SubmissionCheck check, std::chrono::milliseconds limit, First first) {
+    if (first == First::InAChild)
+        return [check = std::move(check), limit](const std::string& replay) { return PlayForked(check, replay, limit); };
+    auto once = std::make_shared<std::once_flag>();
+    return [check = std::move(check), limit, once](const std::string& replay) {
         std::optional<SubmissionVerdict> inHere;
         // The other workers wait until this one is done.
-        std::call_once(*first, [&] { inHere = check(replay); });
+        std::call_once(*once, [&] { inHere = check(replay); });
         return inHere ? *inHere : PlayForked(check, replay, limit);
     };
 }

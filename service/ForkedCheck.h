@@ -11,14 +11,16 @@ namespace service {
 // service's workers play at once, and a replay that crashes or hangs the verifier
 // costs only its child. The child uses nothing but the verifier: none of the locks
 // the service's other threads may hold at the fork (the store's) is taken in it, and
-// glibc keeps malloc and stdio usable across a fork. The first replay is played in
-// the service's own process, the others waiting, so that what the game reads once
-// from its assets and keeps is there for every child to start from.
+// glibc keeps malloc and stdio usable across a fork.
 class ForkedCheck {
 public:
-    // The check, run (after the first time) in a child that is killed when it takes
-    // longer than the limit.
-    static SubmissionCheck Wrap(SubmissionCheck check, std::chrono::milliseconds limit);
+    // Where the first replay plays: in a child as every other, or in the service's own
+    // process, the others waiting, so that what the game reads once from its assets and
+    // keeps is there for every child to start from.
+    enum class First { InAChild, InThisProcess };
+
+    // The check, run in a child that is killed when it takes longer than the limit.
+    static SubmissionCheck Wrap(SubmissionCheck check, std::chrono::milliseconds limit, First first = First::InAChild);
 };
 
 } // namespace service
