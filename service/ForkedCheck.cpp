@@ -1,16 +1,20 @@
 #include "service/ForkedCheck.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <stdio_ext.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/net/Socket.h"
@@ -49,10 +53,29 @@ SubmissionVerdict Refused(const std::string& reason) {
     return verdict;
 }
 
+// Closes the child's copies of the service's sockets and pipes but `keep`: a client's
+// connection must end when the service closes it, and another worker's child must
+// not hold the pipe its verdict comes back through open, not when this child ends.
+void CloseSocketsAndPipes(int keep) {
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (!folder) return;
+    std::vector<int> closing;
+    while (const dirent* entry = ::readdir(folder)) {
+        const int fd = std::atoi(entry->d_name);
+        struct stat about{};
+        if (fd > 2 && fd != keep && fd != ::dirfd(folder) && ::fstat(fd, &about) == 0 &&
+            (S_ISSOCK(about.st_mode) || S_ISFIFO(about.st_mode)))
+            closing.push_back(fd);
+    }
+    ::closedir(folder);
+    for (const int fd : closing) ::close(fd);
+}
+
 [[noreturn]] void PlayInChild(const SubmissionCheck& check, const std::string& replay, int out) {
     // What the parent had buffered but not yet written is the parent's to write.
     __fpurge(stdout);
     __fpurge(stderr);
+    CloseSocketsAndPipes(out);
     std::string text;
     try {
         text = ToText(check(replay));

@@ -3,6 +3,7 @@
 // back and the child processes they play them in.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/Socket.h"
 #include "service/BoardIndex.h"
 #include "service/BoundedJson.h"
 #include "service/PlayerProgress.h"
@@ -199,6 +201,28 @@ TEST(ForkedCheck, WhatTheVerifierChangesStaysInItsChild) {
         60s);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(check("run").coins, 1);
     EXPECT_EQ(played, 0);
+}
+
+// A connection the service closes must end for its client at once, and another
+// worker's verdict pipe must not wait for this child's end.
+TEST(ForkedCheck, TheChildHoldsNoneOfTheServicesSocketsOrPipes) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const engine::Socket readEnd(ends[0]), writeEnd(ends[1]);
+    const int file = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    const engine::Socket fileHeld(file);
+    const auto check = service::ForkedCheck::Wrap(
+        [&](const std::string&) {
+            service::SubmissionVerdict v;
+            v.level = ::fcntl(readEnd.Fd(), F_GETFD) == -1 && ::fcntl(writeEnd.Fd(), F_GETFD) == -1;
+            v.wave = ::fcntl(fileHeld.Fd(), F_GETFD) != -1; // files the game may keep open stay
+            return v;
+        },
+        60s);
+    const service::SubmissionVerdict got = check("{}");
+    EXPECT_EQ(got.level, 1);
+    EXPECT_EQ(got.wave, 1);
 }
 
 TEST(ForkedCheck, AVerifierThatFailsRefusesOnlyItsRun) {
