@@ -14,8 +14,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/net/Socket.h"
 
@@ -53,21 +53,23 @@ SubmissionVerdict Refused(const std::string& reason) {
     return verdict;
 }
 
-// Closes the child's copies of the service's sockets and pipes but `keep`: a client's
-// connection must end when the service closes it, and another worker's child must
-// not hold the pipe its verdict comes back through open, not when this child ends.
+// Closes the child's copies of the service's sockets and pipes but `keep`: a
+// connection the service closes must end for its client at once, and another
+// worker's verdict pipe must close when that worker's child ends, not when this one does.
 void CloseSocketsAndPipes(int keep) {
-    DIR* folder = ::opendir("/proc/self/fd");
+    struct Closer {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    const std::unique_ptr<DIR, Closer> folder(::opendir("/proc/self/fd"));
     if (!folder) return;
     std::vector<int> closing;
-    while (const dirent* entry = ::readdir(folder)) {
+    while (const dirent* entry = ::readdir(folder.get())) {
         const int fd = std::atoi(entry->d_name);
         struct stat about{};
-        if (fd > 2 && fd != keep && fd != ::dirfd(folder) && ::fstat(fd, &about) == 0 &&
+        if (fd > 2 && fd != keep && fd != ::dirfd(folder.get()) && ::fstat(fd, &about) == 0 &&
             (S_ISSOCK(about.st_mode) || S_ISFIFO(about.st_mode)))
             closing.push_back(fd);
     }
-    ::closedir(folder);
     for (const int fd : closing) ::close(fd);
 }
 
