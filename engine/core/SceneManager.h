@@ -28,6 +28,7 @@ private:
         int framesLeft_ = 0;
         int loads_ = 0;
         Event<const std::string&> OnSceneLoaded;
+        Event<const std::string&> OnSceneUnloaded;
     };
     static State& S() { return Process::Current().Get<State>(); }
 
@@ -51,6 +52,9 @@ public:
     // Loads immediately (the first scene, tests).
     static void LoadNow(World& world, const std::string& name);
 
+    // Raised when a load has torn the old scene down, before the new one is built,
+    // with the new one's name: what the old scene left behind is all there is.
+    static constexpr PerProcess<&State::OnSceneUnloaded> OnSceneUnloaded{};
     // Raised after a scene has been built and awoken, with its name.
     static constexpr PerProcess<&State::OnSceneLoaded> OnSceneLoaded{};
 };
