@@ -16,7 +16,7 @@
 #include "game/services/CoinPacks.h"
 #include "game/services/TransactionObserverIAP.h"
 #include "game/ui/PurchaseNotice.h"
-#include "services/ServicesFixture.h"
+#include "services_game/ServicesFixture.h"
 #include "support/RefusingStore.h"
 #include "support/TestNames.h"
 
