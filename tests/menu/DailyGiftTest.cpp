@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <string>
 
 #include "app/ScratchFolder.h"
 #include "engine/core/Random.h"
@@ -83,7 +84,10 @@ TEST_P(GiftDrawTest, TheDrawAtTheTapDecidesTheGift) {
     EXPECT_EQ(Wallet::Owed(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GiftDrawTest, ::testing::Values(DrawCase{27, 50}, DrawCase{1, 20}, DrawCase{2, 45}));
+INSTANTIATE_TEST_SUITE_P(Seeds, GiftDrawTest, ::testing::Values(DrawCase{27, 50}, DrawCase{1, 20}, DrawCase{2, 45}),
+                         [](const ::testing::TestParamInfo<DrawCase>& info) {
+                             return "Seed" + std::to_string(info.param.seed) + "Pays" + std::to_string(info.param.paid);
+                         });
 
 // The gift is owed until its count ends; the balance label rises with the count
 // instead of jumping at its end.

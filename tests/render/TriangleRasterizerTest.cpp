@@ -13,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlDeleter.h"
 #include "engine/render/TriangleRasterizer.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -227,6 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenTriangle{"a NaN corner inside the clip", {{{40, 30}, {kNaN, kNaN}, {90, 70}}}},
                       BrokenTriangle{"corners past any float product", {{{-1e30f, -1e30f}, {1e30f, 0}, {0, 1e30f}}}},
                       BrokenTriangle{"infinite corners", {{{kInf, 5}, {5, kInf}, {5, 5}}}},
-                      BrokenTriangle{"an infinite corner over the clip", {{{30, 20}, {-kInf, 60}, {110, 80}}}}));
+                      BrokenTriangle{"an infinite corner over the clip", {{{30, 20}, {-kInf, 60}, {110, 80}}}}),
+    [](const ::testing::TestParamInfo<BrokenTriangle>& info) { return testing_support::NamePart(info.param.name); });
 
 } // namespace
