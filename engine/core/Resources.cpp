@@ -15,8 +15,9 @@ namespace engine {
 namespace {
 
 // Where the assets may be, the program's own places first: an installed program
-// keeps them in <prefix>/share/brawler/assets beside <prefix>/bin, a build directory
-// sits inside the source tree. Then the working folder, as a developer runs it.
+// keeps them in <prefix>/share/brawler/assets beside <prefix>/bin; a build folder
+// inside the source tree has them one up, and any build folder has an assets link to
+// its source's. Then the working folder, as a developer runs it.
 std::vector<std::filesystem::path> Candidates() {
     std::vector<std::filesystem::path> out;
     if (char* base = SDL_GetBasePath()) {

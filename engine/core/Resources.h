@@ -18,8 +18,8 @@ class AssetError;
 class Resources {
 public:
     // Defaults to the assets folder found relative to the executable (installed:
-    // ../share/brawler/assets; a build directory: ../assets), else ./assets or
-    // ../assets; empty when there is none.
+    // ../share/brawler/assets; a build directory: ../assets or its own assets link),
+    // else ./assets or ../assets; empty when there is none.
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
     // Whether the root is an existing folder.
