@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/JsonCursor.h"
 #include "engine/core/JsonReader.h"
 #include "engine/render/DrawList.h"
 
@@ -67,6 +68,84 @@ bool IsConvex(const std::vector<Vec2>& p) {
 }
 
 } // namespace
+
+Attachment Attachment::Read(JsonCursor& text) {
+    using Unsupported = JsonCursor::Unsupported;
+    enum Field : unsigned { kType = 1, kPoints = 2, kWidth = 4, kX = 8, kY = 16, kRadius = 32, kText = 64,
+                            kSize = 128, kColor = 256, kOutline = 512, kOutlineWidth = 1024 };
+    unsigned seen = 0;
+    auto first = [&seen](unsigned field) {
+        if (seen & field) throw Unsupported(); // a repeated field: the tree keeps the last
+        seen |= field;
+    };
+    std::string_view type, color, outline;
+    Attachment a;
+    float width = 0.0f, radius = 0.0f, size = 0.0f;
+    std::string_view key;
+    text.BeginObject();
+    while (text.NextKey(key)) {
+        if (key == "type") first(kType), type = text.String();
+        else if (key == "points") {
+            first(kPoints);
+            text.BeginArray();
+            while (text.NextItem()) {
+                text.BeginArray();
+                Vec2 p;
+                if (!text.NextItem()) throw Unsupported();
+                p.x = text.Float();
+                if (!text.NextItem()) throw Unsupported();
+                p.y = text.Float();
+                if (text.NextItem()) throw Unsupported();
+                a.points.push_back(p);
+            }
+        } else if (key == "width") first(kWidth), width = text.Float();
+        else if (key == "x") first(kX), a.center.x = text.Float();
+        else if (key == "y") first(kY), a.center.y = text.Float();
+        else if (key == "radius") first(kRadius), radius = text.Float();
+        else if (key == "text") first(kText), a.text = std::string(text.String());
+        else if (key == "size") first(kSize), size = text.Float();
+        else if (key == "color") first(kColor), color = text.String();
+        else if (key == "outline") first(kOutline), outline = text.String();
+        else if (key == "outlineWidth") first(kOutlineWidth), a.outlineWidth = text.Float();
+        else text.Skip();
+    }
+    auto positive = [&seen](unsigned field, float value) {
+        if (!(seen & field) || !(value > 0.0f)) throw Unsupported();
+        return value;
+    };
+    auto hex = [](std::string_view value) {
+        try {
+            return Color::FromHex(std::string(value));
+        } catch (const std::exception&) {
+            throw Unsupported();
+        }
+    };
+    if (type == "stroke" || type == "polygon") {
+        a.type = type == "stroke" ? Type::Stroke : Type::Polygon;
+        if (!(seen & kPoints) || a.points.size() < (a.type == Type::Stroke ? 2u : 3u)) throw Unsupported();
+        if (a.type == Type::Stroke) a.width = positive(kWidth, width);
+        else a.convex = IsConvex(a.points);
+        a.center = {};
+    } else if (type == "circle" || type == "text") {
+        a.type = type == "circle" ? Type::Circle : Type::Text;
+        if (a.type == Type::Circle) a.radius = positive(kRadius, radius);
+        else if (!(seen & kText)) throw Unsupported();
+        else a.size = positive(kSize, size);
+        a.points.clear();
+    } else {
+        throw Unsupported();
+    }
+    if (a.type != Type::Text) a.text.clear();
+    if (!(seen & kColor)) throw Unsupported();
+    a.color = hex(color);
+    if (seen & kOutline) {
+        a.outline = hex(outline);
+        if (a.outlineWidth < 0.0f) throw Unsupported();
+    } else {
+        a.outlineWidth = 0.0f;
+    }
+    return a;
+}
 
 Attachment Attachment::Parse(const JsonReader& json) {
     Attachment a;

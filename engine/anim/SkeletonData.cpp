@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/AssetError.h"
+#include "engine/core/JsonCursor.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Resources.h"
 
@@ -75,7 +77,316 @@ float LastTime(const Lists&... lists) {
     return last;
 }
 
+using Unsupported = JsonCursor::Unsupported;
+
+// Marks a field read, once: the tree keeps the last of repeated fields, the cursor
+// leaves such text to the tree.
+void First(unsigned& seen, unsigned field) {
+    if (seen & field) throw Unsupported();
+    seen |= field;
+}
+
+Curve ReadCurve(JsonCursor& text) {
+    if (text.IsString()) {
+        const std::string_view name = text.String();
+        if (name == "linear") return Curve::Linear();
+        if (name == "stepped") return Curve::Stepped();
+        throw Unsupported();
+    }
+    float c[4] = {};
+    int count = 0;
+    text.BeginArray();
+    while (text.NextItem()) {
+        if (count == 4) throw Unsupported();
+        c[count++] = text.Float();
+    }
+    if (count != 4) throw Unsupported();
+    return Curve::Bezier(c[0], c[1], c[2], c[3]);
+}
+
+// One key of any timeline or the event list: the fields each kind reads.
+struct TextKey {
+    float time = 0.0f;
+    float value = 0.0f;
+    std::optional<float> x, y;
+    Curve curve;
+    std::optional<std::string> name; // unset when missing or null
+};
+
+TextKey ReadKey(JsonCursor& text) {
+    enum : unsigned { kTime = 1, kValue = 2, kX = 4, kY = 8, kCurve = 16, kName = 32 };
+    unsigned seen = 0;
+    TextKey k;
+    std::string_view field;
+    text.BeginObject();
+    while (text.NextKey(field)) {
+        if (field == "time") First(seen, kTime), k.time = text.Float();
+        else if (field == "value") First(seen, kValue), k.value = text.Float();
+        else if (field == "x") First(seen, kX), k.x = text.Float();
+        else if (field == "y") First(seen, kY), k.y = text.Float();
+        else if (field == "curve") First(seen, kCurve), k.curve = ReadCurve(text);
+        else if (field == "name") {
+            First(seen, kName);
+            if (!text.Null()) k.name = std::string(text.String());
+        } else {
+            text.Skip();
+        }
+    }
+    if (!(seen & kTime) || k.time < 0.0f) throw Unsupported();
+    return k;
+}
+
+std::vector<TextKey> ReadKeys(JsonCursor& text) {
+    std::vector<TextKey> keys;
+    text.BeginArray();
+    while (text.NextItem()) keys.push_back(ReadKey(text));
+    return keys;
+}
+
+Animation::BoneTimeline ReadBoneTimeline(JsonCursor& text) {
+    enum : unsigned { kRotate = 1, kTranslate = 2, kScale = 4 };
+    unsigned seen = 0;
+    Animation::BoneTimeline t;
+    auto pairs = [&text](float fallback) {
+        std::vector<Animation::PairKey> out;
+        for (const TextKey& k : ReadKeys(text)) out.push_back({k.time, {k.x.value_or(fallback), k.y.value_or(fallback)}, k.curve});
+        return out;
+    };
+    std::string_view field;
+    text.BeginObject();
+    while (text.NextKey(field)) {
+        if (field == "rotate") {
+            First(seen, kRotate);
+            for (const TextKey& k : ReadKeys(text)) t.rotate.push_back({k.time, k.value, k.curve});
+        } else if (field == "translate") {
+            First(seen, kTranslate);
+            t.translate = pairs(0.0f);
+        } else if (field == "scale") {
+            First(seen, kScale);
+            t.scale = pairs(1.0f);
+        } else {
+            text.Skip();
+        }
+    }
+    return t;
+}
+
+// Members of an object of name-keyed tables, in the tree's (sorted) order.
+template <class T, class Read>
+std::map<std::string, T> ReadTable(JsonCursor& text, Read&& read) {
+    std::map<std::string, T> table;
+    std::string_view name;
+    text.BeginObject();
+    while (text.NextKey(name))
+        if (!table.emplace(std::string(name), read(text)).second) throw Unsupported();
+    return table;
+}
+
 } // namespace
+
+// What is read first and resolved once the whole text is in: the tree's order of
+// things (slots name bones, skins and animations name slots, names are interned in
+// that order) need not be the text's.
+struct SkeletonData::TextSlot {
+    std::string name;
+    std::string bone;
+    std::optional<std::string> attachment;
+};
+
+// An animation as read from the text, before its names are resolved and interned
+// in the order the tree gives them.
+struct SkeletonData::TextAnimation {
+    std::optional<float> duration;
+    std::map<std::string, Animation::BoneTimeline> bones;
+    std::map<std::string, std::vector<TextKey>> slots;
+    std::vector<TextKey> events;
+};
+
+SkeletonData::SkeletonData(JsonCursor& text, const std::string& file) {
+    enum : unsigned { kName = 1, kBones = 2, kSlots = 4, kSkins = 8, kAnimations = 16 };
+    unsigned seen = 0;
+    std::vector<TextSlot> slots;
+    TextSkins skins;
+    std::map<std::string, TextAnimation> animations;
+    std::string_view field;
+    text.BeginObject();
+    while (text.NextKey(field)) {
+        if (field == "name") {
+            First(seen, kName);
+            name_ = std::string(text.String());
+        } else if (field == "bones") {
+            First(seen, kBones);
+            ReadBones(text);
+        } else if (field == "slots") {
+            First(seen, kSlots);
+            slots = ReadSlots(text);
+        } else if (field == "skins") {
+            First(seen, kSkins);
+            using Attachments = std::map<std::string, Attachment>;
+            skins = ReadTable<TextSkins::mapped_type>(text, [](JsonCursor& skin) {
+                return ReadTable<Attachments>(skin, [](JsonCursor& slot) { return ReadTable<Attachment>(slot, Attachment::Read); });
+            });
+        } else if (field == "animations") {
+            First(seen, kAnimations);
+            animations = ReadTable<TextAnimation>(text, ReadAnimation);
+        } else {
+            text.Skip();
+        }
+    }
+    text.End();
+    if (!(seen & kBones)) throw Unsupported();
+    if (!(seen & kName)) name_ = std::filesystem::path(file).stem().string();
+    AddSlots(slots);
+    AddSkins(skins);
+    defaultSkin_ = FindSkin("default");
+    for (auto& [name, animation] : animations) AddAnimation(name, animation);
+}
+
+void SkeletonData::ReadBones(JsonCursor& text) {
+    enum : unsigned { kName = 1, kParent = 2, kX = 4, kY = 8, kRotation = 16, kScaleX = 32, kScaleY = 64, kLength = 128 };
+    text.BeginArray();
+    while (text.NextItem()) {
+        unsigned seen = 0;
+        BoneData b;
+        std::optional<std::string> parent;
+        std::string_view field;
+        text.BeginObject();
+        while (text.NextKey(field)) {
+            if (field == "name") First(seen, kName), b.name = std::string(text.String());
+            else if (field == "parent") {
+                First(seen, kParent);
+                if (!text.Null()) parent = std::string(text.String());
+            } else if (field == "x") First(seen, kX), b.x = text.Float();
+            else if (field == "y") First(seen, kY), b.y = text.Float();
+            else if (field == "rotation") First(seen, kRotation), b.rotation = text.Float();
+            else if (field == "scaleX") First(seen, kScaleX), b.scaleX = text.Float();
+            else if (field == "scaleY") First(seen, kScaleY), b.scaleY = text.Float();
+            else if (field == "length") First(seen, kLength), b.length = text.Float();
+            else text.Skip();
+        }
+        if (!(seen & kName) || FindBone(b.name) >= 0) throw Unsupported();
+        if (parent && (b.parent = FindBone(*parent)) < 0) throw Unsupported();
+        bones_.push_back(std::move(b));
+    }
+    if (bones_.empty()) throw Unsupported();
+}
+
+std::vector<SkeletonData::TextSlot> SkeletonData::ReadSlots(JsonCursor& text) {
+    enum : unsigned { kName = 1, kBone = 2, kAttachment = 4 };
+    std::vector<TextSlot> slots;
+    text.BeginArray();
+    while (text.NextItem()) {
+        unsigned seen = 0;
+        TextSlot s;
+        std::string_view field;
+        text.BeginObject();
+        while (text.NextKey(field)) {
+            if (field == "name") First(seen, kName), s.name = std::string(text.String());
+            else if (field == "bone") First(seen, kBone), s.bone = std::string(text.String());
+            else if (field == "attachment") {
+                First(seen, kAttachment);
+                if (!text.Null()) s.attachment = std::string(text.String());
+            } else {
+                text.Skip();
+            }
+        }
+        if (!(seen & kName) || !(seen & kBone)) throw Unsupported();
+        slots.push_back(std::move(s));
+    }
+    return slots;
+}
+
+void SkeletonData::AddSlots(const std::vector<TextSlot>& slots) {
+    for (const TextSlot& text : slots) {
+        SlotData s;
+        s.name = text.name;
+        if (FindSlot(s.name) >= 0 || (s.bone = FindBone(text.bone)) < 0) throw Unsupported();
+        if (text.attachment) s.attachment = InternAttachmentName(*text.attachment);
+        slots_.push_back(std::move(s));
+    }
+}
+
+void SkeletonData::AddSkins(const TextSkins& skins) {
+    for (const auto& [skinName, slots] : skins) {
+        Skin s;
+        s.name = skinName;
+        s.slots.resize(slots_.size());
+        for (const auto& [slotName, attachments] : slots) {
+            const int slot = FindSlot(slotName);
+            if (slot < 0) throw Unsupported();
+            for (const auto& [attachmentName, a] : attachments)
+                s.slots[std::size_t(slot)].emplace(InternAttachmentName(attachmentName), a);
+        }
+        skins_.push_back(std::move(s));
+    }
+}
+
+SkeletonData::TextAnimation SkeletonData::ReadAnimation(JsonCursor& text) {
+    enum : unsigned { kDuration = 1, kBones = 2, kSlots = 4, kEvents = 8 };
+    unsigned seen = 0;
+    TextAnimation a;
+    std::string_view field;
+    text.BeginObject();
+    while (text.NextKey(field)) {
+        if (field == "duration") First(seen, kDuration), a.duration = text.Float();
+        else if (field == "bones") First(seen, kBones), a.bones = ReadTable<Animation::BoneTimeline>(text, ReadBoneTimeline);
+        else if (field == "slots") {
+            First(seen, kSlots);
+            a.slots = ReadTable<std::vector<TextKey>>(text, [](JsonCursor& timeline) {
+                unsigned keys = 0;
+                std::vector<TextKey> out;
+                std::string_view member;
+                timeline.BeginObject();
+                while (timeline.NextKey(member)) {
+                    if (member != "attachment") {
+                        timeline.Skip();
+                        continue;
+                    }
+                    First(keys, 1);
+                    out = ReadKeys(timeline);
+                }
+                if (!keys) throw Unsupported();
+                return out;
+            });
+        } else if (field == "events") {
+            First(seen, kEvents);
+            a.events = ReadKeys(text);
+            for (const TextKey& e : a.events)
+                if (!e.name) throw Unsupported();
+        } else {
+            text.Skip();
+        }
+    }
+    return a;
+}
+
+void SkeletonData::AddAnimation(const std::string& name, TextAnimation& text) {
+    std::vector<Animation::BoneTimeline> boneTimelines;
+    for (auto& [boneName, timeline] : text.bones) {
+        timeline.bone = FindBone(boneName);
+        if (timeline.bone < 0) throw Unsupported();
+        boneTimelines.push_back(std::move(timeline));
+    }
+    std::vector<Animation::SlotTimeline> slotTimelines;
+    for (const auto& [slotName, keys] : text.slots) {
+        Animation::SlotTimeline t;
+        t.slot = FindSlot(slotName);
+        if (t.slot < 0) throw Unsupported();
+        for (const TextKey& k : keys) t.keys.push_back({k.time, k.name ? InternAttachmentName(*k.name) : -1});
+        slotTimelines.push_back(std::move(t));
+    }
+    std::vector<Animation::EventKey> events;
+    for (const TextKey& e : text.events) events.push_back({e.time, *e.name});
+
+    float duration = LastTime(events);
+    for (const auto& t : boneTimelines) duration = std::max(duration, LastTime(t.rotate, t.translate, t.scale));
+    for (const auto& t : slotTimelines) duration = std::max(duration, LastTime(t.keys));
+    if (text.duration) {
+        if (*text.duration < 0.0f || LastTime(events) > *text.duration) throw Unsupported();
+        duration = *text.duration;
+    }
+    animations_.emplace(name, Animation(name, duration, std::move(boneTimelines), std::move(slotTimelines), std::move(events)));
+}
 
 const Attachment* SkeletonData::Skin::Find(int slot, int nameId) const {
     if (slot < 0 || std::size_t(slot) >= slots.size()) return nullptr;
@@ -103,6 +414,15 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
     }
 }
 
+std::shared_ptr<const SkeletonData> SkeletonData::FromText(std::string_view text, const std::string& file) {
+    try {
+        JsonCursor cursor(text);
+        return std::make_shared<const SkeletonData>(cursor, file);
+    } catch (const JsonCursor::Unsupported&) {
+        return FromJson(Resources::ParseJson(text, file), file);
+    }
+}
+
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) {
     const std::string key = Resources::PathOf(path).string();
     Cache& cache = TheCache();
@@ -110,7 +430,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) 
         std::lock_guard lock(cache.mutex);
         if (const auto it = cache.byPath.find(key); it != cache.byPath.end()) return it->second;
     }
-    auto data = FromJson(Resources::LoadJson(path), key);
+    auto data = FromText(Resources::LoadText(path), key);
     std::lock_guard lock(cache.mutex);
     return cache.byPath.emplace(key, std::move(data)).first->second;
 }
