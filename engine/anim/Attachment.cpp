@@ -71,46 +71,44 @@ bool IsConvex(const std::vector<Vec2>& p) {
 
 Attachment Attachment::Read(JsonCursor& text) {
     using Unsupported = JsonCursor::Unsupported;
-    enum Field : unsigned { kType = 1, kPoints = 2, kWidth = 4, kX = 8, kY = 16, kRadius = 32, kText = 64,
-                            kSize = 128, kColor = 256, kOutline = 512, kOutlineWidth = 1024 };
+    enum Field { kType, kPoints, kWidth, kX, kY, kRadius, kText, kSize, kColor, kOutline, kOutlineWidth };
     unsigned seen = 0;
-    auto first = [&seen](unsigned field) {
-        if (seen & field) throw Unsupported(); // a repeated field: the tree keeps the last
-        seen |= field;
-    };
+    auto has = [&seen](Field field) { return JsonCursor::Has(seen, field); };
     std::string_view type, color, outline;
     Attachment a;
     float width = 0.0f, radius = 0.0f, size = 0.0f;
-    std::string_view key;
     text.BeginObject();
-    while (text.NextKey(key)) {
-        if (key == "type") first(kType), type = text.String();
-        else if (key == "points") {
-            first(kPoints);
-            text.BeginArray();
-            while (text.NextItem()) {
+    const std::initializer_list<std::string_view> names = {"type", "points", "width", "x", "y", "radius",
+                                                           "text", "size", "color", "outline", "outlineWidth"};
+    for (int field; (field = text.NextField(names, seen)) >= 0;) {
+        switch (Field(field)) {
+            case kType: type = text.String(); break;
+            case kPoints:
                 text.BeginArray();
-                Vec2 p;
-                if (!text.NextItem()) throw Unsupported();
-                p.x = text.Float();
-                if (!text.NextItem()) throw Unsupported();
-                p.y = text.Float();
-                if (text.NextItem()) throw Unsupported();
-                a.points.push_back(p);
-            }
-        } else if (key == "width") first(kWidth), width = text.Float();
-        else if (key == "x") first(kX), a.center.x = text.Float();
-        else if (key == "y") first(kY), a.center.y = text.Float();
-        else if (key == "radius") first(kRadius), radius = text.Float();
-        else if (key == "text") first(kText), a.text = std::string(text.String());
-        else if (key == "size") first(kSize), size = text.Float();
-        else if (key == "color") first(kColor), color = text.String();
-        else if (key == "outline") first(kOutline), outline = text.String();
-        else if (key == "outlineWidth") first(kOutlineWidth), a.outlineWidth = text.Float();
-        else text.Skip();
+                while (text.NextItem()) {
+                    text.BeginArray();
+                    Vec2 p;
+                    if (!text.NextItem()) throw Unsupported();
+                    p.x = text.Float();
+                    if (!text.NextItem()) throw Unsupported();
+                    p.y = text.Float();
+                    if (text.NextItem()) throw Unsupported();
+                    a.points.push_back(p);
+                }
+                break;
+            case kWidth: width = text.Float(); break;
+            case kX: a.center.x = text.Float(); break;
+            case kY: a.center.y = text.Float(); break;
+            case kRadius: radius = text.Float(); break;
+            case kText: a.text = std::string(text.String()); break;
+            case kSize: size = text.Float(); break;
+            case kColor: color = text.String(); break;
+            case kOutline: outline = text.String(); break;
+            case kOutlineWidth: a.outlineWidth = text.Float(); break;
+        }
     }
-    auto positive = [&seen](unsigned field, float value) {
-        if (!(seen & field) || !(value > 0.0f)) throw Unsupported();
+    auto positive = [&has](Field field, float value) {
+        if (!has(field) || !(value > 0.0f)) throw Unsupported();
         return value;
     };
     auto hex = [](std::string_view value) {
@@ -122,23 +120,23 @@ Attachment Attachment::Read(JsonCursor& text) {
     };
     if (type == "stroke" || type == "polygon") {
         a.type = type == "stroke" ? Type::Stroke : Type::Polygon;
-        if (!(seen & kPoints) || a.points.size() < (a.type == Type::Stroke ? 2u : 3u)) throw Unsupported();
+        if (!has(kPoints) || a.points.size() < (a.type == Type::Stroke ? 2u : 3u)) throw Unsupported();
         if (a.type == Type::Stroke) a.width = positive(kWidth, width);
         else a.convex = IsConvex(a.points);
         a.center = {};
     } else if (type == "circle" || type == "text") {
         a.type = type == "circle" ? Type::Circle : Type::Text;
         if (a.type == Type::Circle) a.radius = positive(kRadius, radius);
-        else if (!(seen & kText)) throw Unsupported();
+        else if (!has(kText)) throw Unsupported();
         else a.size = positive(kSize, size);
         a.points.clear();
     } else {
         throw Unsupported();
     }
     if (a.type != Type::Text) a.text.clear();
-    if (!(seen & kColor)) throw Unsupported();
+    if (!has(kColor)) throw Unsupported();
     a.color = hex(color);
-    if (seen & kOutline) {
+    if (has(kOutline)) {
         a.outline = hex(outline);
         if (a.outlineWidth < 0.0f) throw Unsupported();
     } else {

@@ -79,13 +79,6 @@ float LastTime(const Lists&... lists) {
 
 using Unsupported = JsonCursor::Unsupported;
 
-// Marks a field read, once: the tree keeps the last of repeated fields, the cursor
-// leaves such text to the tree.
-void First(unsigned& seen, unsigned field) {
-    if (seen & field) throw Unsupported();
-    seen |= field;
-}
-
 Curve ReadCurve(JsonCursor& text) {
     if (text.IsString()) {
         const std::string_view name = text.String();
@@ -114,25 +107,21 @@ struct TextKey {
 };
 
 TextKey ReadKey(JsonCursor& text) {
-    enum : unsigned { kTime = 1, kValue = 2, kX = 4, kY = 8, kCurve = 16, kName = 32 };
     unsigned seen = 0;
     TextKey k;
-    std::string_view field;
     text.BeginObject();
-    while (text.NextKey(field)) {
-        if (field == "time") First(seen, kTime), k.time = text.Float();
-        else if (field == "value") First(seen, kValue), k.value = text.Float();
-        else if (field == "x") First(seen, kX), k.x = text.Float();
-        else if (field == "y") First(seen, kY), k.y = text.Float();
-        else if (field == "curve") First(seen, kCurve), k.curve = ReadCurve(text);
-        else if (field == "name") {
-            First(seen, kName);
-            if (!text.Null()) k.name = std::string(text.String());
-        } else {
-            text.Skip();
+    for (int field; (field = text.NextField({"time", "value", "x", "y", "curve", "name"}, seen)) >= 0;) {
+        switch (field) {
+            case 0: k.time = text.Float(); break;
+            case 1: k.value = text.Float(); break;
+            case 2: k.x = text.Float(); break;
+            case 3: k.y = text.Float(); break;
+            case 4: k.curve = ReadCurve(text); break;
+            default:
+                if (!text.Null()) k.name = std::string(text.String());
         }
     }
-    if (!(seen & kTime) || k.time < 0.0f) throw Unsupported();
+    if (!JsonCursor::Has(seen, 0) || k.time < 0.0f) throw Unsupported();
     return k;
 }
 
@@ -144,7 +133,6 @@ std::vector<TextKey> ReadKeys(JsonCursor& text) {
 }
 
 Animation::BoneTimeline ReadBoneTimeline(JsonCursor& text) {
-    enum : unsigned { kRotate = 1, kTranslate = 2, kScale = 4 };
     unsigned seen = 0;
     Animation::BoneTimeline t;
     auto pairs = [&text](float fallback) {
@@ -152,21 +140,12 @@ Animation::BoneTimeline ReadBoneTimeline(JsonCursor& text) {
         for (const TextKey& k : ReadKeys(text)) out.push_back({k.time, {k.x.value_or(fallback), k.y.value_or(fallback)}, k.curve});
         return out;
     };
-    std::string_view field;
     text.BeginObject();
-    while (text.NextKey(field)) {
-        if (field == "rotate") {
-            First(seen, kRotate);
+    for (int field; (field = text.NextField({"rotate", "translate", "scale"}, seen)) >= 0;) {
+        if (field == 0)
             for (const TextKey& k : ReadKeys(text)) t.rotate.push_back({k.time, k.value, k.curve});
-        } else if (field == "translate") {
-            First(seen, kTranslate);
-            t.translate = pairs(0.0f);
-        } else if (field == "scale") {
-            First(seen, kScale);
-            t.scale = pairs(1.0f);
-        } else {
-            text.Skip();
-        }
+        else
+            (field == 1 ? t.translate : t.scale) = pairs(field == 1 ? 0.0f : 1.0f);
     }
     return t;
 }
@@ -203,39 +182,28 @@ struct SkeletonData::TextAnimation {
 };
 
 SkeletonData::SkeletonData(JsonCursor& text, const std::string& file) {
-    enum : unsigned { kName = 1, kBones = 2, kSlots = 4, kSkins = 8, kAnimations = 16 };
     unsigned seen = 0;
     std::vector<TextSlot> slots;
     TextSkins skins;
     std::map<std::string, TextAnimation> animations;
-    std::string_view field;
+    using Attachments = std::map<std::string, Attachment>;
     text.BeginObject();
-    while (text.NextKey(field)) {
-        if (field == "name") {
-            First(seen, kName);
-            name_ = std::string(text.String());
-        } else if (field == "bones") {
-            First(seen, kBones);
-            ReadBones(text);
-        } else if (field == "slots") {
-            First(seen, kSlots);
-            slots = ReadSlots(text);
-        } else if (field == "skins") {
-            First(seen, kSkins);
-            using Attachments = std::map<std::string, Attachment>;
-            skins = ReadTable<TextSkins::mapped_type>(text, [](JsonCursor& skin) {
-                return ReadTable<Attachments>(skin, [](JsonCursor& slot) { return ReadTable<Attachment>(slot, Attachment::Read); });
-            });
-        } else if (field == "animations") {
-            First(seen, kAnimations);
-            animations = ReadTable<TextAnimation>(text, ReadAnimation);
-        } else {
-            text.Skip();
+    for (int field; (field = text.NextField({"name", "bones", "slots", "skins", "animations"}, seen)) >= 0;) {
+        switch (field) {
+            case 0: name_ = std::string(text.String()); break;
+            case 1: ReadBones(text); break;
+            case 2: slots = ReadSlots(text); break;
+            case 3:
+                skins = ReadTable<TextSkins::mapped_type>(text, [](JsonCursor& skin) {
+                    return ReadTable<Attachments>(skin, [](JsonCursor& slot) { return ReadTable<Attachment>(slot, Attachment::Read); });
+                });
+                break;
+            default: animations = ReadTable<TextAnimation>(text, ReadAnimation);
         }
     }
     text.End();
-    if (!(seen & kBones)) throw Unsupported();
-    if (!(seen & kName)) name_ = std::filesystem::path(file).stem().string();
+    if (!JsonCursor::Has(seen, 1)) throw Unsupported();
+    if (!JsonCursor::Has(seen, 0)) name_ = std::filesystem::path(file).stem().string();
     AddSlots(slots);
     AddSkins(skins);
     defaultSkin_ = FindSkin("default");
@@ -243,28 +211,19 @@ SkeletonData::SkeletonData(JsonCursor& text, const std::string& file) {
 }
 
 void SkeletonData::ReadBones(JsonCursor& text) {
-    enum : unsigned { kName = 1, kParent = 2, kX = 4, kY = 8, kRotation = 16, kScaleX = 32, kScaleY = 64, kLength = 128 };
     text.BeginArray();
     while (text.NextItem()) {
         unsigned seen = 0;
         BoneData b;
         std::optional<std::string> parent;
-        std::string_view field;
+        float* const numbers[] = {&b.x, &b.y, &b.rotation, &b.scaleX, &b.scaleY, &b.length};
         text.BeginObject();
-        while (text.NextKey(field)) {
-            if (field == "name") First(seen, kName), b.name = std::string(text.String());
-            else if (field == "parent") {
-                First(seen, kParent);
-                if (!text.Null()) parent = std::string(text.String());
-            } else if (field == "x") First(seen, kX), b.x = text.Float();
-            else if (field == "y") First(seen, kY), b.y = text.Float();
-            else if (field == "rotation") First(seen, kRotation), b.rotation = text.Float();
-            else if (field == "scaleX") First(seen, kScaleX), b.scaleX = text.Float();
-            else if (field == "scaleY") First(seen, kScaleY), b.scaleY = text.Float();
-            else if (field == "length") First(seen, kLength), b.length = text.Float();
-            else text.Skip();
+        for (int field; (field = text.NextField({"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length"}, seen)) >= 0;) {
+            if (field == 0) b.name = std::string(text.String());
+            else if (field > 1) *numbers[field - 2] = text.Float();
+            else if (!text.Null()) parent = std::string(text.String());
         }
-        if (!(seen & kName) || FindBone(b.name) >= 0) throw Unsupported();
+        if (!JsonCursor::Has(seen, 0) || FindBone(b.name) >= 0) throw Unsupported();
         if (parent && (b.parent = FindBone(*parent)) < 0) throw Unsupported();
         bones_.push_back(std::move(b));
     }
@@ -272,25 +231,18 @@ void SkeletonData::ReadBones(JsonCursor& text) {
 }
 
 std::vector<SkeletonData::TextSlot> SkeletonData::ReadSlots(JsonCursor& text) {
-    enum : unsigned { kName = 1, kBone = 2, kAttachment = 4 };
     std::vector<TextSlot> slots;
     text.BeginArray();
     while (text.NextItem()) {
         unsigned seen = 0;
         TextSlot s;
-        std::string_view field;
         text.BeginObject();
-        while (text.NextKey(field)) {
-            if (field == "name") First(seen, kName), s.name = std::string(text.String());
-            else if (field == "bone") First(seen, kBone), s.bone = std::string(text.String());
-            else if (field == "attachment") {
-                First(seen, kAttachment);
-                if (!text.Null()) s.attachment = std::string(text.String());
-            } else {
-                text.Skip();
-            }
+        for (int field; (field = text.NextField({"name", "bone", "attachment"}, seen)) >= 0;) {
+            if (field == 0) s.name = std::string(text.String());
+            else if (field == 1) s.bone = std::string(text.String());
+            else if (!text.Null()) s.attachment = std::string(text.String());
         }
-        if (!(seen & kName) || !(seen & kBone)) throw Unsupported();
+        if (!JsonCursor::Has(seen, 0) || !JsonCursor::Has(seen, 1)) throw Unsupported();
         slots.push_back(std::move(s));
     }
     return slots;
@@ -322,39 +274,27 @@ void SkeletonData::AddSkins(const TextSkins& skins) {
 }
 
 SkeletonData::TextAnimation SkeletonData::ReadAnimation(JsonCursor& text) {
-    enum : unsigned { kDuration = 1, kBones = 2, kSlots = 4, kEvents = 8 };
     unsigned seen = 0;
     TextAnimation a;
-    std::string_view field;
     text.BeginObject();
-    while (text.NextKey(field)) {
-        if (field == "duration") First(seen, kDuration), a.duration = text.Float();
-        else if (field == "bones") First(seen, kBones), a.bones = ReadTable<Animation::BoneTimeline>(text, ReadBoneTimeline);
-        else if (field == "slots") {
-            First(seen, kSlots);
-            a.slots = ReadTable<std::vector<TextKey>>(text, [](JsonCursor& timeline) {
-                unsigned keys = 0;
-                std::vector<TextKey> out;
-                std::string_view member;
-                timeline.BeginObject();
-                while (timeline.NextKey(member)) {
-                    if (member != "attachment") {
-                        timeline.Skip();
-                        continue;
-                    }
-                    First(keys, 1);
-                    out = ReadKeys(timeline);
-                }
-                if (!keys) throw Unsupported();
-                return out;
-            });
-        } else if (field == "events") {
-            First(seen, kEvents);
-            a.events = ReadKeys(text);
-            for (const TextKey& e : a.events)
-                if (!e.name) throw Unsupported();
-        } else {
-            text.Skip();
+    for (int field; (field = text.NextField({"duration", "bones", "slots", "events"}, seen)) >= 0;) {
+        switch (field) {
+            case 0: a.duration = text.Float(); break;
+            case 1: a.bones = ReadTable<Animation::BoneTimeline>(text, ReadBoneTimeline); break;
+            case 2:
+                a.slots = ReadTable<std::vector<TextKey>>(text, [](JsonCursor& timeline) {
+                    unsigned members = 0;
+                    std::vector<TextKey> keys;
+                    timeline.BeginObject();
+                    while (timeline.NextField({"attachment"}, members) >= 0) keys = ReadKeys(timeline);
+                    if (!members) throw Unsupported();
+                    return keys;
+                });
+                break;
+            default:
+                a.events = ReadKeys(text);
+                for (const TextKey& e : a.events)
+                    if (!e.name) throw Unsupported();
         }
     }
     return a;

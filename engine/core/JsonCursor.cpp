@@ -49,6 +49,25 @@ bool JsonCursor::NextKey(std::string_view& key) {
     return true;
 }
 
+int JsonCursor::NextField(std::initializer_list<std::string_view> names, unsigned& seen) {
+    std::string_view key;
+    while (NextKey(key)) {
+        int field = 0;
+        for (const std::string_view name : names) {
+            if (name == key) break;
+            ++field;
+        }
+        if (std::size_t(field) == names.size()) {
+            Skip();
+            continue;
+        }
+        if (Has(seen, field)) throw Unsupported();
+        seen |= 1u << field;
+        return field;
+    }
+    return -1;
+}
+
 bool JsonCursor::NextItem() { return !AtEnd(']'); }
 
 std::string_view JsonCursor::String() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ public:
     // key, read or Skip its value.
     void BeginObject() { Expect('{'); first_ = true; }
     bool NextKey(std::string_view& key);
+    // The next member named in names, as its index there; members of other names are
+    // skipped; -1 at the object's end. A name met again is Unsupported (the tree keeps
+    // the last). seen gathers bit i for names[i], for Has.
+    int NextField(std::initializer_list<std::string_view> names, unsigned& seen);
+    static bool Has(unsigned seen, int field) { return (seen >> field) & 1u; }
     // Array items: BeginArray, then NextItem until it returns false.
     void BeginArray() { Expect('['); first_ = true; }
     bool NextItem();
