@@ -3,6 +3,7 @@
 // the fighter; bench/start-to-first-frame.py times the whole start), and the length of a music clip read from its file (the headless
 // audio backend learns every clip's length at start). Skipped without the assets.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/ClipFile.h"
