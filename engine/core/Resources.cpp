@@ -39,7 +39,7 @@ std::filesystem::path Find() {
     return {};
 }
 
-nlohmann::json ParseFile(const std::filesystem::path& file) {
+std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw AssetError(file.string(), "", "cannot be read");
     // One read into one buffer, parsed through a plain character range: the
@@ -50,16 +50,22 @@ nlohmann::json ParseFile(const std::filesystem::path& file) {
     in.seekg(0);
     in.read(text.data(), size);
     text.resize(std::size_t(in.gcount()));
+    return text;
+}
+
+nlohmann::json ParseFile(const std::filesystem::path& file) { return Resources::ParseJson(ReadFile(file), file.string()); }
+
+} // namespace
+
+nlohmann::json Resources::ParseJson(std::string_view text, const std::string& file) {
     try {
         return nlohmann::json::parse(text.data(), text.data() + text.size());
     } catch (const nlohmann::json::exception& e) {
         // Syntax errors and numbers too large for JSON (an out_of_range, not a
         // parse_error) alike.
-        throw AssetError(file.string(), "", std::string("is not valid JSON: ") + e.what());
+        throw AssetError(file, "", std::string("is not valid JSON: ") + e.what());
     }
 }
-
-} // namespace
 
 struct Resources::State {
     std::filesystem::path root = Find();
@@ -86,12 +92,16 @@ bool Resources::Exists(const std::string& resourcePath, const std::string& exten
     return std::filesystem::is_regular_file(PathOf(resourcePath, extension));
 }
 
-nlohmann::json Resources::LoadJson(const std::string& resourcePath) {
+std::string Resources::LoadText(const std::string& resourcePath) {
     if (resourcePath.find("..") != std::string::npos)
         throw AssetError(resourcePath, "", "is not a resource path");
     const auto file = PathOf(resourcePath);
     if (!std::filesystem::is_regular_file(file)) throw AssetError(file.string(), "", "does not exist");
-    return ParseFile(file);
+    return ReadFile(file);
+}
+
+nlohmann::json Resources::LoadJson(const std::string& resourcePath) {
+    return ParseJson(LoadText(resourcePath), PathOf(resourcePath).string());
 }
 
 std::vector<std::pair<std::string, nlohmann::json>> Resources::LoadFolder(

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     static std::filesystem::path PathOf(const std::string& resourcePath, const std::string& extension = ".json");
     static bool Exists(const std::string& resourcePath, const std::string& extension = ".json");
     static nlohmann::json LoadJson(const std::string& resourcePath);
+    // The file's text unparsed, for loaders that read it themselves.
+    static std::string LoadText(const std::string& resourcePath);
+    // Parses text read from file (named in the error when it is not valid JSON).
+    static nlohmann::json ParseJson(std::string_view text, const std::string& file);
     // Every .json file of a folder, sorted by file name: (resource path, content).
     // One file that cannot be read or parsed never costs the others: it is left out
     // and onError hears of it (without one, it is logged as an error naming the file).
