@@ -1,9 +1,9 @@
 #include "app/replay/FightFingerprint.h"
 
-#include <cstring>
 #include <random>
 #include <string>
 
+#include "engine/core/FloatBits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -25,10 +25,8 @@ public:
             value_ *= 0x100000001b3ull;
         }
     }
-    // The bits as they are (memcpy rather than bit_cast, which not every standard
-    // library the game builds with has yet).
-    void Add(float f) { Add(std::uint64_t(Bits<std::uint32_t>(f))); }
-    void Add(double d) { Add(Bits<std::uint64_t>(d)); }
+    void Add(float f) { Add(std::uint64_t(engine::BitsOf<std::uint32_t>(f))); }
+    void Add(double d) { Add(engine::BitsOf<std::uint64_t>(d)); }
     void Add(engine::Vec2 v) {
         Add(v.x);
         Add(v.y);
@@ -36,14 +34,6 @@ public:
     std::uint64_t Value() const { return value_; }
 
 private:
-    template <class Word, class Real>
-    static Word Bits(Real r) {
-        static_assert(sizeof(Word) == sizeof(Real));
-        Word w;
-        std::memcpy(&w, &r, sizeof w);
-        return w;
-    }
-
     std::uint64_t value_ = 0xcbf29ce484222325ull;
 };
 

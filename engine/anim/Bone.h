@@ -1,5 +1,5 @@
 #pragma once
-#include <bit>
+#include "engine/core/FloatBits.h"
 #include <cstdint>
 #include <string>
 
@@ -37,7 +37,7 @@ private:
     // The rotation's sine and cosine, worked out again only when it changed (most
     // bones of a pose keep theirs from frame to frame).
     PortableMath::SinCos Turn() const {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(rotation);
+        const std::uint32_t bits = FloatBits(rotation);
         if (!turnKnown_ || bits != turnBits_) {
             turn_ = PortableMath::SinCosDegrees(rotation);
             turnBits_ = bits;

@@ -1,8 +1,12 @@
 #include "engine/core/JsonCursor.h"
 
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -117,9 +121,15 @@ float JsonCursor::Float() {
         if (std::from_chars(first, last, whole).ec != std::errc()) throw Unsupported();
         return static_cast<float>(whole);
     }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) throw Unsupported();
+    // strtod, as the tree's own reader uses (and not every standard library has a
+    // floating-point from_chars); it wants its text ended, so a copy on the stack.
+    std::array<char, 64> ended{};
+    if (number.size() >= ended.size()) throw Unsupported();
+    std::memcpy(ended.data(), first, number.size());
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(ended.data(), &end);
+    if (errno == ERANGE || end != ended.data() + number.size()) throw Unsupported();
     const float f = static_cast<float>(value);
     if (!std::isfinite(f)) throw Unsupported();
     return f;

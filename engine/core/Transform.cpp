@@ -1,6 +1,6 @@
 #include "engine/core/Transform.h"
 
-#include <bit>
+#include "engine/core/FloatBits.h"
 #include <cmath>
 #include <cstdint>
 
@@ -19,7 +19,7 @@ const Affine& Transform::LocalMatrix() const {
     if (!(localPosition == madeFromPosition_) || localRotation != madeFromRotation_ || !(localScale == madeFromScale_)) {
         // The first time, madeFromPosition_ is NaN and the turn is worked out.
         if (localRotation != madeFromRotation_ || std::isnan(madeFromPosition_.x) ||
-            std::bit_cast<std::uint32_t>(localRotation) != std::bit_cast<std::uint32_t>(madeFromRotation_))
+            FloatBits(localRotation) != FloatBits(madeFromRotation_))
             turn_ = PortableMath::SinCosDegrees(localRotation);
         local_ = Affine::TRS(localPosition, turn_, localScale);
         madeFromPosition_ = localPosition;
