@@ -13,9 +13,9 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/EndlessRun.h"
 #include "game/core/RunTimeLoader.h"
 #include "game/core/Wallet.h"
-#include "game/endless/EndlessRun.h"
 #include "game/scenes/GameSetup.h"
 
 namespace brawler {

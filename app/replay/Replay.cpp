@@ -1,9 +1,9 @@
 #include "app/replay/Replay.h"
 
 #include "game/core/SceneNames.h"
-#include "game/presentation/FirstLevelHint.h"
 #include "game/shop/SkinManager.h"
 #include "game/shop/WeaponManager.h"
+#include "game/ui/FirstLevelHint.h"
 
 namespace brawler {
 

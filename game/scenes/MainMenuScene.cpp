@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/art/HudSprites.h"
 #include "game/combat/GroundEllipse.h"
 #include "game/core/SceneNames.h"
 #include "game/menu/HomeScripts.h"
@@ -20,8 +21,7 @@
 #include "game/services/AdsController.h"
 #include "game/shop/PlayerDecorator.h"
 #include "game/ui/CoinText.h"
-#include "game/ui/HudKit.h"
-#include "game/ui/HudSprites.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollSnap.h"
+#include "game/art/HudSprites.h"
 #include "game/combat/GroundEllipse.h"
 #include "game/core/SceneNames.h"
 #include "game/scenes/Backdrop.h"
@@ -30,9 +31,8 @@
 #include "game/shop/WeaponTab.h"
 #include "game/ui/CoinPackPanel.h"
 #include "game/ui/CoinText.h"
-#include "game/ui/FlashNote.h"
-#include "game/ui/HudKit.h"
-#include "game/ui/HudSprites.h"
+#include "game/widgets/FlashNote.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/services/AdsService.h"
 #include "game/endless/EndlessDialog.h"
-#include "game/services/DailyEvent.h"
+#include "game/menu/DailyEvent.h"
 #include "game/services/NoAdsPass.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/WinDialog.h"

@@ -13,8 +13,8 @@
 #include "engine/ui/Widget.h"
 #include "game/core/Wallet.h"
 #include "game/services/CoinPacks.h"
+#include "game/services/PurchaseNotice.h"
 #include "game/services/TransactionObserverIAP.h"
-#include "game/ui/PurchaseNotice.h"
 #include "services/ServicesFixture.h"
 #include "support/TestNames.h"
 

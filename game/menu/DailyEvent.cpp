@@ -1,4 +1,4 @@
-#include "game/services/DailyEvent.h"
+#include "game/menu/DailyEvent.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,10 +9,10 @@
 #include "engine/store/SettingsStore.h"
 #include "game/core/Wallet.h"
 #include "game/menu/RewardUIController.h"
+#include "game/menu/adscriptload.h"
 #include "game/services/AdsController.h"
+#include "game/services/AdsFront.h"
 #include "game/services/DataManager.h"
-#include "game/services/adscriptload.h"
-#include "game/ui/AdsFront.h"
 
 namespace brawler {
 namespace {
