@@ -1,12 +1,12 @@
 #pragma once
-#include <string>
+#include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/PendingPayout.h"
+#include "game/ui/ResultDialog.h"
 
 namespace brawler {
 
@@ -16,7 +16,7 @@ namespace brawler {
 // (DecidePayout), and is owed from then on: showing the dialog hands it to the coin
 // counter, and a scene that goes before the dialog shows pays it at once. Showing
 // again, or deciding again, changes nothing; so does a second doubling.
-class EndlessDialog : public engine::Component {
+class EndlessDialog : public ResultDialog {
 public:
     static constexpr int COIN_PER_WAVE = 15;
 
@@ -33,32 +33,30 @@ public:
     // The dialog on show in the loaded scene, if any.
     static constexpr engine::PerProcess<engine::Ref<EndlessDialog>, "EndlessDialog::Shown"> Shown{};
 
-    void Awake() override;
+    EndlessDialog();
+
     void OnDestroy() override;
 
     // The run is over: its payout (the wave reached x 15) is owed from now on.
     void DecidePayout();
     void Show();
-    void X2CoinsCallBack();
+    void X2CoinsCallBack() { PayDoubling(); }
 
     bool PayoutDecided() const { return decided_; }
-    bool IsShown() const { return shown_; }
-    bool Doubled() const { return doubled_; }
 
     void OnHomeButtonClicked();
-    void OnX2ButtonClicked();
+    void OnX2ButtonClicked() { AskDoubling(); }
     void OnReplayButtonClicked();
     void OnShopButtonClicked();
 
 private:
-    void Bind(bool on);
+    std::vector<Binding> Bindings() override;
+    engine::Ref<engine::Button> DoubleButton() const override { return x2Button; }
+    engine::Ref<engine::Text> CoinLabel() const override { return coinText; }
+    int& Payout() override { return Coin; }
 
     PendingPayout payout_;
-    std::string doubleKey_;
     bool decided_ = false;
-    bool shown_ = false;
-    bool doubled_ = false;
-    bool bound_ = false;
 };
 
 } // namespace brawler

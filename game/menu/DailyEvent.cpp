@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/RewardedClaims.h"
 #include "game/core/Wallet.h"
 #include "game/menu/RewardUIController.h"
 #include "game/menu/adscriptload.h"
@@ -24,6 +25,11 @@ int FreeAds() { return DataManager::Instance ? DataManager::Instance->FreeAdNumb
 } // namespace
 
 void DailyEvent::Awake() {
+    RewardedClaims::Add(
+        RewardedClaimant::FreeVideo, []() -> int& { return isFreeAd.Value(); }, *this,
+        [self = engine::Ref<DailyEvent>(this)] {
+            if (self) self->FreeAdsCallBack();
+        });
     if (VideoAds) VideoAds->onClick.Add(this, &DailyEvent::FreeCoinWatchAdsBefore);
 }
 
@@ -35,6 +41,7 @@ void DailyEvent::Start() {
 }
 
 void DailyEvent::OnDestroy() {
+    RewardedClaims::Remove(*this);
     if (VideoAds) VideoAds->onClick.Remove(this, &DailyEvent::FreeCoinWatchAdsBefore);
     if (subscribed_) RewardUIController::RewardUIClosed.Remove(this, &DailyEvent::OnRewardUIClosed);
 }

@@ -22,15 +22,10 @@ using engine::Vec2;
 using engine::World;
 
 constexpr float kTopBarY = HudPieces::kTopBarY;
-// Far enough that the bar's tallest element is wholly above the screen.
-constexpr float kTopBarHiddenRise = 150.0f;
 
 void BuildTopBar(World& world, GameObject& canvas, EndlessHudParts& hud, EndlessUI& ui) {
-    GameObject& bar = world.Create("TopBar", &canvas);
-    auto& drop = bar.Add<TopUIDrop>();
-    drop.moveDistance = kTopBarHiddenRise;
-
-    GameObject& coins = HudPieces::CoinPill(world, bar, "CoinBar", {150.0f, kTopBarY}, 248.0f);
+    const HudPieces::TopBar top = HudPieces::BuildTopBar(world, canvas);
+    GameObject& bar = *top.bar;
 
     // The wave number, large in the middle: the one figure a player looks for.
     engine::Image& band =
@@ -41,28 +36,23 @@ void BuildTopBar(World& world, GameObject& canvas, EndlessHudParts& hud, Endless
 
     engine::Button& leaderboard = HudKit::IconButton(world, bar, "leaderboardButton", "circle_orange", "leaderboard",
                                                      {1106.0f, kTopBarY + 4.0f}, 88.0f);
-    engine::Button& pause =
-        HudKit::IconButton(world, bar, "pauseButton", "circle_blue", "pause", {1214.0f, kTopBarY + 4.0f}, 88.0f);
+    engine::Button& pause = HudPieces::PauseButton(world, bar);
     ui.leaderboardButton = leaderboard;
     ui.pauseButton = pause;
 
-    drop.tranforms = {coins, band.gameObject(), leaderboard.gameObject(), pause.gameObject()};
-    hud.topBar = drop;
+    top.drop->tranforms = {*top.coins, band.gameObject(), leaderboard.gameObject(), pause.gameObject()};
+    hud.topBar = *top.drop;
 }
 
 PauseDialog& BuildPauseDialog(World& world, GameObject& canvas, EndlessUI& ui) {
-    HudPieces::DialogFrame frame = HudPieces::BuildDialogFrame(world, canvas, "PauseDialog", "ribbon_blue", "PAUSED",
-                                                               {480.0f, 470.0f}, HudKit::kCream);
-    GameObject& content = *frame.content;
-    auto& dialog = frame.root->Add<PauseDialog>();
-    dialog.content = content;
-    dialog.resumeButton = HudKit::CaptionButton(world, content, "resumeButton", "button_green", "RESUME",
-                                                {0.0f, -96.0f}, {330.0f, 96.0f}, "play");
+    PauseDialog& dialog =
+        HudPieces::BuildPauseFrame(world, canvas, {480.0f, 470.0f}, {0.0f, -96.0f}, {330.0f, 96.0f});
+    GameObject& content = *dialog.content;
     ui.replayButton = HudKit::CaptionButton(world, content, "restartButton", "button_purple", "RESTART",
                                             {0.0f, 18.0f}, {330.0f, 96.0f}, "refresh");
     ui.homeButton = HudKit::CaptionButton(world, content, "quitButton", "button_red", "QUIT", {0.0f, 132.0f},
                                           {330.0f, 96.0f}, "home");
-    frame.root->SetActive(false);
+    dialog.gameObject().SetActive(false);
     return dialog;
 }
 
@@ -78,13 +68,10 @@ EndlessDialog& BuildResultDialog(World& world, GameObject& canvas) {
                   Color::Rgb8(110, 96, 80), engine::TextAlign::Center, 0.0f);
     dialog.waveText = HudKit::Label(world, content, "WaveText", "WAVE 0", {0.0f, -128.0f}, {420.0f, 70.0f}, 60.0f,
                                     HudKit::kGold, engine::TextAlign::Center, 5.0f);
-    dialog.coinText = HudPieces::CoinRow(world, content, -8.0f);
-    dialog.x2Button = HudPieces::DoubleButton(world, content, "x2Button", {0.0f, 96.0f});
-    const HudPieces::ResultButtons row = HudPieces::ResultRow(world, content, 196.0f, "replayButton", "REPLAY",
-                                                              "refresh");
-    dialog.homeButton = *row.home;
-    dialog.replayButton = *row.main;
-    dialog.shopButton = *row.shop;
+    const HudPieces::ResultBody body =
+        HudPieces::BuildResultBody(world, content, -8.0f, "x2Button", {0.0f, 96.0f}, 196.0f, "replayButton", "REPLAY",
+                                   "refresh");
+    HudPieces::Attach(dialog, body, &EndlessDialog::x2Button, &EndlessDialog::replayButton);
     frame.root->SetActive(false);
     return dialog;
 }

@@ -43,8 +43,6 @@ using engine::World;
 
 constexpr Vec2 kScreenCentre = HudPieces::kScreenCentre;
 constexpr float kTopBarY = HudPieces::kTopBarY;
-// Far enough that the bar's tallest element is wholly above the screen.
-constexpr float kTopBarHiddenRise = 150.0f;
 constexpr int kMapPages = 5;
 constexpr float kNodeSize = 100.0f;
 constexpr float kBossNodeSize = 146.0f;
@@ -54,21 +52,16 @@ constexpr Color kMapShade = Color::Rgb8(10, 12, 30, 200);
 
 // The display pieces the fight scenes share, by the names this file uses.
 using DialogFrame = HudPieces::DialogFrame;
-using ResultButtons = HudPieces::ResultButtons;
+using ResultBody = HudPieces::ResultBody;
 constexpr auto* TopPill = &HudPieces::TopPill;
 constexpr auto* CoinPill = &HudPieces::CoinPill;
 constexpr auto* BuildDialogFrame = &HudPieces::BuildDialogFrame;
-constexpr auto* CoinRow = &HudPieces::CoinRow;
-constexpr auto* DoubleButton = &HudPieces::DoubleButton;
-constexpr auto* ResultRow = &HudPieces::ResultRow;
+constexpr auto* BuildResultBody = &HudPieces::BuildResultBody;
 constexpr auto* Rays = &HudPieces::Rays;
 
 TopUIDrop& BuildTopBar(World& world, GameObject& canvas, GameplayUI& ui) {
-    GameObject& bar = world.Create("TopBar", &canvas);
-    auto& drop = bar.Add<TopUIDrop>();
-    drop.moveDistance = kTopBarHiddenRise;
-
-    GameObject& coins = CoinPill(world, bar, "CoinBar", {150.0f, kTopBarY}, 248.0f);
+    const HudPieces::TopBar top = HudPieces::BuildTopBar(world, canvas);
+    GameObject& bar = *top.bar;
 
     GameObject* kills = nullptr;
     TopPill(world, bar, "KillBar", "skull", {392.0f, kTopBarY}, 196.0f, kills).gameObject().Add<SoulText>();
@@ -79,12 +72,11 @@ TopUIDrop& BuildTopBar(World& world, GameObject& canvas, GameplayUI& ui) {
         .gameObject()
         .Add<LevelLabel>();
 
-    engine::Button& pause =
-        HudKit::IconButton(world, bar, "pauseButton", "circle_blue", "pause", {1214.0f, kTopBarY + 4.0f}, 88.0f);
+    engine::Button& pause = HudPieces::PauseButton(world, bar);
     ui.pauseButton = pause;
 
-    drop.tranforms = {coins, *kills, levelBand.gameObject(), pause.gameObject()};
-    return drop;
+    top.drop->tranforms = {*top.coins, *kills, levelBand.gameObject(), pause.gameObject()};
+    return *top.drop;
 }
 
 engine::Text& BuildCoinPopup(World& world, GameObject& canvas) {
@@ -278,12 +270,9 @@ WinDialog& BuildWinDialog(World& world, GameObject& canvas) {
                         {size, size});
     }
     auto& dialog = frame.root->Add<WinDialog>();
-    dialog.coinText = CoinRow(world, content, -70.0f);
-    dialog.x2CoinButton = DoubleButton(world, content, "x2CoinButton", {0.0f, 52.0f});
-    const ResultButtons row = ResultRow(world, content, 160.0f, "nextButton", "NEXT", "play");
-    dialog.homeButton = *row.home;
-    dialog.nextButton = *row.main;
-    dialog.shopButton = *row.shop;
+    const ResultBody body =
+        BuildResultBody(world, content, -70.0f, "x2CoinButton", {0.0f, 52.0f}, 160.0f, "nextButton", "NEXT", "play");
+    HudPieces::Attach(dialog, body, &WinDialog::x2CoinButton, &WinDialog::nextButton);
     frame.root->SetActive(false);
     return dialog;
 }
@@ -294,28 +283,20 @@ LoseDialog& BuildLoseDialog(World& world, GameObject& canvas) {
         BuildDialogFrame(world, canvas, "LoseDialog", "ribbon_grey", "DEFEATED", panel, HudKit::kCream);
     GameObject& content = *frame.content;
     auto& dialog = frame.root->Add<LoseDialog>();
-    dialog.coinText = CoinRow(world, content, -70.0f);
-    dialog.moreCoinButton = DoubleButton(world, content, "moreCoinButton", {0.0f, 52.0f});
-    const ResultButtons row = ResultRow(world, content, 160.0f, "refreshButton", "RETRY", "refresh");
-    dialog.homeButton = *row.home;
-    dialog.refreshButton = *row.main;
-    dialog.shopButton = *row.shop;
+    const ResultBody body = BuildResultBody(world, content, -70.0f, "moreCoinButton", {0.0f, 52.0f}, 160.0f,
+                                            "refreshButton", "RETRY", "refresh");
+    HudPieces::Attach(dialog, body, &LoseDialog::moreCoinButton, &LoseDialog::refreshButton);
     frame.root->SetActive(false);
     return dialog;
 }
 
 
 PauseDialog& BuildPauseDialog(World& world, GameObject& canvas) {
-    DialogFrame frame =
-        BuildDialogFrame(world, canvas, "PauseDialog", "ribbon_blue", "PAUSED", {480.0f, 360.0f}, HudKit::kCream);
-    GameObject& content = *frame.content;
-    auto& dialog = frame.root->Add<PauseDialog>();
-    dialog.content = content;
-    dialog.resumeButton = HudKit::CaptionButton(world, content, "resumeButton", "button_green", "RESUME",
-                                                {0.0f, -14.0f}, {310.0f, 96.0f}, "play");
-    dialog.resetButton = HudKit::CaptionButton(world, content, "resetButton", "button_red", "QUIT",
+    PauseDialog& dialog =
+        HudPieces::BuildPauseFrame(world, canvas, {480.0f, 360.0f}, {0.0f, -14.0f}, {310.0f, 96.0f});
+    dialog.resetButton = HudKit::CaptionButton(world, *dialog.content, "resetButton", "button_red", "QUIT",
                                                {0.0f, 104.0f}, {310.0f, 96.0f}, "home");
-    frame.root->SetActive(false);
+    dialog.gameObject().SetActive(false);
     // The 3-2-1 after resume, big over the street and out of the way of the taps.
     GameObject& count = world.Create("ResumeCountdown", &canvas);
     count.transform().localPosition = {640.0f, 300.0f};

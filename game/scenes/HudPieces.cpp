@@ -6,6 +6,8 @@
 #include "game/ui/CoinText.h"
 #include "game/ui/DialogAppearEffect.h"
 #include "game/ui/LightSpin.h"
+#include "game/ui/PauseDialog.h"
+#include "game/ui/TopUIDrop.h"
 #include "game/widgets/FlashNote.h"
 #include "game/widgets/HudKit.h"
 
@@ -105,6 +107,41 @@ HudPieces::ResultButtons HudPieces::ResultRow(World& world, GameObject& content,
 void HudPieces::Rays(World& world, GameObject& content, Vec2 position, float size) {
     engine::Image& rays = HudKit::Picture(world, content, "Rays", "sunburst", position, {size, size});
     rays.gameObject().Add<LightSpin>();
+}
+
+HudPieces::TopBar HudPieces::BuildTopBar(World& world, GameObject& canvas) {
+    TopBar top;
+    top.bar = &world.Create("TopBar", &canvas);
+    top.drop = &top.bar->Add<TopUIDrop>();
+    top.drop->moveDistance = kTopBarHiddenRise;
+    top.coins = &CoinPill(world, *top.bar, "CoinBar", {150.0f, kTopBarY}, 248.0f);
+    return top;
+}
+
+engine::Button& HudPieces::PauseButton(World& world, GameObject& bar) {
+    return HudKit::IconButton(world, bar, "pauseButton", "circle_blue", "pause", {1214.0f, kTopBarY + 4.0f}, 88.0f);
+}
+
+HudPieces::ResultBody HudPieces::BuildResultBody(World& world, GameObject& content, float coinY,
+                                                 const std::string& doubleName, Vec2 doubleAt, float rowY,
+                                                 const std::string& mainName, const std::string& mainCaption,
+                                                 const std::string& mainIcon) {
+    ResultBody body;
+    body.coinText = &CoinRow(world, content, coinY);
+    body.doubleButton = &DoubleButton(world, content, doubleName, doubleAt);
+    body.row = ResultRow(world, content, rowY, mainName, mainCaption, mainIcon);
+    return body;
+}
+
+PauseDialog& HudPieces::BuildPauseFrame(World& world, GameObject& canvas, Vec2 panelSize, Vec2 resumeAt,
+                                        Vec2 buttonSize) {
+    DialogFrame frame =
+        BuildDialogFrame(world, canvas, "PauseDialog", "ribbon_blue", "PAUSED", panelSize, HudKit::kCream);
+    auto& dialog = frame.root->Add<PauseDialog>();
+    dialog.content = *frame.content;
+    dialog.resumeButton = HudKit::CaptionButton(world, *frame.content, "resumeButton", "button_green", "RESUME",
+                                                resumeAt, buttonSize, "play");
+    return dialog;
 }
 
 } // namespace brawler

@@ -3,6 +3,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,8 @@ class World;
 namespace brawler {
 
 class DialogAppearEffect;
+class PauseDialog;
+class TopUIDrop;
 
 // The pieces the fight scenes' displays share, so that level mode and endless mode
 // look alike: the top bar's pills, the dialog frame that scales in, the result rows
@@ -24,6 +27,8 @@ public:
     static constexpr engine::Vec2 kScreenCentre{640.0f, 360.0f};
     static constexpr float kTopBarY = 52.0f;
     static constexpr float kDialogAppearTime = 0.3f;
+    // Far enough that the top bar's tallest element is wholly above the screen.
+    static constexpr float kTopBarHiddenRise = 150.0f;
 
     struct DialogFrame {
         engine::GameObject* root = nullptr;
@@ -36,6 +41,19 @@ public:
         engine::Button* home = nullptr;
         engine::Button* main = nullptr;
         engine::Button* shop = nullptr;
+    };
+
+    struct TopBar {
+        engine::GameObject* bar = nullptr;
+        TopUIDrop* drop = nullptr;
+        engine::GameObject* coins = nullptr; // the balance pill at the bar's left
+    };
+
+    // What a result dialog shows under its own lines.
+    struct ResultBody {
+        engine::Text* coinText = nullptr;
+        engine::Button* doubleButton = nullptr;
+        ResultButtons row;
     };
 
     // A pill of the top bar: a dark plate with an icon at its left and a value label;
@@ -62,6 +80,30 @@ public:
     static ResultButtons ResultRow(engine::World& world, engine::GameObject& content, float y,
                                    const std::string& mainName, const std::string& mainCaption,
                                    const std::string& mainIcon);
+    // The top bar that rises out of the way, with the coin balance at its left.
+    static TopBar BuildTopBar(engine::World& world, engine::GameObject& canvas);
+    // The pause button at the top bar's right end.
+    static engine::Button& PauseButton(engine::World& world, engine::GameObject& bar);
+    // The payout row at coinY, the doubling button (doubleName) at doubleAt and the
+    // row of ways on at rowY.
+    static ResultBody BuildResultBody(engine::World& world, engine::GameObject& content, float coinY,
+                                      const std::string& doubleName, engine::Vec2 doubleAt, float rowY,
+                                      const std::string& mainName, const std::string& mainCaption,
+                                      const std::string& mainIcon);
+    // Hands body to a result dialog: its payout label, home and shop buttons by their
+    // common names, the doubling and main buttons by the dialog's own.
+    template <class Dialog>
+    static void Attach(Dialog& dialog, const ResultBody& body, engine::Ref<engine::Button> Dialog::*doubleButton,
+                       engine::Ref<engine::Button> Dialog::*mainButton) {
+        dialog.coinText = *body.coinText;
+        dialog.*doubleButton = *body.doubleButton;
+        dialog.homeButton = *body.row.home;
+        dialog.*mainButton = *body.row.main;
+        dialog.shopButton = *body.row.shop;
+    }
+    // The pause dialog's frame (panelSize) with its resume button at resumeAt.
+    static PauseDialog& BuildPauseFrame(engine::World& world, engine::GameObject& canvas, engine::Vec2 panelSize,
+                                        engine::Vec2 resumeAt, engine::Vec2 buttonSize);
     // Slowly turning light rays.
     static void Rays(engine::World& world, engine::GameObject& content, engine::Vec2 position, float size);
 };

@@ -6,18 +6,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/art/HudSprites.h"
-#include "game/combat/GroundEllipse.h"
 #include "game/core/SceneNames.h"
 #include "game/menu/HomeScripts.h"
 #include "game/menu/LoadingOverlay.h"
 #include "game/menu/MainMenuUI.h"
-#include "game/scenes/Backdrop.h"
 #include "game/scenes/MainMenuRewards.h"
 #include "game/scenes/MenuServices.h"
+#include "game/scenes/StreetStage.h"
 #include "game/services/AdsController.h"
 #include "game/shop/PlayerDecorator.h"
 #include "game/ui/CoinText.h"
@@ -31,35 +29,18 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-constexpr float kStreetY = -5.15f;
 constexpr float kFighterX = -10.5f;
 constexpr float kFighterScale = 1.45f;
 constexpr Color kDarkPlate = Color::Rgb8(10, 10, 26, 236);
 
 void BuildStreet(World& world) {
-    GameObject& camera = world.Create("Main Camera");
-    auto& view = camera.Add<engine::Camera>();
-    view.halfHeight = 10.0f;
-    view.background = Color::Rgb8(34, 26, 74);
-
-    BuildBackdrop(world, &world.Create("Street"));
-
-    GameObject& shadow = world.Create("FighterShadow");
-    shadow.transform().localPosition = {kFighterX, kStreetY};
-    auto& ellipse = shadow.Add<GroundEllipse>();
-    ellipse.radii = {1.7f, 0.42f};
-    ellipse.color = Color(0.02f, 0.02f, 0.06f, 0.55f);
-    ellipse.sortingLayer = -1;
-
-    GameObject& fighter = world.Create("MenuFighter");
-    fighter.transform().localPosition = {kFighterX, kStreetY};
-    fighter.transform().localScale = {kFighterScale, kFighterScale};
-    auto& figure = fighter.Add<engine::SkeletonAnimation>("Skeletons/Fighter");
-    ellipse.fadeWith = figure;
-    auto& decorator = fighter.Add<PlayerDecorator>();
-    decorator.playerSkeAni = figure;
+    StreetStage::Build(world);
+    const StreetStage::Fighter fighter =
+        StreetStage::StandFighter(world, "FighterShadow", "MenuFighter", kFighterX, kFighterScale, 1.7f);
+    auto& decorator = fighter.figure->gameObject().Add<PlayerDecorator>();
+    decorator.playerSkeAni = *fighter.figure;
     decorator.aniName = "fist_idle";
-    decorator.shadow = shadow;
+    decorator.shadow = *fighter.shadow;
 }
 
 void BuildTitle(World& world, GameObject& canvas) {

@@ -7,15 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollSnap.h"
 #include "game/art/HudSprites.h"
-#include "game/combat/GroundEllipse.h"
 #include "game/core/SceneNames.h"
-#include "game/scenes/Backdrop.h"
 #include "game/scenes/CoinPackShelf.h"
 #include "game/scenes/ShopTemplates.h"
+#include "game/scenes/StreetStage.h"
 #include "game/shop/BuyYesNoDialog.h"
 #include "game/shop/PlayerShop.h"
 #include "game/shop/SetSkeColor.h"
@@ -42,7 +40,7 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-constexpr float kStreetY = -5.15f;
+constexpr float kStreetY = StreetStage::kStreetY;
 // The preview stands left of the cards, in the strip of street they leave free.
 constexpr float kPreviewX = -11.6f;
 constexpr float kPreviewScale = 1.5f;
@@ -53,11 +51,7 @@ const std::vector<Vec2> kCells{{-215.0f, -108.0f}, {215.0f, -108.0f}, {-215.0f, 
 constexpr Color kShade = Color::Rgb8(10, 10, 26, 150);
 
 void BuildStreet(World& world, PlayerShop& preview) {
-    GameObject& camera = world.Create("Main Camera");
-    auto& view = camera.Add<engine::Camera>();
-    view.halfHeight = 10.0f;
-    view.background = Color::Rgb8(34, 26, 74);
-    BuildBackdrop(world, &world.Create("Street"));
+    StreetStage::Build(world);
 
     // A rival waits in the dark behind the fighter, all in shadow.
     GameObject& rival = world.Create("Rival");
@@ -69,19 +63,9 @@ void BuildStreet(World& world, PlayerShop& preview) {
     rivalFigure.state.SetAnimation("standing", true);
     rival.Add<SetSkeColor>().startColor = Color(0.1f, 0.09f, 0.24f, 0.6f);
 
-    GameObject& shadow = world.Create("PreviewShadow");
-    shadow.transform().localPosition = {kPreviewX, kStreetY};
-    auto& ellipse = shadow.Add<GroundEllipse>();
-    ellipse.radii = {1.8f, 0.42f};
-    ellipse.color = Color(0.02f, 0.02f, 0.06f, 0.55f);
-    ellipse.sortingLayer = -1;
-
-    GameObject& fighter = world.Create("PlayerShop");
-    fighter.transform().localPosition = {kPreviewX, kStreetY};
-    fighter.transform().localScale = {kPreviewScale, kPreviewScale};
-    auto& figure = fighter.Add<engine::SkeletonAnimation>("Skeletons/Fighter");
-    ellipse.fadeWith = figure;
-    preview.skeAni = figure;
+    const StreetStage::Fighter fighter =
+        StreetStage::StandFighter(world, "PreviewShadow", "PlayerShop", kPreviewX, kPreviewScale, 1.8f);
+    preview.skeAni = *fighter.figure;
     preview.usingUI = false;
 }
 

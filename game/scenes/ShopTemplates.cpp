@@ -47,23 +47,36 @@ GameObject& PriceTag(World& world, GameObject& card, Vec2 at, engine::Text*& tex
     return tag;
 }
 
-GameObject& BuildWeaponEntry(World& world, GameObject* parent) {
-    engine::Button& card = Card(world, parent, "WeaponEntry");
-    GameObject& o = card.gameObject();
-    auto& item = o.Add<WeaponUIItem>();
-    item.mainButton = card;
-    item.iconImage = HudKit::Picture(world, o, "Icon", "", {-122.0f, -12.0f}, {kIconSize, kIconSize});
-    item.stateImage = HudKit::Picture(world, o, "State", "", {176.0f, -70.0f}, {46.0f, 46.0f});
-    item.nameText = HudKit::Label(world, o, "Name", "", {62.0f, -68.0f}, {220.0f, 36.0f}, 28.0f);
-    item.rangeText = HudKit::Label(world, o, "Range", "", {62.0f, -28.0f}, {220.0f, 30.0f}, 22.0f);
+// The top of a weapon or skin card: the card that clicks, its icon (returned),
+// state badge and name.
+engine::Image& EntryHead(World& world, engine::Button& button, ShopUIItem& item, float nameY) {
+    GameObject& card = button.gameObject();
+    item.mainButton = button;
+    engine::Image& icon = HudKit::Picture(world, card, "Icon", "", {-122.0f, -12.0f}, {kIconSize, kIconSize});
+    item.stateImage = HudKit::Picture(world, card, "State", "", {176.0f, -70.0f}, {46.0f, 46.0f});
+    item.nameText = HudKit::Label(world, card, "Name", "", {62.0f, nameY}, {220.0f, 36.0f}, 28.0f);
+    return icon;
+}
+
+// The rest of a weapon or skin card: the price tag, the description and the badges.
+void EntryFoot(World& world, GameObject& card, ShopUIItem& item, float priceY) {
     engine::Text* price = nullptr;
-    item.priceTag = PriceTag(world, o, {62.0f, 20.0f}, price);
+    item.priceTag = PriceTag(world, card, {62.0f, priceY}, price);
     item.priceText = *price;
-    item.descriptionText = HudKit::Label(world, o, "Description", "", {0.0f, 80.0f}, {400.0f, 24.0f}, 15.0f,
+    item.descriptionText = HudKit::Label(world, card, "Description", "", {0.0f, 80.0f}, {400.0f, 24.0f}, 15.0f,
                                          Color::White(), TextAlign::Center, 2.0f);
     item.lockStateSprite = ShopSprites::kStateLock;
     item.unlockStateSprite = ShopSprites::kStateOwned;
     item.selectStateSprite = ShopSprites::kStateSelect;
+}
+
+GameObject& BuildWeaponEntry(World& world, GameObject* parent) {
+    engine::Button& card = Card(world, parent, "WeaponEntry");
+    GameObject& o = card.gameObject();
+    auto& item = o.Add<WeaponUIItem>();
+    item.iconImage = EntryHead(world, card, item, -68.0f);
+    item.rangeText = HudKit::Label(world, o, "Range", "", {62.0f, -28.0f}, {220.0f, 30.0f}, 22.0f);
+    EntryFoot(world, o, item, 20.0f);
     return o;
 }
 
@@ -71,18 +84,8 @@ GameObject& BuildSkinEntry(World& world, GameObject* parent) {
     engine::Button& card = Card(world, parent, "SkinEntry");
     GameObject& o = card.gameObject();
     auto& item = o.Add<SkinUIItem>();
-    item.mainButton = card;
-    item.skinIconImage = HudKit::Picture(world, o, "Icon", "", {-122.0f, -12.0f}, {kIconSize, kIconSize});
-    item.stateImage = HudKit::Picture(world, o, "State", "", {176.0f, -70.0f}, {46.0f, 46.0f});
-    item.nameText = HudKit::Label(world, o, "Name", "", {62.0f, -60.0f}, {220.0f, 36.0f}, 28.0f);
-    engine::Text* price = nullptr;
-    item.priceTag = PriceTag(world, o, {62.0f, 4.0f}, price);
-    item.priceText = *price;
-    item.descriptionText = HudKit::Label(world, o, "Description", "", {0.0f, 80.0f}, {400.0f, 24.0f}, 15.0f,
-                                         Color::White(), TextAlign::Center, 2.0f);
-    item.lockStateSprite = ShopSprites::kStateLock;
-    item.unlockStateSprite = ShopSprites::kStateOwned;
-    item.selectStateSprite = ShopSprites::kStateSelect;
+    item.skinIconImage = EntryHead(world, card, item, -60.0f);
+    EntryFoot(world, o, item, 4.0f);
     return o;
 }
 

@@ -5,11 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/AdsService.h"
-#include "game/endless/EndlessDialog.h"
-#include "game/menu/DailyEvent.h"
+#include "game/core/RewardedClaims.h"
 #include "game/services/NoAdsPass.h"
-#include "game/ui/LoseDialog.h"
-#include "game/ui/WinDialog.h"
 
 namespace brawler {
 
@@ -118,24 +115,13 @@ void AdsController::ShowRewardedAds() {
     });
 }
 
-// Only the dialog that asked (its flag is 1) is paid, and only for a video watched
-// to the end; the lost level's dialog is asked first.
+// Only who asked (its flag is 1) is paid, and only for a video watched to the end; a
+// video that ends otherwise lowers every flag, so no later video pays for it.
 void AdsController::OnRewardedAdsResult(engine::ShowResult result) {
     if (result == engine::ShowResult::Finished) {
-        const engine::World& world = gameObject().world();
-        if (DailyEvent::isFreeAd == 1) {
-            if (DailyEvent* offer = world.FindObjectOfType<DailyEvent>()) {
-                offer->FreeAdsCallBack();
-                RequestRewardedAds();
-            }
-        }
-        if (LoseDialog::isX2Coins == 1) {
-            if (LoseDialog* dialog = world.FindObjectOfType<LoseDialog>()) dialog->X2CoinCallBack();
-        } else if (WinDialog::isX2Coins == 1) {
-            if (WinDialog* dialog = world.FindObjectOfType<WinDialog>()) dialog->X2CoinsCallBack();
-        } else if (EndlessDialog::isX2Coins == 1) {
-            if (EndlessDialog* dialog = world.FindObjectOfType<EndlessDialog>()) dialog->X2CoinsCallBack();
-        }
+        if (RewardedClaims::Finished(gameObject().world()).freeVideo) RequestRewardedAds();
+    } else {
+        RewardedClaims::Unfinished();
     }
     engine::Log::Info(std::string("Ads finished with result: ") + engine::ShowResultName(result));
 }

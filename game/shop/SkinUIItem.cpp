@@ -1,43 +1,29 @@
 #include "game/shop/SkinUIItem.h"
 
-#include <stdexcept>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "game/shop/BuyYesNoDialog.h"
-#include "game/shop/ShopSceneController.h"
 #include "game/shop/SkinManager.h"
 
 namespace brawler {
 
 void SkinUIItem::Awake() {
-    if (mainButton) mainButton->onClick.Add(this, &SkinUIItem::OnClick);
+    ShopUIItem::Awake();
     SkinManager::OnSkinChanged.Add(this, &SkinUIItem::SkinManager_OnSkinChanged);
 }
 
 void SkinUIItem::OnDestroy() {
-    if (mainButton) mainButton->onClick.Remove(this, &SkinUIItem::OnClick);
+    ShopUIItem::OnDestroy();
     SkinManager::OnSkinChanged.Remove(this, &SkinUIItem::SkinManager_OnSkinChanged);
 }
 
 const SkinInfo* SkinUIItem::Skin() const {
     const SkinManager* manager = SkinManager::Instance();
     if (!manager || skin.empty()) return nullptr;
-    try {
-        return &manager->GetSkinInfoBySkinName(skin);
-    } catch (const std::out_of_range&) {
-        return nullptr;
-    }
+    return Lookup<SkinInfo>([&]() -> const SkinInfo& { return manager->GetSkinInfoBySkinName(skin); });
 }
 
 void SkinUIItem::SetUp(const SkinInfo& info) {
     skin = info.ID;
-    // Named after its skin, so a script can tap it.
-    gameObject().SetName("skin-" + info.ID);
+    ShowTexts("skin-" + info.ID, info.DisplayName, info.Description, info.Price);
     Refresh();
-    if (nameText) ShopSceneController::SetFittedText(*nameText, info.DisplayName, nameText->style.size);
-    if (descriptionText) ShopSceneController::SetFittedText(*descriptionText, info.Description, descriptionText->style.size);
-    if (priceText) priceText->SetText(std::to_string(info.Price));
 }
 
 void SkinUIItem::Refresh() {
@@ -50,11 +36,8 @@ void SkinUIItem::SkinManager_OnSkinChanged() { Refresh(); }
 
 void SkinUIItem::SetLook(EntryLook look) {
     const SkinInfo* info = Skin();
-    ShopSceneController::ShowEntryLook(gameObject(), look, info ? skinIconImage.Get() : nullptr,
-                                       info ? std::array{info->Icon_Lock, info->Icon_Select, info->Icon}
-                                            : std::array<std::string, 3>{},
-                                       stateImage.Get(), {lockStateSprite, selectStateSprite, unlockStateSprite},
-                                       priceTag.Get());
+    ShowLook(look, info ? skinIconImage.Get() : nullptr,
+             info ? std::array{info->Icon_Lock, info->Icon_Select, info->Icon} : std::array<std::string, 3>{});
 }
 
 void SkinUIItem::OnClick() {
@@ -65,10 +48,8 @@ void SkinUIItem::OnClick() {
         if (!info->IsCurrent()) manager->CurrentSkin(info);
         return;
     }
-    const ShopSceneController* shop = ShopSceneController::Instance.Get();
-    if (!shop || !shop->buyYesNoDialog) return;
     const std::string id = info->ID;
-    shop->buyYesNoDialog->Show(
+    OfferPurchase(
         info->Price,
         [id] {
             const SkinManager* skins = SkinManager::Instance();

@@ -2,47 +2,35 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/shop/BuyYesNoDialog.h"
-#include "game/shop/ShopSceneController.h"
 #include "game/shop/WeaponManager.h"
 
 namespace brawler {
 
 void WeaponUIItem::Awake() {
-    if (mainButton) mainButton->onClick.Add(this, &WeaponUIItem::OnClick);
+    ShopUIItem::Awake();
     WeaponManager::OnCurrentWeaponChanged.Add(this, &WeaponUIItem::WeaponManager_OnCurrentWeaponChanged);
 }
 
 void WeaponUIItem::OnDestroy() {
-    if (mainButton) mainButton->onClick.Remove(this, &WeaponUIItem::OnClick);
+    ShopUIItem::OnDestroy();
     WeaponManager::OnCurrentWeaponChanged.Remove(this, &WeaponUIItem::WeaponManager_OnCurrentWeaponChanged);
 }
 
 const WeaponInfo* WeaponUIItem::Weapon() const {
     const WeaponManager* manager = WeaponManager::Instance();
     if (!manager || weapon.empty()) return nullptr;
-    try {
-        return &manager->GetWeaponByID(weapon);
-    } catch (const std::out_of_range&) {
-        return nullptr;
-    }
+    return Lookup<WeaponInfo>([&]() -> const WeaponInfo& { return manager->GetWeaponByID(weapon); });
 }
 
 void WeaponUIItem::SetUp(const WeaponInfo& info) {
     weapon = info.ID;
-    // Named after its weapon, so a script can tap it.
-    gameObject().SetName("weapon-" + info.ID);
+    ShowTexts("weapon-" + info.ID, info.DisplayName, info.Description, info.Price);
+    if (rangeText) rangeText->SetText(RangeLabel(info.Range));
     const bool locked = info.IsLock();
     engine::Log::Info(info.ID + " - LOCK - " + (locked ? "True" : "False"));
     SetLook(locked ? EntryLook::Locked : info.IsCurrent() ? EntryLook::Current : EntryLook::Normal);
-    if (nameText) ShopSceneController::SetFittedText(*nameText, info.DisplayName, nameText->style.size);
-    if (descriptionText) ShopSceneController::SetFittedText(*descriptionText, info.Description, descriptionText->style.size);
-    if (rangeText) rangeText->SetText(RangeLabel(info.Range));
-    if (priceText) priceText->SetText(std::to_string(info.Price));
 }
 
 std::string WeaponUIItem::RangeLabel(float range) {
@@ -57,11 +45,8 @@ std::string WeaponUIItem::RangeLabel(float range) {
 
 void WeaponUIItem::SetLook(EntryLook look) {
     const WeaponInfo* info = Weapon();
-    ShopSceneController::ShowEntryLook(gameObject(), look, info ? iconImage.Get() : nullptr,
-                                       info ? std::array{info->Icon_Lock, info->Icon_Current, info->Icon}
-                                            : std::array<std::string, 3>{},
-                                       stateImage.Get(), {lockStateSprite, selectStateSprite, unlockStateSprite},
-                                       priceTag.Get());
+    ShowLook(look, info ? iconImage.Get() : nullptr,
+             info ? std::array{info->Icon_Lock, info->Icon_Current, info->Icon} : std::array<std::string, 3>{});
 }
 
 void WeaponUIItem::WeaponManager_OnCurrentWeaponChanged() {
@@ -81,10 +66,8 @@ void WeaponUIItem::OnClick() {
         manager->CurrentWeapon(info);
         return;
     }
-    const ShopSceneController* shop = ShopSceneController::Instance.Get();
-    if (!shop || !shop->buyYesNoDialog) return;
     const std::string id = info->ID;
-    shop->buyYesNoDialog->Show(
+    OfferPurchase(
         info->Price,
         [id] {
             const WeaponManager* weapons = WeaponManager::Instance();

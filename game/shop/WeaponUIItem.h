@@ -1,12 +1,11 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shop/EntryLook.h"
+#include "game/shop/ShopUIItem.h"
 
 namespace brawler {
 
@@ -15,27 +14,17 @@ class WeaponInfo;
 // One weapon in the shop's weapon tab. A locked weapon opens the confirmation with
 // its price; an owned one becomes the current weapon when tapped (again, if it
 // already is). The look follows every change of the current weapon.
-class WeaponUIItem : public engine::Component {
+class WeaponUIItem : public ShopUIItem {
 public:
-    engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> rangeText;
-    engine::Ref<engine::Text> descriptionText;
-    engine::Ref<engine::Button> mainButton;
     std::string weapon;   // the ID of the weapon shown
     engine::Ref<engine::Image> iconImage;
-    engine::Ref<engine::Image> stateImage;
-    std::string lockStateSprite;
-    std::string unlockStateSprite;
-    std::string selectStateSprite;
-    // The price tag, shown while the weapon is locked.
-    engine::Ref<engine::GameObject> priceTag;
-    engine::Ref<engine::Text> priceText;
 
     void Awake() override;
     void OnDestroy() override;
 
     void SetUp(const WeaponInfo& info);
-    void OnClick();
+    void OnClick() override;
     void WeaponManager_OnCurrentWeaponChanged();
 
     // "Range +0.5", "Range +1".

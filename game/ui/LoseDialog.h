@@ -1,41 +1,43 @@
 #pragma once
-#include "engine/core/Component.h"
+#include <vector>
+
 #include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ResultDialog.h"
 
 namespace brawler {
 
 // The lose dialog: shows and pays a lost level's coins, offers a retry, doubling by a
 // rewarded advertisement, home and the shop.
-class LoseDialog : public engine::Component {
+class LoseDialog : public ResultDialog {
 public:
     engine::Ref<engine::Button> refreshButton;
     engine::Ref<engine::Button> moreCoinButton;
     engine::Ref<engine::Button> homeButton;
     engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::Text> coinText;
-    // 1 from a click on the more-coin button until the doubling has been paid.
+    // 1 from a click on the more-coin button until the doubling has been paid, the
+    // video ends unwatched or the dialog goes.
     static constexpr engine::PerProcess<int, "LoseDialog::isX2Coins"> isX2Coins{};
     int coin = 0;
 
-    void Awake() override;
-    void OnDestroy() override;
+    LoseDialog();
+
     void Show(int Coin);
-    void X2CoinCallBack();
+    void X2CoinCallBack() { PayDoubling(); }
 
     void OnRefreshButtonClicked();
-    void X2CoinClicked();
-    void HomeClick();
-    void OnShopClick();
+    void X2CoinClicked() { AskDoubling(); }
+    void HomeClick() { GoHome(); }
+    void OnShopClick() { GoShop(); }
 
 private:
-    void ShowX2Button(int payout) const;
-
-    // This showing's payout has been doubled: a second rewarded callback (a video
-    // delivered twice, a second tap on x2 before the first came back) pays nothing.
-    bool doubled_ = false;
+    std::vector<Binding> Bindings() override;
+    engine::Ref<engine::Button> DoubleButton() const override { return moreCoinButton; }
+    engine::Ref<engine::Text> CoinLabel() const override { return coinText; }
+    int& Payout() override { return coin; }
 };
 
 } // namespace brawler

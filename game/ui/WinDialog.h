@@ -1,15 +1,17 @@
 #pragma once
-#include "engine/core/Component.h"
+#include <vector>
+
 #include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ResultDialog.h"
 
 namespace brawler {
 
 // The win dialog: shows and pays a level's coins, offers the next level, doubling by a
 // rewarded advertisement, home and the shop.
-class WinDialog : public engine::Component {
+class WinDialog : public ResultDialog {
 public:
     engine::Ref<engine::Button> nextButton;
     engine::Ref<engine::Button> x2CoinButton;
@@ -17,25 +19,25 @@ public:
     engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::Text> coinText;
     int coin = 0;
-    // 1 from a click on the x2 button until the doubling has been paid.
+    // 1 from a click on the x2 button until the doubling has been paid, the video
+    // ends unwatched or the dialog goes.
     static constexpr engine::PerProcess<int, "WinDialog::isX2Coins"> isX2Coins{};
 
-    void Awake() override;
-    void OnDestroy() override;
+    WinDialog();
+
     void Show(int coin);
-    void X2CoinsCallBack();
+    void X2CoinsCallBack() { PayDoubling(); }
 
     void OnNextButtonClicked();
-    void OnX2CoinButtonClicked();
-    void OnHomeClick();
-    void OnShopClick();
+    void OnX2CoinButtonClicked() { AskDoubling(); }
+    void OnHomeClick() { GoHome(); }
+    void OnShopClick() { GoShop(); }
 
 private:
-    void ShowX2Button(int payout) const;
-
-    // This showing's payout has been doubled: a second rewarded callback (a video
-    // delivered twice, a second tap on x2 before the first came back) pays nothing.
-    bool doubled_ = false;
+    std::vector<Binding> Bindings() override;
+    engine::Ref<engine::Button> DoubleButton() const override { return x2CoinButton; }
+    engine::Ref<engine::Text> CoinLabel() const override { return coinText; }
+    int& Payout() override { return coin; }
 };
 
 } // namespace brawler

@@ -159,8 +159,9 @@ TEST_F(HudResultDialogTest, ASkippedRewardedAdvertisementCreditsNothing) {
     Seconds(5.0f);
     EXPECT_EQ(Coins(), 60);
     EXPECT_EQ(WinLabel(), "60");
-    EXPECT_EQ(WinDialog::isX2Coins, 1); // still waiting for a video watched to the end
-    // The dialog stays usable: a later finished video pays once.
+    EXPECT_EQ(WinDialog::isX2Coins, 0); // waits no more: a later video is not paid for it
+    // The dialog stays usable: the offer is still up, and a doubling pays once.
+    EXPECT_NE(engine::EventSystem::FindByName("x2CoinButton"), nullptr);
     ui().winDialog->X2CoinsCallBack();
     EXPECT_EQ(Coins(), 120);
     EXPECT_EQ(WinDialog::isX2Coins, 0);
