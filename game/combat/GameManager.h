@@ -43,7 +43,8 @@ public:
     static constexpr engine::PerProcess<engine::Event<int, PendingPayout&>, "GameManager::OnWinDue"> OnWinDue{};
     static constexpr engine::PerProcess<engine::Event<int, PendingPayout&>, "GameManager::OnLoseDue"> OnLoseDue{};
     engine::Ref<engine::SkeletonGraphic> skeGraphicReady;
-    // The scene's duel controller: a boss level without one is an error.
+    // The scene's duel controller, which takes a boss level over when OnBossLevel is
+    // raised (it listens itself); a boss level without one is an error.
     engine::Ref<BossSceneController> bossSceneController;
     engine::Ref<Player> player;
     // The duel fighter (a BossPlayer), switched on for a boss level only.
