@@ -27,7 +27,7 @@
 #include "app/UserPath.h"
 #include "app/replay/ReplayFile.h"
 #include "app/replay/ReplayPlayer.h"
-#include "app/replay/ReplayRecorder.h"
+#include "app/replay/RunRecorder.h"
 #include "app/replay/VerifyCommand.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioFactory.h"
@@ -98,13 +98,15 @@ public:
         if (replay) player_.emplace(std::move(*replay));
     }
 
-    // The run is a fight played with the shared boards on: it is recorded, and its
-    // result goes to the service with the replay that reaches it.
+    // The run is played with the shared boards on: its fights are recorded, and
+    // each result goes to the service with the replay of the fight that reached it.
     void RecordForService() { forService_ = true; }
 
     bool Begin() {
-        if (options_.record || forService_) BeginRecording();
-        RunResults::RecordReplays(recorder_.Recording());
+        // Listening before the first scene loads, which may be the run's first fight.
+        if (options_.record || forService_)
+            recorder_.emplace(options_.seed.value_or(0), options_.ads.value_or(options_.headless ? "finish" : ""));
+        RunResults::RecordReplays(recorder_.has_value());
         if (!Setup()) return false;
         start_ = Clock::now();
         coinsBefore_ = Wallet::Balance();
@@ -124,6 +126,7 @@ public:
         FillReport();
         bool written = !options_.uiDump || UiDump::Write(*options_.uiDump);
         if (screenshotFailed_) written = false;
+        if (recorder_) recorder_->RunEnds();
         world_->Clear();
         engine::TweenManager::Clear();
         SavePending();
@@ -132,12 +135,7 @@ public:
         report_.currentLevel = LevelManager::CurrentLevel();
         report_.endlessWave = EndlessRun::Wave();
         report_.wallSeconds = MillisecondsSince(start_) / 1000.0;
-        if (recorder_.Recording()) {
-            // Coins a busy save could not take yet were paid all the same.
-            const std::int64_t paid = report_.coinDelta + report_.pendingCoins;
-            recorded_ = recorder_.Finish({report_.result, report_.level, report_.endlessWave, paid});
-            RunResults::AttachReplay(ReplayFile::ToJson(*recorded_));
-        }
+        if (recorder_) recorder_->RunEnded();
         // A headless run ends right after its result: what it queued for the game
         // service goes now rather than at the next start.
         if (options_.headless) GameServiceLink::SendQueued(*world_);
@@ -249,7 +247,7 @@ private:
             if (report_.Frames() == 0) dt = dt_;
         }
         lastFrame_ = frameStart;
-        recorder_.BeginFrame(dt);
+        if (recorder_) recorder_->BeginFrame(dt);
         FrameStepper::Step(*world_, dt, [this] {
             events_.Pump();
             if (script_) script_->Feed(elapsed_);
@@ -257,7 +255,7 @@ private:
             // F11 (or Alt+Enter), from the keyboard or a script.
             if (engine::Input::KeyDown(engine::Key::F11)) engine::RenderServer::Current().ToggleFullscreen();
         });
-        recorder_.EndFrame();
+        if (recorder_) recorder_->EndFrame();
         elapsed_ += dt;
         const bool screenshotDue = options_.screenshot && !screenshotTaken_ && options_.at && elapsed_ + 1e-9 >= *options_.at;
         // A minimised or hidden window shows nothing, so nothing is drawn.
@@ -307,16 +305,10 @@ private:
         if (options_.screenshot && !screenshotTaken_) TakeScreenshot();
     }
 
-    // Begun before the scene loads, with the saved values the fight is about to read.
-    void BeginRecording() {
-        const std::string scene = options_.level ? SceneNames::kGamePlay : options_.scene.value_or("");
-        const int level = options_.level.value_or(LevelManager::ChoiceLevel());
-        recorder_.Begin(options_.seed.value_or(0), scene, level, options_.ads.value_or(options_.headless ? "finish" : ""));
-    }
-
+    // The replay of the run's last fight.
     bool SaveRecording() {
-        std::string error;
-        if (recorded_ && ReplayFile::Save(*recorded_, *options_.record, error)) return true;
+        std::string error = "the run played no fight";
+        if (recorder_ && recorder_->Last() && ReplayFile::Save(*recorder_->Last(), *options_.record, error)) return true;
         std::cerr << "brawler: --record: " << error << '\n';
         return false;
     }
@@ -344,8 +336,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::optional<InputScript> script_;
     std::optional<ReplayPlayer> player_;
-    ReplayRecorder recorder_;
-    std::optional<Replay> recorded_;
+    std::optional<RunRecorder> recorder_;
     bool forService_ = false;
     PlatformEvents events_;
     std::optional<FrameLimiter> limiter_;
@@ -435,9 +426,6 @@ void Seed(std::uint64_t seed) {
     engine::InputRandom::Seed(~seed);
 }
 
-// A run that starts in a fight, which a replay can record.
-bool IsFight(const Options& o) { return o.level || (o.scene && Replay::IsFightScene(*o.scene)); }
-
 int RunCommandLine(const std::vector<std::string>& args) {
     std::string error;
     auto options = ParseOptions(args, error);
@@ -503,7 +491,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
     // The address is a setting of the save: later runs without the flag keep it. A
     // replay played back sends nothing.
     if (options->gameService && !replay) GameServiceLink::SetServiceUrl(*options->gameService);
-    const bool forService = !replay && !GameServiceLink::ServiceUrl().empty() && IsFight(*options);
+    const bool forService = !replay && !GameServiceLink::ServiceUrl().empty();
     if (forService && !options->seed) {
         DrawSeed(*options);
         Seed(*options->seed);

@@ -1,6 +1,7 @@
 #include "app/replay/HeadlessFight.h"
 
 #include "app/FrameStepper.h"
+#include "app/replay/FightFingerprint.h"
 #include "app/replay/ReplayPlayer.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioFactory.h"
@@ -13,9 +14,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/EndlessRun.h"
 #include "game/core/RunTimeLoader.h"
-#include "game/core/Wallet.h"
 #include "game/scenes/GameSetup.h"
 
 namespace brawler {
@@ -37,21 +36,29 @@ HeadlessFight::~HeadlessFight() {
 }
 
 void HeadlessFight::Load() {
+    outcome_.emplace();
     engine::SceneManager::LoadNow(*world_, scene_);
     RunTimeLoader::LoadManagers();
-    coinsBefore_ = Wallet::Balance();
+    loads_ = engine::SceneManager::OnSceneUnloaded.Value().Subscribe([this](const std::string&) { SceneWent(); });
 }
 
-void HeadlessFight::Step(float dt, const std::function<void()>& feedInput) { FrameStepper::Step(*world_, dt, feedInput); }
+void HeadlessFight::Step(float dt, const std::function<void()>& feedInput) {
+    ++frames_;
+    FrameStepper::Step(*world_, dt, feedInput);
+}
+
+void HeadlessFight::SceneWent() { atLoad_ = AtLoad{frames_, FightFingerprint::Now(), outcome_->Now()}; }
+
+std::uint64_t HeadlessFight::Fingerprint(bool lastFrame) const {
+    return lastFrame && LastFrameLoaded() ? atLoad_->fingerprint : FightFingerprint::Now();
+}
 
 Replay::Outcome HeadlessFight::Finish() {
-    Replay::Outcome reached;
-    reached.result = GameSetup::Result();
-    reached.level = GameSetup::Level();
+    loads_.Cancel();
+    const Replay::Outcome before = LastFrameLoaded() ? atLoad_->reached : outcome_->Now();
     world_->Clear();
     engine::TweenManager::Clear();
-    reached.coins = Wallet::Balance() - coinsBefore_;
-    reached.wave = EndlessRun::Wave();
+    const Replay::Outcome reached = LastFrameLoaded() ? before : outcome_->AfterTeardown(before);
     world_.reset();
     return reached;
 }

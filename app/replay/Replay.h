@@ -8,15 +8,21 @@
 namespace brawler {
 
 // One recorded fight: a level (its crowd or its boss duel) or an endless run, from
-// the load of its first scene to the end of the run. What decides how it goes: the
-// rules it was played under, the seed of the simulation's generator, where it began,
-// the saved values the fight reads (the equipped weapon and skin, the first-level
-// hint, the endless wave it carries on from), every frame's time and every input
-// with the frame it was fed on. And what the player says it reached, which a
-// verification checks by playing it back.
+// the load of its scene to the next scene load or the end of the run. What decides
+// how it goes: the rules it was played under, the seed of the simulation's
+// generator, where it began (the scene, the level, the game clock as the fight found
+// it), the saved values the fight reads (the equipped weapon and skin, the
+// first-level hint, the endless wave it carries on from, the level reached), every frame's time and
+// every input with the frame it was fed on. And what the player says it reached,
+// which a verification checks by playing it back.
 struct Replay {
-    // Raised whenever a change to the fight would play an old replay differently.
-    static constexpr int kRulesVersion = 1;
+    // Raised whenever a change to the fight would play an old replay differently,
+    // or a replay reads differently. 2: the clock's start, the advertisement up at
+    // the start, and the result, level and wave taken from the result the fight decided.
+    static constexpr int kRulesVersion = 2;
+    // The game clock a fight may start at: a year of play.
+    static constexpr double kMaxClock = 365.0 * 24 * 3600;
+    static constexpr float kMaxTimeScale = 100.0f;
     // What a replay may hold at most: an hour at 100 frames a second, a few inputs a
     // frame on average; the file as a whole is bounded too.
     static constexpr std::size_t kMaxFrames = 360'000;
@@ -49,12 +55,13 @@ struct Replay {
         std::uint64_t fingerprint = 0;
         bool operator==(const Check&) const = default;
     };
-    // A run's end as the run's report gives it.
+    // What a fight reached (FightOutcome): the result it decided, or, when it decided
+    // none, what the screen shows at its end.
     struct Outcome {
         std::string result = "none"; // "win", "lose" or "none"
         int level = 0;               // the level fought
-        int wave = 0;                // the stored endless wave at the end
-        std::int64_t coins = 0;      // the coins the run paid into the wallet
+        int wave = 0;                // the endless wave reached, or the stored one at the end
+        std::int64_t coins = 0;      // the coins the fight paid into the wallet
         bool operator==(const Outcome&) const = default;
     };
 
@@ -62,6 +69,15 @@ struct Replay {
     std::uint64_t seed = 0;
     std::string scene;      // "GamePlay", "Endless" or "EndlessBoss"
     int level = 1;          // the level of a "GamePlay" fight
+    // The game clock, scaled and unscaled, and its scale when the fight's scene loaded.
+    double clock = 0.0;
+    double unscaledClock = 0.0;
+    float timeScale = 1.0f;
+    // The advertisement that was up when the fight's scene loaded (the one the button
+    // that loaded it put up): "interstitial", "rewarded", or "" for none, and the
+    // seconds it had been up.
+    std::string advert;
+    float advertElapsed = 0.0f;
     std::string ads;        // the advertisements' fixed outcome: "finish", "skip", "fail", or "" for the window's own
     std::vector<StoredValue> stored;
     std::vector<float> frameTimes;

@@ -249,8 +249,31 @@ Replay::Outcome ReadClaim(const json& object) {
     return claim;
 }
 
+// The clock as a fight found it: [scaled seconds, unscaled seconds, time scale].
+void ReadClock(const json& row, Replay& replay) {
+    if (!row.is_array() || row.size() != 3) Refuse("\"clock\" is not [seconds, unscaled seconds, time scale]");
+    const auto seconds = [](const json& value, const std::string& what) {
+        if (!value.is_number()) Refuse(what + " is not a number");
+        const double d = value.get<double>();
+        if (!(d >= 0.0 && d <= Replay::kMaxClock)) Refuse(what + " is out of range");
+        return d;
+    };
+    replay.clock = seconds(row[0], "the clock");
+    replay.unscaledClock = seconds(row[1], "the unscaled clock");
+    replay.timeScale = Real(row[2], "the time scale", 0.0f, Replay::kMaxTimeScale);
+}
+
+// The advertisement up at the start: [] or [kind, seconds it had been up].
+void ReadAdvert(const json& row, Replay& replay) {
+    if (!row.is_array() || (!row.empty() && row.size() != 2)) Refuse("\"advert\" is not [] or [kind, seconds]");
+    if (row.empty()) return;
+    replay.advert = Text(row[0], "the advertisement's kind", 16);
+    if (replay.advert != "interstitial" && replay.advert != "rewarded") Refuse("\"advert\" is not an interstitial or a rewarded one");
+    replay.advertElapsed = Real(row[1], "the advertisement's seconds", 0.0f, Replay::kMaxFrameTime * float(Replay::kMaxFrames));
+}
+
 Replay Read(const json& doc) {
-    OnlyFields(doc, {"format", "rules", "seed", "scene", "level", "ads", "stored", "frame_times", "inputs", "checks", "claim"}, "the replay");
+    OnlyFields(doc, {"format", "rules", "seed", "scene", "level", "clock", "advert", "ads", "stored", "frame_times", "inputs", "checks", "claim"}, "the replay");
     if (Text(Field(doc, "format"), "\"format\"", 32) != kFormat) Refuse("not a replay of this game");
     Replay replay;
     replay.rulesVersion = int(Integer(Field(doc, "rules"), "\"rules\"", 0, INT32_MAX));
@@ -262,6 +285,8 @@ Replay Read(const json& doc) {
     replay.scene = Text(Field(doc, "scene"), "\"scene\"", 32);
     if (!Replay::IsFightScene(replay.scene)) Refuse("\"scene\" is not a fight's scene");
     replay.level = int(Integer(Field(doc, "level"), "\"level\"", 1, LevelManager::MaxLevel));
+    ReadClock(Field(doc, "clock"), replay);
+    ReadAdvert(Field(doc, "advert"), replay);
     replay.ads = Text(Field(doc, "ads"), "\"ads\"", 8);
     if (!replay.ads.empty() && replay.ads != "finish" && replay.ads != "skip" && replay.ads != "fail")
         Refuse("\"ads\" is not finish, skip, fail or empty");
@@ -282,6 +307,8 @@ std::string ReplayFile::ToJson(const Replay& replay) {
     doc["seed"] = replay.seed;
     doc["scene"] = replay.scene;
     doc["level"] = replay.level;
+    doc["clock"] = json::array({replay.clock, replay.unscaledClock, double(replay.timeScale)});
+    doc["advert"] = replay.advert.empty() ? json::array() : json::array({replay.advert, double(replay.advertElapsed)});
     doc["ads"] = replay.ads;
     json stored = json::object();
     for (const Replay::StoredValue& v : replay.stored) stored[v.key] = v.isInt ? json(v.intValue) : json(v.stringValue);

@@ -13,7 +13,7 @@ class ReplayPlayer {
 public:
     explicit ReplayPlayer(Replay replay) : replay_(std::move(replay)) {}
 
-    // Seeds the generator, writes the saved values into the current store and sets up
+    // Seeds the generator, sets the clock, writes the saved values into the current store and sets up
     // the fight as the command line does (a level as --level N starts it); gives the
     // scene to load.
     static std::string Start(const Replay& replay);

@@ -1,6 +1,5 @@
 #include "app/replay/ReplayVerifier.h"
 
-#include "app/replay/FightFingerprint.h"
 #include "app/replay/HeadlessFight.h"
 #include "app/replay/ReplayFile.h"
 #include "app/replay/ReplayPlayer.h"
@@ -18,7 +17,7 @@ ReplayVerifier::Verdict ReplayVerifier::PlayBack(const Replay& replay) {
         const std::size_t frame = player.Frame();
         fight.Step(player.FrameTime(), [&player] { player.FeedFrame(); });
         if (check != replay.checks.end() && check->frame == frame) {
-            if (FightFingerprint::Now() != check->fingerprint) {
+            if (fight.Fingerprint(player.Finished()) != check->fingerprint) {
                 verdict.divergedAt = check->frame;
                 break;
             }

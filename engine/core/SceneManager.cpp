@@ -61,6 +61,7 @@ void SceneManager::LoadNow(World& world, const std::string& name) {
     }
     S().pending_.clear();
     world.DestroyNonPersistent();
+    OnSceneUnloaded.Invoke(name);
     S().active_ = name;
     it->second(world);
     world.FlushAwake();

@@ -38,6 +38,9 @@ public:
     // Loads immediately (the first scene, tests).
     static void LoadNow(World& world, const std::string& name);
 
+    // Raised when a load has torn the old scene down, before the new one is built,
+    // with the new one's name: what the old scene left behind is all there is.
+    static constexpr PerProcess<Event<const std::string&>, "SceneManager::OnSceneUnloaded"> OnSceneUnloaded{};
     // Raised after a scene has been built and awoken, with its name.
     static constexpr PerProcess<Event<const std::string&>, "SceneManager::OnSceneLoaded"> OnSceneLoaded{};
 

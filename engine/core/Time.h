@@ -22,6 +22,12 @@ public:
     static std::uint64_t FrameCount() { return S().frames_; }
     static bool GamePaused() { return S().paused_; }
 
+    // Puts the clocks where a recorded fight found them (a replay played back).
+    static void SetClock(double now, double unscaledNow) {
+        S().now_ = now;
+        S().unscaledNow_ = unscaledNow;
+    }
+
     // Called by the engine at the start of each frame.
     static void BeginFrame(float unscaledDt, bool gamePaused = false) {
         State& s = S();

@@ -114,6 +114,11 @@ void AdOverlay::CloseAll() {
     }
 }
 
+void AdOverlay::CarryOn(float elapsed) {
+    elapsed_ = elapsed;
+    RefreshLabels();
+}
+
 void AdOverlay::Update() {
     if (closed_) return;
     elapsed_ += Time::UnscaledDeltaTime();

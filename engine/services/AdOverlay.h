@@ -46,6 +46,8 @@ public:
     bool CountdownDone() const { return elapsed_ >= Duration(); }
     // The close button's action.
     void Close();
+    // Goes on from where an advertisement shown earlier stood (a replay played back).
+    void CarryOn(float elapsed);
 
     void Update() override;
     void OnEnable() override;

@@ -6,7 +6,7 @@
 
 namespace brawler {
 namespace {
-constexpr const char* kCurrentKey = "LevelManager_CurrentLevel";
+constexpr const char* kCurrentKey = LevelManager::CURRENT_LEVEL_KEY;
 constexpr const char* kChoiceKey = "LevelManager_ChoiceLevel";
 } // namespace
 

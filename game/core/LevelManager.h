@@ -25,6 +25,8 @@ public:
     // Which boss duel a boss level is, counting from 1.
     static constexpr int BossNumber(int level) { return level / BossEvery; }
 
+    // Where the highest level reached is saved.
+    static constexpr const char* CURRENT_LEVEL_KEY = "LevelManager_CurrentLevel";
     static int CurrentLevel();
     // Values above MaxLevel are ignored.
     static void CurrentLevel(int v);

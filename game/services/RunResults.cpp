@@ -35,6 +35,7 @@ void RunResults::EndlessDecided(int wave, std::int64_t coins) {
 }
 
 void RunResults::Decided(RunSubmission submission) {
+    OnDecided.Invoke(submission);
     if (LeaderboardController* controller = LeaderboardController::Instance()) controller->SubmitScore();
     if (GameServiceLink::ServiceUrl().empty()) return;
     submission.id = RunSubmission::NewId();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/PerProcess.h"
 #include "engine/core/Process.h"
 #include "game/services/RunSubmission.h"
@@ -20,6 +21,10 @@ public:
     // A won level: the next one unlocks, and the result is decided as above.
     static void LevelWon(int level, std::int64_t coins);
     static void EndlessDecided(int wave, std::int64_t coins);
+
+    // Raised with every result as it is decided, the shared boards on or off (a
+    // replay's recording and its playback both take the fight's result from here).
+    static constexpr engine::PerProcess<engine::Event<const RunSubmission&>, "RunResults::OnDecided"> OnDecided{};
 
     // The frame loop records this run's replay: the results it decides wait in the
     // queue, unsent, until AttachReplay gives them the replay that reaches them.

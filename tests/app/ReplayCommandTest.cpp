@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessRun.h"
+#include "app/replay/ReplayFile.h"
 #include "app/replay/VerifyCommand.h"
 #include "support/FreshProcess.h"
 
@@ -58,6 +59,18 @@ TEST_F(ReplayCommand, AnEditedResultIsRefused) {
     const std::string edited = Folder().Write("edited.json", doc.dump());
     EXPECT_EQ(Verify(edited, 1).rfind("refused: the replay claims win on level 1", 0), 0u);
     EXPECT_EQ(Run({"verify", edited}), 1);
+}
+
+// The endless boss fight comes through a scene load, with the clock running and a
+// generator seeded anew: what --record keeps is that last fight, and it verifies.
+TEST_F(ReplayCommand, TheBossFightOfAnEndlessRunVerifiesOnItsOwn) {
+    ASSERT_EQ(Run({"--seed", "7", "--scene", "Endless", "--autoplay", "--seconds", "140", "--record", ReplayPath()}), 0);
+    std::string error;
+    const auto replay = brawler::ReplayFile::Load(ReplayPath(), error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->scene, "EndlessBoss");
+    EXPECT_GT(replay->clock, 100.0);
+    EXPECT_EQ(Verify(ReplayPath(), 0).rfind("accepted: none on level 1, wave 15", 0), 0u);
 }
 
 TEST_F(ReplayCommand, AFileThatIsNoReplayIsRefused) {

@@ -22,6 +22,12 @@ Replay Small() {
     r.scene = "GamePlay";
     r.level = 4;
     r.ads = "skip";
+    // A fight reached from the menu: the clock running, an advertisement up.
+    r.clock = 24.016667919233441;
+    r.unscaledClock = 26.516668049618602;
+    r.timeScale = 0.5f;
+    r.advert = "interstitial";
+    r.advertElapsed = 1.0f / 60;
     Replay::StoredValue weapon;
     weapon.key = "Current_Weapon";
     weapon.stringValue = "Axe";
@@ -90,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"ANegativeSeed", [](json& d) { d["seed"] = -1; }, "\"seed\""},
         Malformed{"AMenuScene", [](json& d) { d["scene"] = "Shop"; }, "not a fight's scene"},
         Malformed{"ALevelPastTheLast", [](json& d) { d["level"] = 51; }, "\"level\" is out of range"},
+        Malformed{"NoClock", [](json& d) { d.erase("clock"); }, "no \"clock\""},
+        Malformed{"AClockBeforeTheStart", [](json& d) { d["clock"][0] = -1.0; }, "the clock is out of range"},
+        Malformed{"AClockPastAYear", [](json& d) { d["clock"][1] = 1e12; }, "unscaled clock is out of range"},
+        Malformed{"AClockOfTwoValues", [](json& d) { d["clock"].erase(2); }, "\"clock\" is not [seconds"},
+        Malformed{"ATimeScaleThatIsNoFloat", [](json& d) { d["clock"][2] = 0.1; }, "single-precision"},
+        Malformed{"AnUnknownAdvertisement", [](json& d) { d["advert"][0] = "banner"; }, "not an interstitial or a rewarded"},
+        Malformed{"AnAdvertisementWithoutItsSeconds", [](json& d) { d["advert"].erase(1); }, "not [] or [kind, seconds]"},
         Malformed{"AnUnknownAdsOutcome", [](json& d) { d["ads"] = "maybe"; }, "\"ads\""},
         Malformed{"AStoredValueNoFightReads", [](json& d) { d["stored"]["COIN_KEY"] = 999999; }, "no fight reads"},
         Malformed{"NoFrames", [](json& d) { d["frame_times"] = json::array(); }, "no frames"},
