@@ -384,7 +384,7 @@ int RunTimeServer(const Options& o) {
         std::cerr << "brawler: serve --db: " << error << '\n';
         return 1;
     }
-    server.Mount(std::make_shared<service::GameService>(std::move(boards), ReplayCheck::Make()));
+    server.Mount(std::make_shared<service::GameService>(std::move(boards), ReplayCheck::Forked()));
 #endif
     if (!server.Start(o.timeServerHost, o.timeServerPort)) {
         std::cerr << "brawler: time-server cannot listen on " << o.timeServerHost << ":" << o.timeServerPort << '\n';

@@ -2,6 +2,7 @@
 
 #include "app/replay/ReplayFile.h"
 #include "app/replay/ReplayVerifier.h"
+#include "service/ForkedCheck.h"
 
 namespace brawler {
 
@@ -24,6 +25,10 @@ service::SubmissionCheck ReplayCheck::Make() {
         verdict.coins = played.reached.coins;
         return verdict;
     };
+}
+
+service::SubmissionCheck ReplayCheck::Forked() {
+    return service::ForkedCheck::Wrap(Make(), std::chrono::seconds(10), service::ForkedCheck::First::InThisProcess);
 }
 
 } // namespace brawler

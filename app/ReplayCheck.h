@@ -9,6 +9,9 @@ namespace brawler {
 class ReplayCheck {
 public:
     static service::SubmissionCheck Make();
+    // The same, each replay after the first played in a child process of its own (as
+    // the service's workers play at once), given up after ten seconds.
+    static service::SubmissionCheck Forked();
 };
 
 } // namespace brawler

@@ -247,7 +247,7 @@ void Measure(const char* backend, const std::string& address, const Settings& se
     serverLimits.maxConnections = 4096;
     engine::TimeServer server(&engine::TimeServer::UtcNow, serverLimits);
     server.Mount(std::make_shared<service::GameService>(
-        store, settings.replay.empty() ? service::SubmissionCheck(&StandInVerifier) : brawler::ReplayCheck::Make(), limits));
+        store, settings.replay.empty() ? service::SubmissionCheck(&StandInVerifier) : brawler::ReplayCheck::Forked(), limits));
     if (!server.Start("127.0.0.1", 0)) {
         std::printf("%s: cannot listen\n", backend);
         return;

@@ -34,11 +34,13 @@ std::unique_ptr<BoardStore> BoardStore::Open(const std::string& address, std::st
     return nullptr;
 }
 
-void BoardStore::Accept(const std::string& player, const std::string& submission, const std::string& answer,
-                        const PlayerProgress& before, const PlayerProgress& after) {
-    Record(player, submission, answer, after);
+std::string BoardStore::Accept(const std::string& player, const std::string& submission,
+                               const SubmissionVerdict& verdict, const AnswerFor& answerFor) {
+    const Recorded recorded = Record(player, submission, verdict, answerFor);
     for (const Board board : kBoards)
-        if (after.Score(board) > before.Score(board)) SetScores(board, {{player, after.Score(board)}});
+        if (recorded.after.Score(board) > recorded.before.Score(board))
+            SetScores(board, {{player, recorded.after.Score(board)}});
+    return recorded.answer;
 }
 
 } // namespace service

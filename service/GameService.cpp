@@ -20,10 +20,30 @@ constexpr const char* kBoardsPath = "/v1/boards/";
 
 HttpAnswer Ok(const json& body) { return HttpAnswer::Json(200, body.dump()); }
 
-HttpAnswer TooMany(int seconds) {
-    HttpAnswer answer = HttpAnswer::Error(429, "too many requests: try again in " + std::to_string(seconds) + " s");
+// How long a client told that the service is busy waits before it asks again.
+constexpr int kBusySeconds = 5;
+
+HttpAnswer TryAgain(int status, const std::string& reason, int seconds) {
+    HttpAnswer answer = HttpAnswer::Error(status, reason + ": try again in " + std::to_string(seconds) + " s");
     answer.headers += "Retry-After: " + std::to_string(seconds) + "\r\n";
     return answer;
+}
+
+HttpAnswer TooMany(int seconds) { return TryAgain(429, "too many requests", seconds); }
+
+bool IsSubmission(const HttpRequest& request) { return request.method == "POST" && request.Path() == "/v1/submit"; }
+
+// Runs a step of a request, a failure of the store or of the step becoming its answer.
+template <class Step>
+auto Guarded(const Step& step) -> decltype(step()) {
+    try {
+        return step();
+    } catch (const StoreUnavailable&) {
+        return HttpAnswer::Error(503, "the boards are unavailable, try again later");
+    } catch (const std::exception&) {
+        // The server's threads must outlive any request.
+        return HttpAnswer::Error(500, "the service failed on this request");
+    }
 }
 
 bool ValidSubmissionId(const std::string& id) {
@@ -55,7 +75,8 @@ std::optional<long long> QueryNumber(const std::string& query, const std::string
 GameService::GameService(std::shared_ptr<BoardStore> store, SubmissionCheck check, ServiceLimits limits, Clock clock)
     : store_(std::move(store)), check_(std::move(check)), limits_(limits), clock_(std::move(clock)),
       perAddress_(limits.requestsPerMinute, limits.requestsPerMinute),
-      perPlayer_(limits.submitsPerMinute, limits.submitsPerMinute) {}
+      perPlayer_(limits.submitsPerMinute, limits.submitsPerMinute),
+      workers_(std::make_unique<SubmissionWorkers>(limits.verifiers, limits.verifierQueue)) {}
 
 std::size_t GameService::BodyLimit(const HttpRequest& head) const {
     const std::string path = head.Path();
@@ -66,18 +87,34 @@ std::size_t GameService::BodyLimit(const HttpRequest& head) const {
 std::optional<HttpAnswer> GameService::Answer(const HttpRequest& request) {
     const std::string path = request.Path();
     if (path.rfind("/v1/", 0) != 0) return std::nullopt;
-    if (const int wait = perAddress_.Take(request.peer, clock_())) return TooMany(wait);
-    try {
-        return Route(request, path);
-    } catch (const StoreUnavailable&) {
-        return HttpAnswer::Error(503, "the boards are unavailable, try again later");
-    } catch (const std::exception&) {
-        // The server's one thread must outlive any request.
-        return HttpAnswer::Error(500, "the service failed on this request");
-    }
+    Routed routed = Take(request, path);
+    if (const auto* pending = std::get_if<Pending>(&routed)) return Judge(*pending);
+    return std::get<HttpAnswer>(std::move(routed));
 }
 
-HttpAnswer GameService::Route(const HttpRequest& request, const std::string& path) {
+bool GameService::AnswerLater(const HttpRequest& request, const Reply& reply) {
+    if (!IsSubmission(request)) return false;
+    Routed routed = Take(request, request.Path());
+    if (auto* answer = std::get_if<HttpAnswer>(&routed)) {
+        reply(std::move(*answer));
+        return true;
+    }
+    Pending submission = std::get<Pending>(std::move(routed));
+    const std::string player = submission.player;
+    if (!workers_->Post(player, [this, submission = std::move(submission), reply] { reply(Judge(submission)); }))
+        reply(TryAgain(503, "the service is busy playing runs back", kBusySeconds));
+    return true;
+}
+
+GameService::Routed GameService::Take(const HttpRequest& request, const std::string& path) {
+    const std::lock_guard hold(storeLock_);
+    return Guarded([&]() -> Routed {
+        if (const int wait = perAddress_.Take(request.peer, clock_())) return TooMany(wait);
+        return Route(request, path);
+    });
+}
+
+GameService::Routed GameService::Route(const HttpRequest& request, const std::string& path) {
     const bool post = request.method == "POST";
     const bool get = request.method == "GET" || request.method == "HEAD";
     if (path.rfind(kBoardsPath, 0) == 0) {
@@ -148,7 +185,7 @@ HttpAnswer GameService::Rename(const HttpRequest& request) {
     return Ok({{"player", player->id}, {"name", name->get<std::string>()}});
 }
 
-HttpAnswer GameService::Submit(const HttpRequest& request) {
+GameService::Routed GameService::Submit(const HttpRequest& request) {
     const auto player = Authorize(request);
     if (!player) return HttpAnswer::Error(401, "unknown player or bad token");
     if (const int wait = perPlayer_.Take(player->id, clock_())) return TooMany(wait);
@@ -164,23 +201,31 @@ HttpAnswer GameService::Submit(const HttpRequest& request) {
     } else {
         id = "service-" + Secrets::RandomHex(12);
     }
+    return Pending{player->id, id, replay->dump()};
+}
+
+HttpAnswer GameService::Judge(const Pending& submission) {
     SubmissionVerdict verdict;
     try {
-        verdict = check_(replay->dump());
+        verdict = check_(submission.replay);
+    } catch (const CheckUnavailable&) {
+        // Not the run's fault: the client sends it again later.
+        return TryAgain(503, "the service cannot play runs back now", kBusySeconds);
     } catch (const std::exception&) {
         verdict = {};
         verdict.reason = "the replay cannot be read";
     }
     if (!verdict.accepted)
         return HttpAnswer::Json(422, json{{"accepted", false}, {"error", verdict.reason}}.dump());
-    const PlayerProgress before = store_->Progress(player->id);
-    PlayerProgress after = before;
-    after.Apply(verdict);
-    json boards = json::object();
-    for (const Board board : kBoards) boards[std::string(BoardName(board))] = after.Score(board);
-    const std::string answer = json{{"accepted", true}, {"id", id}, {"boards", boards}}.dump();
-    store_->Accept(player->id, id, answer, before, after);
-    return HttpAnswer::Json(200, answer);
+    const auto answerFor = [&submission](const PlayerProgress& after) {
+        json boards = json::object();
+        for (const Board board : kBoards) boards[std::string(BoardName(board))] = after.Score(board);
+        return json{{"accepted", true}, {"id", submission.id}, {"boards", boards}}.dump();
+    };
+    const std::lock_guard hold(storeLock_);
+    return Guarded([&] {
+        return HttpAnswer::Json(200, store_->Accept(submission.player, submission.id, verdict, answerFor));
+    });
 }
 
 json GameService::Entries(const std::vector<BoardEntry>& entries) const {

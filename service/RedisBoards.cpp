@@ -3,7 +3,6 @@
 #include <hiredis/hiredis.h>
 
 #include <cstdio>
-#include <unordered_map>
 
 #include "service/PlayerId.h"
 
@@ -12,17 +11,36 @@ namespace {
 
 constexpr std::size_t kChunk = 10000;
 constexpr timeval kTimeout{2, 0};
+// Tries at recording a submission while other services change the same player.
+constexpr int kRecordAttempts = 32;
+
+// Puts (player, score) pairs on a board (KEYS: its sorted set, its player-to-member
+// hash, its arrival count) in one step, so that services writing one player at once
+// neither leave two members for them nor lower a score. A member is the inverted
+// arrival number as 16 hex digits (two halves, as Lua's numbers are doubles) and the
+// player's id: inverted so that the earlier arrival is the greater member, as Redis
+// ranks equal scores by member, greatest first, in a descending rank.
+constexpr const char* kRaiseScores = R"lua(
+local placed = 0
+for i = 1, #ARGV, 2 do
+  local player, score = ARGV[i], tonumber(ARGV[i + 1])
+  local old = redis.call('HGET', KEYS[2], player)
+  local held = old and redis.call('ZSCORE', KEYS[1], old)
+  if not held or tonumber(held) < score then
+    local arrival = redis.call('INCR', KEYS[3])
+    local member = string.format('%08x%08x', 4294967295 - math.floor(arrival / 4294967296),
+                                 4294967295 - arrival % 4294967296) .. player
+    if old then redis.call('ZREM', KEYS[1], old) end
+    redis.call('ZADD', KEYS[1], score, member)
+    redis.call('HSET', KEYS[2], player, member)
+    placed = placed + 1
+  end
+end
+return placed
+)lua";
 
 std::string PlayerKey(const std::string& id) { return "{player:" + id + "}"; }
 std::string BoardKey(Board board, const char* part) { return "{board:" + std::string(BoardName(board)) + "}:" + part; }
-
-// Inverted so that the earlier arrival is the greater member: Redis ranks equal
-// scores by member, greatest first, in a descending rank.
-std::string Member(unsigned long long arrival, const std::string& player) {
-    char order[17];
-    std::snprintf(order, sizeof order, "%016llx", ~arrival);
-    return order + player;
-}
 
 std::string Text(const redisReply* reply) {
     return reply && (reply->type == REDIS_REPLY_STRING || reply->type == REDIS_REPLY_STATUS)
@@ -122,13 +140,32 @@ PlayerProgress RedisBoards::Progress(const std::string& player) {
     return *progress;
 }
 
-void RedisBoards::Record(const std::string& player, const std::string& submission, const std::string& answer,
-                         const PlayerProgress& after) {
-    const std::string key = PlayerKey(player);
-    Pipeline({{"MULTI"},
-              {"HSET", key + ":subs", submission, answer},
-              {"HSET", key, "progress", after.ToJson()},
-              {"EXEC"}});
+Recorded RedisBoards::Record(const std::string& player, const std::string& submission,
+                             const SubmissionVerdict& verdict, const AnswerFor& answerFor) {
+    // Optimistic: WATCH the player's keys, read, and write in a MULTI that EXEC drops
+    // when another service changed them meanwhile; then read again. The progress's
+    // rules stay in C++, and both keys share the player's slot.
+    const std::string key = PlayerKey(player), subs = key + ":subs";
+    for (int attempt = 0; attempt < kRecordAttempts; ++attempt) {
+        Run({"WATCH", key, subs});
+        const std::vector<Reply> read = Pipeline({{"HGET", subs, submission}, {"HGET", key, "progress"}});
+        const auto before = PlayerProgress::FromJson(Text(read[1].get()));
+        if (!before || !IsNil(read[0].get())) Run({"UNWATCH"});
+        if (!before) throw StoreUnavailable("redis: unreadable progress of player " + player);
+        Recorded recorded{"", *before, *before};
+        if (!IsNil(read[0].get())) {
+            recorded.answer = Text(read[0].get());
+            return recorded;
+        }
+        recorded.after.Apply(verdict);
+        recorded.answer = answerFor(recorded.after);
+        const std::vector<Reply> written = Pipeline({{"MULTI"},
+                                                     {"HSET", subs, submission, recorded.answer},
+                                                     {"HSET", key, "progress", recorded.after.ToJson()},
+                                                     {"EXEC"}});
+        if (!IsNil(written.back().get())) return recorded;
+    }
+    throw StoreUnavailable("redis: player " + player + " kept changing while their submission was recorded");
 }
 
 void RedisBoards::SetScores(Board board, const std::vector<ScoreUpdate>& scores) {
@@ -137,27 +174,13 @@ void RedisBoards::SetScores(Board board, const std::vector<ScoreUpdate>& scores)
 }
 
 void RedisBoards::SetChunk(Board board, const std::vector<ScoreUpdate>& scores, std::size_t from, std::size_t to) {
-    const std::string zset = BoardKey(board, "z"), members = BoardKey(board, "m");
-    std::vector<Command> lookups;
-    for (std::size_t i = from; i < to; ++i) lookups.push_back({"HGET", members, scores[i].player});
-    const std::vector<Reply> old = Pipeline(lookups);
-    const long long last = Number(Run({"INCRBY", BoardKey(board, "seq"), std::to_string(to - from)}).get());
-    // A player twice in one chunk replaces the member this chunk gave them.
-    std::unordered_map<std::string, std::string> current;
-    std::vector<Command> writes{{"MULTI"}};
+    Command eval{"EVAL", kRaiseScores, "3", BoardKey(board, "z"), BoardKey(board, "m"), BoardKey(board, "seq")};
     for (std::size_t i = from; i < to; ++i) {
-        const ScoreUpdate& s = scores[i];
-        if (!PlayerId::Valid(s.player)) continue;
-        const auto mine = current.find(s.player);
-        const std::string before = mine != current.end() ? mine->second : Text(old[i - from].get());
-        if (!before.empty()) writes.push_back({"ZREM", zset, before});
-        const std::string member = Member(static_cast<unsigned long long>(last - long(to - 1 - i)), s.player);
-        writes.push_back({"ZADD", zset, std::to_string(s.score), member});
-        writes.push_back({"HSET", members, s.player, member});
-        current[s.player] = member;
+        if (!PlayerId::Valid(scores[i].player)) continue;
+        eval.push_back(scores[i].player);
+        eval.push_back(std::to_string(scores[i].score));
     }
-    writes.push_back({"EXEC"});
-    Pipeline(writes);
+    Run(eval);
 }
 
 long long RedisBoards::Total(Board board) { return Number(Run({"ZCARD", BoardKey(board, "z")}).get()); }

@@ -36,8 +36,8 @@ public:
     std::optional<BoardEntry> Find(Board board, const std::string& player) override;
 
 protected:
-    void Record(const std::string& player, const std::string& submission, const std::string& answer,
-                const PlayerProgress& after) override;
+    Recorded Record(const std::string& player, const std::string& submission, const SubmissionVerdict& verdict,
+                    const AnswerFor& answerFor) override;
 
 private:
     struct ContextCloser {

@@ -117,16 +117,27 @@ PlayerProgress SqliteBoards::Progress(const std::string& player) {
     return *progress;
 }
 
-void SqliteBoards::Record(const std::string& player, const std::string& submission, const std::string& answer,
-                          const PlayerProgress& after) {
+Recorded SqliteBoards::Record(const std::string& player, const std::string& submission,
+                              const SubmissionVerdict& verdict, const AnswerFor& answerFor) {
+    Recorded recorded;
+    // BEGIN IMMEDIATE holds the file's write lock from the first read on.
     InTransaction([&] {
+        recorded.before = Progress(player);
+        recorded.after = recorded.before;
+        if (auto answered = FindSubmission(player, submission)) {
+            recorded.answer = std::move(*answered);
+            return;
+        }
+        recorded.after.Apply(verdict);
+        recorded.answer = answerFor(recorded.after);
         auto insert = Prepare("INSERT INTO submissions(player, id, answer) VALUES(?1, ?2, ?3)");
-        insert.Bind(1, player).Bind(2, submission).Bind(3, answer);
+        insert.Bind(1, player).Bind(2, submission).Bind(3, recorded.answer);
         Run(insert);
         auto update = Prepare("UPDATE players SET progress = ?2 WHERE id = ?1");
-        update.Bind(1, player).Bind(2, after.ToJson());
+        update.Bind(1, player).Bind(2, recorded.after.ToJson());
         Run(update);
     });
+    return recorded;
 }
 
 void SqliteBoards::SetScores(Board board, const std::vector<ScoreUpdate>& scores) {
@@ -143,6 +154,7 @@ void SqliteBoards::SetScores(Board board, const std::vector<ScoreUpdate>& scores
         for (const ScoreUpdate& s : scores) {
             const auto player = PlayerId::Key(s.player);
             if (!player) continue;
+            if (const auto held = Index(board).Find(*player); held && held->score >= s.score) continue;
             setScore_.Bind(1, name).Bind(2, s.player).Bind(3, s.score).Bind(4, static_cast<long long>(++order));
             Run(setScore_);
             placed.push_back({*player, s.score, order});

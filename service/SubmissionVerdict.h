@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace service {
@@ -14,6 +15,13 @@ struct SubmissionVerdict {
     int level = 0;            // the level fought (a duel is its level's fight)
     int wave = 0;             // the endless wave reached
     long long coins = 0;      // the coins the run paid
+};
+
+// Thrown by a check that cannot be run now (the machine has no process or pipe to
+// spare): the submission is answered 503, to be sent again, rather than refused.
+class CheckUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Plays a submitted replay (the request's JSON body, already checked to be JSON of

@@ -46,6 +46,8 @@
       if (key === 'autoplay') args.push(value ? `--autoplay=${value}` : '--autoplay');
       else if (kFlags.includes(key)) args.push('--' + key);
       else if (kValued.includes(key)) args.push(`--${key}=${value}`);
+      // The shared boards, by default on the service that serves the page.
+      else if (key === 'game-service') args.push(`--game-service=${value || location.origin}`);
     }
     if (!params.has('time-url')) args.push(`--time-url=${location.origin}/time`);
     // A scripted run steps the game as the desktop's headless runs do, 1/60 s a frame,

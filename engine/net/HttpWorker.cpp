@@ -1,7 +1,5 @@
 #include "engine/net/HttpWorker.h"
 
-#include <thread>
-
 #include "engine/net/TextFetch.h"
 
 namespace engine {
@@ -18,17 +16,10 @@ void HttpWorker::Start(HttpCall call, const HttpLimits& limits) {
     Cancel();
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     giveUpAt_ = SteadyClock::now() + limits.totalTimeout + kGrace;
-    // A plain GET goes through the platform's fetch (the page's own in the browser);
-    // a request with headers or a body needs this client, on a worker thread.
-    if (call.method == "GET" && call.headers.empty()) {
-        fetch_ = TextFetch::Start(call.url, limits, cancel_);
-        return;
-    }
-    std::promise<HttpTextResult> answer;
-    fetch_ = answer.get_future();
-    std::thread([call = std::move(call), limits, cancel = cancel_, answer = std::move(answer)]() mutable {
-        answer.set_value(Call(call, limits, cancel.get()));
-    }).detach();
+    // Through the platform's fetch: a worker thread on the desktop, the page's own in
+    // the browser.
+    if (call.method == "GET" && call.headers.empty()) fetch_ = TextFetch::Start(call.url, limits, cancel_);
+    else fetch_ = TextFetch::Send(std::move(call), limits, cancel_);
 }
 
 void HttpWorker::Answer(HttpTextResult result) {

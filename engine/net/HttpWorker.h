@@ -11,9 +11,9 @@
 
 namespace engine {
 
-// One request at a time, answered while the frame loop goes on (a plain GET through
-// the platform's TextFetch, any other request on a worker thread of its own), so the
-// frame loop never waits for the network unless it asks to. A request that outlives its limits (only
+// One request at a time, answered while the frame loop goes on (through the
+// platform's TextFetch: a worker thread on the desktop, the page's fetch in the
+// browser), so the frame loop never waits for the network unless it asks to. A request that outlives its limits (only
 // a name lookup can) is cancelled and let go: the worker owns everything it
 // touches, so dropping the object never waits either.
 class HttpWorker {

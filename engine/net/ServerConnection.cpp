@@ -14,11 +14,22 @@ constexpr std::size_t kFileChunk = 64 * 1024;
 } // namespace
 
 ServerConnection::ServerConnection(Socket socket, SteadyClock::time_point requestDeadline, std::size_t maxRequestBytes,
-                                   std::string peer)
+                                   std::string peer, std::uint64_t id)
     : socket_(std::move(socket)), accepted_(SteadyClock::now()), deadline_(requestDeadline),
-      maxRequestBytes_(maxRequestBytes), peer_(std::move(peer)) {}
+      maxRequestBytes_(maxRequestBytes), peer_(std::move(peer)), id_(id) {}
 
-short ServerConnection::Events() const { return reading_ ? POLLIN : POLLOUT; }
+// A waiting connection asks for nothing: poll still tells when the client is gone.
+short ServerConnection::Events() const {
+    if (waiting_) return 0;
+    return reading_ ? POLLIN : POLLOUT;
+}
+
+void ServerConnection::Wait(bool withBody, SteadyClock::time_point deadline) {
+    reading_ = false;
+    waiting_ = true;
+    withBody_ = withBody;
+    deadline_ = deadline;
+}
 
 ServerConnection::Step ServerConnection::Read() {
     char chunk[2048];
@@ -61,6 +72,7 @@ ServerConnection::Step ServerConnection::TakeBody() {
 
 void ServerConnection::Answer(const HttpAnswer& answer, bool withBody, SteadyClock::time_point stallDeadline) {
     reading_ = false;
+    waiting_ = false;
     deadline_ = stallDeadline;
     out_ = answer.Head();
     sent_ = 0;

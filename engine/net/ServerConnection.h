@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@ namespace engine {
 // One client of the time server, from its accept to the end of its answer: first the
 // request's head is read (it must be whole, and within its size, by the request
 // deadline), then the body the head announced, when the server wants it (by a
-// deadline of its own), then the answer is written (the client must keep taking it: a stall
+// deadline of its own), then, when the answer comes later, it waits for it (by a
+// deadline too), then the answer is written (the client must keep taking it: a stall
 // longer than the stall timeout ends it). Never blocks; the server polls.
 class ServerConnection {
 public:
@@ -21,10 +23,13 @@ public:
     enum class Step { More, Request, Done };
 
     ServerConnection(Socket socket, SteadyClock::time_point requestDeadline, std::size_t maxRequestBytes,
-                     std::string peer = "");
+                     std::string peer = "", std::uint64_t id = 0);
 
     int Fd() const { return socket_.Fd(); }
+    // The number the server addresses an answer given later to.
+    std::uint64_t Id() const { return id_; }
     bool Reading() const { return reading_; }
+    bool Waiting() const { return waiting_; }
     short Events() const;
     SteadyClock::time_point Accepted() const { return accepted_; }
 
@@ -40,6 +45,10 @@ public:
     // What has arrived after the head, at most the expected length once it is whole.
     const std::string& Body() const { return body_; }
     const std::string& Peer() const { return peer_; }
+    // Stops reading: the answer comes later, by the deadline, and then leaves its body
+    // out when withBody is false.
+    void Wait(bool withBody, SteadyClock::time_point deadline);
+    bool WantsBody() const { return withBody_; }
     // Starts sending the answer; the body is left out for a HEAD request.
     void Answer(const HttpAnswer& answer, bool withBody, SteadyClock::time_point stallDeadline);
     // Sends what the socket takes: Done once all is sent or the client is gone.
@@ -58,11 +67,14 @@ private:
     SteadyClock::time_point deadline_;
     std::size_t maxRequestBytes_;
     bool reading_ = true;
+    bool waiting_ = false;
+    bool withBody_ = true;
     std::string head_;
     std::string body_;
     std::optional<std::size_t> bodyLength_;
     bool headWhole_ = false;
     std::string peer_;
+    std::uint64_t id_;
     std::string out_;
     std::size_t sent_ = 0;
     std::optional<std::ifstream> file_;

@@ -1,7 +1,6 @@
 #include "engine/net/TimeServer.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -95,13 +94,12 @@ bool TimeServer::ServeWeb(const std::filesystem::path& root) {
 bool TimeServer::Start(const std::string& host, int port) {
     Stop();
     listener_ = Listen(host, port);
-    int pipeEnds[2];
-    if (!listener_.Valid() || ::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    mailbox_ = std::make_shared<AnswerMailbox>();
+    if (!listener_.Valid() || !mailbox_->Open()) {
         listener_.Close();
+        mailbox_.reset();
         return false;
     }
-    wakeRead_ = Socket(pipeEnds[0]);
-    wakeWrite_ = Socket(pipeEnds[1]);
     port_ = BoundPort(listener_);
     stopping_ = false;
     thread_ = std::thread([this] { Loop(); });
@@ -111,21 +109,20 @@ bool TimeServer::Start(const std::string& host, int port) {
 void TimeServer::Stop() {
     if (thread_.joinable()) {
         stopping_ = true;
-        const char wake = 1;
-        [[maybe_unused]] const ssize_t n = ::write(wakeWrite_.Fd(), &wake, 1);
+        mailbox_->Wake();
         thread_.join();
     }
     connections_.clear();
     listener_.Close();
-    wakeRead_.Close();
-    wakeWrite_.Close();
+    // Answers still on their way land in the old mailbox, which their senders share.
+    mailbox_.reset();
     port_ = 0;
 }
 
 void TimeServer::Loop() {
     std::vector<pollfd> polled;
     while (!stopping_) {
-        polled.assign({{wakeRead_.Fd(), POLLIN, 0}, {listener_.Fd(), POLLIN, 0}});
+        polled.assign({{mailbox_->WakeFd(), POLLIN, 0}, {listener_.Fd(), POLLIN, 0}});
         auto next = SteadyClock::now() + std::chrono::milliseconds(kMaxPollMs);
         for (const ServerConnection& c : connections_) {
             polled.push_back({c.Fd(), c.Events(), 0});
@@ -138,6 +135,7 @@ void TimeServer::Loop() {
         std::size_t i = 2;
         for (auto it = connections_.begin(); it != connections_.end(); ++it, ++i)
             if (polled[i].revents != 0) Serve(*it);
+        if (polled[0].revents) DeliverLater();
         CloseExpired();
         if (polled[1].revents) Accept();
     }
@@ -165,11 +163,15 @@ void TimeServer::Accept() {
             connections_.erase(oldest);
         }
         connections_.emplace_back(std::move(client), SteadyClock::now() + limits_.requestTimeout,
-                                  limits_.maxRequestBytes, PeerAddress(address));
+                                  limits_.maxRequestBytes, PeerAddress(address), ++lastId_);
     }
 }
 
 void TimeServer::Serve(ServerConnection& connection) {
+    if (connection.Waiting()) {
+        connection.Finish(); // it asked for nothing, so the client hung up or failed
+        return;
+    }
     if (connection.Reading()) {
         const ServerConnection::Step step = connection.Read();
         if (step == ServerConnection::Step::More) return;
@@ -188,10 +190,37 @@ void TimeServer::Serve(ServerConnection& connection) {
                 return; // the rest of the body is still on its way
             request.body = connection.Body();
             request.peer = connection.Peer();
-            connection.Answer(AnswerFor(request), request.method != "HEAD", SteadyClock::now() + limits_.stallTimeout);
+            Dispatch(connection, request);
+            if (connection.Waiting()) return;
         }
     }
     if (connection.Write(limits_.stallTimeout) == ServerConnection::Step::Done) connection.Finish();
+}
+
+void TimeServer::Dispatch(ServerConnection& connection, HttpRequest& request) {
+    const bool withBody = request.method != "HEAD";
+    if (service_) {
+        // The mailbox, not the server, is what a later answer holds on to.
+        const HttpService::Reply reply = [mailbox = mailbox_, id = connection.Id()](HttpAnswer answer) {
+            mailbox->Post(id, std::move(answer));
+        };
+        if (service_->AnswerLater(request, reply)) {
+            connection.Wait(withBody, SteadyClock::now() + limits_.laterTimeout);
+            return;
+        }
+    }
+    connection.Answer(AnswerFor(request), withBody, SteadyClock::now() + limits_.stallTimeout);
+}
+
+void TimeServer::DeliverLater() {
+    for (auto& [id, answer] : mailbox_->Take()) {
+        const auto waiting = std::find_if(connections_.begin(), connections_.end(), [id = id](const ServerConnection& c) {
+            return c.Id() == id && c.Waiting();
+        });
+        if (waiting == connections_.end()) continue; // closed meanwhile: the answer has nobody to go to
+        waiting->Answer(answer, waiting->WantsBody(), SteadyClock::now() + limits_.stallTimeout);
+        if (waiting->Write(limits_.stallTimeout) == ServerConnection::Step::Done) waiting->Finish();
+    }
 }
 
 std::variant<HttpRequest, HttpAnswer> TimeServer::Admit(const std::string& head) const {

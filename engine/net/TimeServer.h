@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <variant>
 
+#include "engine/net/AnswerMailbox.h"
 #include "engine/net/HttpService.h"
 #include "engine/net/ServerConnection.h"
 #include "engine/net/Socket.h"
@@ -31,6 +33,9 @@ struct ServerLimits {
     std::size_t maxRequestBytes = 8192;
     // From the whole head to the whole body it announced.
     std::chrono::milliseconds bodyTimeout{10000};
+    // From the whole request to an answer its service gives later: the connection is
+    // closed when none has come by then.
+    std::chrono::milliseconds laterTimeout{60000};
 };
 
 // The network time service: answers GET /time (and GET / when it serves no web
@@ -39,7 +44,7 @@ struct ServerLimits {
 // (the game service) it hands that every request first, with the body its head
 // announced when the service takes one that long (413 when not). One thread polls every
 // connection, so slow or idle clients cost a descriptor each, never the answer to
-// another. It serves from Start until Stop (or destruction). Tests give it a clock
+// another; an answer the service gives later reaches its connection through a mailbox. It serves from Start until Stop (or destruction). Tests give it a clock
 // and limits of their own.
 class TimeServer {
 public:
@@ -70,6 +75,10 @@ private:
     void Loop();
     void Accept();
     void Serve(ServerConnection& connection);
+    // Hands the whole request to the service or answers it.
+    void Dispatch(ServerConnection& connection, HttpRequest& request);
+    // Starts sending the answers given later to the connections still waiting for them.
+    void DeliverLater();
     // The request's head when it may go on to its body, else the answer refusing it.
     std::variant<HttpRequest, HttpAnswer> Admit(const std::string& head) const;
     HttpAnswer AnswerFor(const HttpRequest& request);
@@ -80,9 +89,9 @@ private:
     std::optional<WebFiles> web_;
     std::shared_ptr<HttpService> service_;
     Socket listener_;
-    Socket wakeRead_;
-    Socket wakeWrite_;
+    std::shared_ptr<AnswerMailbox> mailbox_;
     std::list<ServerConnection> connections_;
+    std::uint64_t lastId_ = 0;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
     int port_ = 0;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <thread>
 
 #include "service/Secrets.h"
 
@@ -287,6 +288,38 @@ TEST_P(RedisOnly, EveryKeyIsTaggedByItsBoardOrPlayer) {
     for (const char* board : {"level", "endless", "coins"})
         for (const char* part : {":z", ":m", ":seq"}) expected.insert("{board:" + std::string(board) + "}" + part);
     EXPECT_EQ(found, expected);
+}
+
+// Two services on one Redis apply one player's submissions at the same moments: none
+// is lost (the levels won on each add up, every coin counts) and none is doubled (an id
+// both send counts once, and the player holds one place on each board).
+TEST_P(RedisOnly, TwoServicesOnOneRedisNeitherLoseNorDoubleAPlayersRuns) {
+    service::ServiceLimits unlimited;
+    unlimited.submitsPerMinute = 1e9;
+    unlimited.requestsPerMinute = 1e9;
+    MakeService(unlimited);
+    service::GameService other(OpenStore(), &JudgeByProof, unlimited, [this] { return now_; });
+    const Player p = SignIn();
+    constexpr int kRuns = 40;
+    const auto play = [&](service::GameService& service, int firstLevel, const std::string& name) {
+        for (int i = 0; i < kRuns; ++i) {
+            json own = LevelRun(true, firstLevel + 2 * i, 1);
+            own["id"] = name + std::to_string(i);
+            EXPECT_EQ(AskOf(service, "POST", "/v1/submit", own.dump(), p.Auth()).status, 200);
+            json shared = LevelRun(true, 1, 1);
+            shared["id"] = "both-" + std::to_string(i);
+            EXPECT_EQ(AskOf(service, "POST", "/v1/submit", shared.dump(), p.Auth()).status, 200);
+        }
+    };
+    std::thread odd([&] { play(*service_, 1, "odd-"); });
+    play(other, 2, "even-");
+    odd.join();
+    EXPECT_EQ(store_->Progress(p.id).Score(service::Board::Level), 2 * kRuns);
+    EXPECT_EQ(store_->Progress(p.id).Score(service::Board::Coins), 3 * kRuns);
+    for (const auto& [board, score] : {std::pair{service::Board::Level, 2LL * kRuns}, {service::Board::Coins, 3LL * kRuns}}) {
+        EXPECT_EQ(store_->Total(board), 1);
+        EXPECT_EQ(store_->Find(board, p.id)->score, score);
+    }
 }
 
 } // namespace

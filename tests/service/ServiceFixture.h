@@ -105,13 +105,18 @@ protected:
 
     Reply Ask(const std::string& method, const std::string& target, const std::string& body = "",
               const std::string& auth = "", const std::string& peer = "127.0.0.1") {
+        return AskOf(*service_, method, target, body, auth, peer);
+    }
+    static Reply AskOf(service::GameService& service, const std::string& method, const std::string& target,
+                       const std::string& body = "", const std::string& auth = "",
+                       const std::string& peer = "127.0.0.1") {
         engine::HttpRequest request;
         request.method = method;
         request.target = target;
         request.body = body;
         request.authorization = auth;
         request.peer = peer;
-        const auto answer = service_->Answer(request);
+        const auto answer = service.Answer(request);
         if (!answer) return {};
         Reply reply{answer->status, nlohmann::json::parse(answer->body, nullptr, false), answer->headers};
         return reply;

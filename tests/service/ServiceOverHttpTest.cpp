@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <latch>
 #include <string>
 #include <thread>
 
@@ -31,13 +32,17 @@ protected:
         folder_ = std::filesystem::temp_directory_path() / ("brawler-service-http-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         std::string error;
-        std::shared_ptr<service::BoardStore> store =
-            service::BoardStore::Open("sqlite:" + (folder_ / "boards.db").string(), error);
-        ASSERT_TRUE(store) << error;
+        store_ = service::BoardStore::Open("sqlite:" + (folder_ / "boards.db").string(), error);
+        ASSERT_TRUE(store_) << error;
+        Serve(&JudgeByProof);
+    }
+    // A fresh server on the same store, its service judging with this check.
+    void Serve(service::SubmissionCheck check, service::ServiceLimits serviceLimits = {}) {
+        server_.reset();
         engine::ServerLimits limits;
         limits.bodyTimeout = 300ms;
         server_ = std::make_unique<engine::TimeServer>([] { return std::string("2027-01-03/04:00:00"); }, limits);
-        server_->Mount(std::make_shared<service::GameService>(store, &JudgeByProof));
+        server_->Mount(std::make_shared<service::GameService>(store_, std::move(check), serviceLimits));
         ASSERT_TRUE(server_->Start("127.0.0.1", 0));
     }
     void TearDown() override {
@@ -50,8 +55,16 @@ protected:
         EXPECT_TRUE(engine::LoopbackClient::SendAll(s, text));
         return engine::LoopbackClient::ReadAll(s, 5000);
     }
+    // A new player's Authorization header line.
+    std::string SignedIn() const {
+        const std::string answer = Exchange(Request("POST", "/v1/signin", "{}"));
+        const auto body = nlohmann::json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+        return "Authorization: Bearer " + body.at("player").get<std::string>() + "." +
+               body.at("token").get<std::string>() + "\r\n";
+    }
 
     std::filesystem::path folder_;
+    std::shared_ptr<service::BoardStore> store_;
     std::unique_ptr<engine::TimeServer> server_;
 };
 
@@ -106,6 +119,54 @@ TEST_F(ServiceOverHttp, TheTimeIsStillServed) {
     const std::string answer = Exchange("GET /time HTTP/1.1\r\n\r\n");
     EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
     EXPECT_EQ(answer.substr(answer.size() - 19), "2027-01-03/04:00:00");
+}
+
+// A check that stops in the middle of playing a replay until the test lets it go on.
+struct HeldCheck {
+    std::latch playing{1};
+    std::latch release{1};
+    service::SubmissionVerdict operator()(const std::string& replay) {
+        playing.count_down();
+        release.wait();
+        return JudgeByProof(replay);
+    }
+};
+
+TEST_F(ServiceOverHttp, BoardsAndSignInsAreAnsweredWhileASubmissionIsPlayedBack) {
+    const auto held = std::make_shared<HeldCheck>();
+    Serve([held](const std::string& replay) { return (*held)(replay); });
+    const std::string auth = SignedIn();
+    std::string submitted;
+    std::thread submitter([&] { submitted = Exchange(Request("POST", "/v1/submit", LevelRun(true, 1, 27).dump(), auth)); });
+    held->playing.wait();
+    const std::string board = Exchange(Request("GET", "/v1/boards/level", ""));
+    EXPECT_EQ(board.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << board;
+    EXPECT_NE(board.find(R"("total":0)"), std::string::npos) << board;
+    EXPECT_FALSE(SignedIn().empty());
+    held->release.count_down();
+    submitter.join();
+    EXPECT_EQ(submitted.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << submitted;
+    EXPECT_NE(submitted.find(R"("boards":{"coins":27,"endless":0,"level":1})"), std::string::npos) << submitted;
+    EXPECT_EQ(store_->Total(service::Board::Level), 1);
+}
+
+TEST_F(ServiceOverHttp, ASubmissionFindingEveryVerifierBusyIsToldWhenToComeBack) {
+    const auto held = std::make_shared<HeldCheck>();
+    service::ServiceLimits limits;
+    limits.verifiers = 1;
+    limits.verifierQueue = 0;
+    Serve([held](const std::string& replay) { return (*held)(replay); }, limits);
+    const std::string auth = SignedIn();
+    std::string first;
+    std::thread submitter([&] { first = Exchange(Request("POST", "/v1/submit", LevelRun(true, 1, 5).dump(), auth)); });
+    held->playing.wait();
+    const std::string busy = Exchange(Request("POST", "/v1/submit", LevelRun(true, 2, 5).dump(), auth));
+    EXPECT_EQ(busy.rfind("HTTP/1.1 503 ", 0), 0u) << busy;
+    EXPECT_NE(busy.find("Retry-After: 5\r\n"), std::string::npos) << busy;
+    EXPECT_NE(busy.find(R"({"error":"the service is busy playing runs back: try again in 5 s"})"), std::string::npos);
+    held->release.count_down();
+    submitter.join();
+    EXPECT_EQ(first.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << first;
 }
 
 } // namespace

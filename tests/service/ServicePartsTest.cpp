@@ -1,14 +1,27 @@
 // The game service's parts on their own: the in-memory board, the rate limits, the
-// bounded JSON, the secrets and the verified progress.
+// bounded JSON, the secrets, the verified progress, the workers that play submissions
+// back and the child processes they play them in.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <future>
+#include <latch>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/net/Socket.h"
 #include "service/BoardIndex.h"
 #include "service/BoundedJson.h"
 #include "service/PlayerProgress.h"
 #include "service/RateLimiter.h"
+#include "service/ForkedCheck.h"
 #include "service/Secrets.h"
+#include "service/SubmissionWorkers.h"
 
 namespace {
 
@@ -91,6 +104,162 @@ TEST(PlayerProgress, SurvivesItsStoredFormAndRefusesABrokenOne) {
     EXPECT_EQ(filled.Score(service::Board::Level), 3); // the gap closed: 3 was kept
     for (const char* broken : {"{", "[]", R"({"level":"x","ahead":[],"wave":0,"coins":0})", R"({"level":1})"})
         EXPECT_FALSE(service::PlayerProgress::FromJson(broken)) << broken;
+}
+
+// Two keys whose jobs run on different threads of these workers.
+std::pair<std::string, std::string> KeysOnTwoLanes(const service::SubmissionWorkers& workers) {
+    std::string other = "b";
+    while (workers.LaneOf(other) == workers.LaneOf("a")) other += "b";
+    return {"a", other};
+}
+
+TEST(SubmissionWorkers, AKeysJobsRunInOrderWhileOtherKeysGoOnBeside) {
+    std::latch started(1), release(1);
+    std::promise<void> otherRan, lastRan;
+    std::mutex lock;
+    std::vector<std::string> ran;
+    const auto note = [&](const std::string& what) {
+        const std::lock_guard hold(lock);
+        ran.push_back(what);
+    };
+    service::SubmissionWorkers workers(2, 8);
+    const auto [a, b] = KeysOnTwoLanes(workers);
+    ASSERT_TRUE(workers.Post(a, [&] {
+        started.count_down();
+        release.wait();
+        note("a1");
+    }));
+    ASSERT_TRUE(workers.Post(a, [&] { note("a2"); }));
+    ASSERT_TRUE(workers.Post(a, [&] {
+        note("a3");
+        lastRan.set_value();
+    }));
+    started.wait();
+    ASSERT_TRUE(workers.Post(b, [&] {
+        note("b1");
+        otherRan.set_value();
+    }));
+    // Waits that end as soon as the job has run; the long bound only keeps a broken
+    // build from hanging the suite.
+    ASSERT_EQ(otherRan.get_future().wait_for(60s), std::future_status::ready) << "b waited for a's blocked job";
+    release.count_down();
+    ASSERT_EQ(lastRan.get_future().wait_for(60s), std::future_status::ready);
+    const std::lock_guard hold(lock);
+    EXPECT_EQ(ran, (std::vector<std::string>{"b1", "a1", "a2", "a3"}));
+}
+
+TEST(SubmissionWorkers, AFullQueueTakesNoMore) {
+    std::latch started(1), release(1);
+    service::SubmissionWorkers workers(1, 2);
+    ASSERT_TRUE(workers.Post("p", [&] {
+        started.count_down();
+        release.wait();
+    }));
+    started.wait();
+    EXPECT_TRUE(workers.Post("p", [] {}));
+    EXPECT_TRUE(workers.Post("q", [] {}));
+    EXPECT_FALSE(workers.Post("r", [] {}));
+    release.count_down();
+}
+
+TEST(ForkedCheck, TheChildsVerdictReachesTheServiceWhole) {
+    service::SubmissionVerdict endless;
+    endless.accepted = true;
+    endless.endless = true;
+    endless.wave = 12;
+    endless.coins = 81;
+    service::SubmissionVerdict level;
+    level.accepted = true;
+    level.won = true;
+    level.level = 3;
+    level.coins = 27;
+    service::SubmissionVerdict refused;
+    refused.reason = "the replay claims \"win\" but plays back to a loss";
+    for (const service::SubmissionVerdict& v : {endless, level, refused}) {
+        const auto check = service::ForkedCheck::Wrap([v](const std::string&) { return v; }, 60s);
+        const service::SubmissionVerdict got = check("{}");
+        EXPECT_EQ(got.accepted, v.accepted);
+        EXPECT_EQ(got.reason, v.reason);
+        EXPECT_EQ(got.endless, v.endless);
+        EXPECT_EQ(got.won, v.won);
+        EXPECT_EQ(got.level, v.level);
+        EXPECT_EQ(got.wave, v.wave);
+        EXPECT_EQ(got.coins, v.coins);
+    }
+}
+
+TEST(ForkedCheck, WhatTheVerifierChangesStaysInItsChild) {
+    int played = 0;
+    const auto check = service::ForkedCheck::Wrap(
+        [&played](const std::string& replay) {
+            ++played;
+            service::SubmissionVerdict v;
+            v.accepted = replay == "run";
+            v.coins = played;
+            return v;
+        },
+        60s);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(check("run").coins, 1);
+    EXPECT_EQ(played, 0);
+}
+
+// A connection the service closes must end for its client at once, and another
+// worker's verdict pipe must not wait for this child's end.
+TEST(ForkedCheck, TheChildHoldsNoneOfTheServicesSocketsOrPipes) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const engine::Socket readEnd(ends[0]), writeEnd(ends[1]);
+    const int file = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    const engine::Socket fileHeld(file);
+    const auto check = service::ForkedCheck::Wrap(
+        [&](const std::string&) {
+            service::SubmissionVerdict v;
+            v.level = ::fcntl(readEnd.Fd(), F_GETFD) == -1 && ::fcntl(writeEnd.Fd(), F_GETFD) == -1;
+            v.wave = ::fcntl(fileHeld.Fd(), F_GETFD) != -1; // files the game may keep open stay
+            return v;
+        },
+        60s);
+    const service::SubmissionVerdict got = check("{}");
+    EXPECT_EQ(got.level, 1);
+    EXPECT_EQ(got.wave, 1);
+}
+
+TEST(ForkedCheck, AVerifierThatFailsRefusesOnlyItsRun) {
+    const struct {
+        const char* what;
+        service::SubmissionCheck check;
+        std::string reason;
+        std::chrono::milliseconds limit = 60s;
+    } cases[] = {
+        {"throws", [](const std::string&) -> service::SubmissionVerdict { throw std::runtime_error("bad"); },
+         "the replay cannot be read"},
+        {"is killed",
+         [](const std::string&) {
+             ::raise(SIGKILL);
+             return service::SubmissionVerdict{};
+         },
+         "the replay cannot be played back"},
+        {"exits early",
+         [](const std::string&) {
+             ::_exit(3);
+             return service::SubmissionVerdict{};
+         },
+         "the replay cannot be played back"},
+        // It never ends, so the limit is reached however fast the machine is.
+        {"hangs",
+         [](const std::string&) {
+             for (;;) ::pause();
+             return service::SubmissionVerdict{};
+         },
+         "the replay takes too long to play back", 50ms},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const service::SubmissionVerdict got = service::ForkedCheck::Wrap(c.check, c.limit)("{}");
+        EXPECT_FALSE(got.accepted);
+        EXPECT_EQ(got.reason, c.reason);
+    }
 }
 
 } // namespace

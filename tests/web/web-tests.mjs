@@ -1,5 +1,6 @@
 // Plays the web build in headless Chromium: a level won and its coins kept across a
-// reload, a level won with touches only on a phone, the menu's first frame against the
+// reload, a level won and put on the game service's shared boards, a level won with
+// touches only on a phone, the menu's first frame against the
 // desktop's, and the messages for refused storage and a second tab.
 // usage: node web-tests.mjs --site URL --desktop-menu PNG
 import { execFileSync } from 'node:child_process';
@@ -132,6 +133,22 @@ const cases = [
     expect(won.result === 'win' && won.coins === 27 && won.coin_delta === 27, `report ${JSON.stringify(won)}`);
     const reloaded = await run(page, 'scene=MainMenu&report&frames=30&store=t1');
     expect(reloaded.coins === 27 && reloaded.coin_delta === 0, `after the reload: report ${JSON.stringify(reloaded)}`);
+    await page.close();
+  }],
+  ['with the game service on, level 1 won is signed in, sent and on the shared level board', async (b) => {
+    const page = await b.newPage();
+    const won = await run(page, 'seed=7&level=1&autoplay=good&until-result&report&store=t6&game-service');
+    expect(won.result === 'win' && won.coins === 27, `report ${JSON.stringify(won)}`);
+    // Sent during the run or, as on the desktop, on the next start.
+    const board = async () => (await fetch(`${site}/v1/boards/level`)).json();
+    let level = await board();
+    if (level.total === 0) {
+      await run(page, 'scene=MainMenu&frames=300&report&store=t6&game-service');
+      level = await board();
+    }
+    expect(level.total === 1 && level.top[0].score === 1, `level board ${JSON.stringify(level)}`);
+    const coins = await (await fetch(`${site}/v1/boards/coins`)).json();
+    expect(coins.total === 1 && coins.top[0].score === 27, `coins board ${JSON.stringify(coins)}`);
     await page.close();
   }],
   ['touches alone win level 1 on a phone', async (b) => {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Serves a built web folder and the time service from one address with the desktop
 # program's time-server, prints the page's address on its first line, and serves until
-# stopped. usage: tools/web/serve.sh BRAWLER WEB_DIR [PORT]
+# stopped; the game service keeps its boards in DB (sqlite:PATH or redis://HOST:PORT,
+# the program's default when not given). usage: tools/web/serve.sh BRAWLER WEB_DIR [PORT [DB]]
 set -euo pipefail
-game=$1 web_dir=$2 port=${3:-0}
+game=$1 web_dir=$2 port=${3:-0} db=${4:-}
 announce=$(mktemp)
-"$game" time-server --web "$web_dir" --host 127.0.0.1 --port "$port" >"$announce" 2>&1 &
+"$game" serve --web "$web_dir" --host 127.0.0.1 --port "$port" ${db:+--db "$db"} >"$announce" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -f "$announce"' EXIT INT TERM
 url=""

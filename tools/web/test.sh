@@ -18,7 +18,7 @@ site_log="$work/site"
 # The desktop's first menu frame, for the page's to be held against.
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/brawler" --headless --render --scene MainMenu --frames 1 \
   --screenshot "$work/menu.png" --store "$work/menu.db"
-"$top/tools/web/serve.sh" "$build/brawler" "$top/build-web" >"$site_log" &
+"$top/tools/web/serve.sh" "$build/brawler" "$top/build-web" 0 "sqlite:$work/service.db" >"$site_log" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 site=""
