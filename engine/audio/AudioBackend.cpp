@@ -5,23 +5,19 @@
 
 namespace engine {
 
-namespace {
-
-struct InstalledAudio {
+struct AudioBackend::State {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudio>();
 };
 
-std::unique_ptr<AudioBackend>& Slot() { return Process::Current().Get<InstalledAudio>().backend; }
-
-} // namespace
+AudioBackend::State& AudioBackend::S() { return Process::Current().Get<State>(); }
 
 AudioBackend& AudioBackend::Current() {
-    return *Slot();
+    return *S().backend;
 }
 
 void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
     // Installing nothing goes back to a fresh recorder, so Current() is never empty.
-    Slot() = backend ? std::move(backend) : std::make_unique<NullAudio>();
+    S().backend = backend ? std::move(backend) : std::make_unique<NullAudio>();
 }
 
 } // namespace engine

@@ -38,6 +38,11 @@ public:
 
     static AudioBackend& Current();
     static void Install(std::unique_ptr<AudioBackend> backend);
+
+private:
+    // What the class keeps for the whole run.
+    struct State;
+    static State& S();
 };
 
 } // namespace engine

@@ -7,7 +7,13 @@
 
 namespace engine {
 
-ClipLibrary& ClipLibrary::Shared() { return Process::Current().Get<ClipLibrary>(); }
+struct ClipLibrary::State {
+    ClipLibrary shared;
+};
+
+ClipLibrary::State& ClipLibrary::S() { return Process::Current().Get<State>(); }
+
+ClipLibrary& ClipLibrary::Shared() { return S().shared; }
 
 ClipRef ClipLibrary::Get(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;

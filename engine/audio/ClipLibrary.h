@@ -25,6 +25,10 @@ public:
     static std::vector<std::string> ListedNames();
 
 private:
+    // What the class keeps for the whole run.
+    struct State;
+    static State& S();
+
     std::unordered_map<std::string, ClipRef> clips_;
 };
 

@@ -7,22 +7,20 @@
 
 namespace engine {
 
-namespace {
-struct InputGenerator {
+struct InputRandom::State {
     // A fixed start: what it draws is recorded as input, never decided from again.
     std::mt19937_64 generator{0x5eedc05e7ull};
 };
 
-std::mt19937_64& Generator() { return Process::Current().Get<InputGenerator>().generator; }
-} // namespace
+InputRandom::State& InputRandom::S() { return Process::Current().Get<State>(); }
 
-void InputRandom::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void InputRandom::Seed(std::uint64_t seed) { S().generator.seed(seed); }
 
 int InputRandom::Range(int minInclusive, int maxExclusive) {
-    return Random::Range(Generator(), minInclusive, maxExclusive);
+    return Random::Range(S().generator, minInclusive, maxExclusive);
 }
 
-float InputRandom::Value() { return Random::Value(Generator()); }
+float InputRandom::Value() { return Random::Value(S().generator); }
 
 float InputRandom::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();

@@ -16,6 +16,11 @@ public:
     static float Value();
     // Uniform float in [minInclusive, maxInclusive].
     static float Range(float minInclusive, float maxInclusive);
+
+private:
+    // What the class keeps for the whole run.
+    struct State;
+    static State& S();
 };
 
 } // namespace engine

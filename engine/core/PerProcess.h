@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -9,39 +8,39 @@
 
 namespace engine {
 
-// The text of a PerProcess name, usable as a template argument.
-template <std::size_t N>
-struct ProcessName {
-    constexpr ProcessName(const char (&s)[N]) { std::copy_n(s, N, text); }
-    char text[N];
+// What a pointer to a member of a class's State says: the State and the member's type.
+template <auto Member>
+struct StateMember;
+template <class S, class T, T S::*Member>
+struct StateMember<Member> {
+    using State = S;
+    using Type = T;
 };
 
-// The handle a class declares for a value of its own that belongs to the current
-// process: its shared instance, its static event, a flag of the run. The handle
-// holds nothing; each use finds the value in Process::Current(), so a restart leaves
-// none of the old values behind. The name ("Class::Member") tells the values apart.
-template <class T, ProcessName Name>
+// The public face of one member of a class's State: its shared instance, its static
+// event, a flag of the run. Every class keeps what belongs to the run in a State of
+// its own (a struct nested in the class, found as Process::Current().Get<State>());
+// a handle names one member of it, so others can reach it as Class::Member. The
+// State's type is the key, so two classes can never share a value, and a handle
+// holds nothing: each use finds the value in the current process, and a restart
+// leaves none of the old values behind.
+template <auto Member, class T = typename StateMember<Member>::Type>
 class PerProcess {
 public:
-    T& Value() const { return Process::Current().Get<Key>().value; }
+    T& Value() const { return Process::Current().Get<typename StateMember<Member>::State>().*Member; }
     operator T&() const { return Value(); }
     T& operator*() const { return Value(); }
     const PerProcess& operator=(T v) const {
         Value() = std::move(v);
         return *this;
     }
-
-private:
-    struct Key {
-        T value{};
-    };
 };
 
 // A shared instance: reads as the reference it holds.
-template <class U, ProcessName Name>
-class PerProcess<Ref<U>, Name> {
+template <auto Member, class U>
+class PerProcess<Member, Ref<U>> {
 public:
-    Ref<U>& Value() const { return Process::Current().Get<Key>().value; }
+    Ref<U>& Value() const { return Process::Current().Get<typename StateMember<Member>::State>().*Member; }
     operator Ref<U>&() const { return Value(); }
     U* Get() const { return Value().Get(); }
     U* operator->() const { return Get(); }
@@ -54,19 +53,14 @@ public:
         return *this;
     }
     void Reset() const { Value().Reset(); }
-
-private:
-    struct Key {
-        Ref<U> value;
-    };
 };
 
 // A static event: reads as the event.
-template <class... Args, ProcessName Name>
-class PerProcess<Event<Args...>, Name> {
+template <auto Member, class... Args>
+class PerProcess<Member, Event<Args...>> {
 public:
     using EventType = Event<Args...>;
-    EventType& Value() const { return Process::Current().Get<Key>().value; }
+    EventType& Value() const { return Process::Current().Get<typename StateMember<Member>::State>().*Member; }
     operator EventType&() const { return Value(); }
     template <class... P>
     decltype(auto) Add(P&&... p) const { return Value().Add(std::forward<P>(p)...); }
@@ -76,11 +70,6 @@ public:
     [[nodiscard]] Subscription Subscribe(typename EventType::Function fn) const { return Value().Subscribe(std::move(fn)); }
     void Invoke(Args... args) const { Value().Invoke(args...); }
     std::size_t Count() const { return Value().Count(); }
-
-private:
-    struct Key {
-        EventType value;
-    };
 };
 
 } // namespace engine

@@ -7,15 +7,17 @@
 namespace engine {
 
 namespace {
-struct RunGenerator {
-    std::mt19937_64 generator{std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())};
-};
-
 // 2^24 + 1 evenly spaced values so that both 0 and 1 can come out.
 constexpr std::uint64_t kValueSteps = (1u << 24) + 1;
 } // namespace
 
-std::mt19937_64& Random::Generator() { return Process::Current().Get<RunGenerator>().generator; }
+struct Random::State {
+    std::mt19937_64 generator{std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())};
+};
+
+Random::State& Random::S() { return Process::Current().Get<State>(); }
+
+std::mt19937_64& Random::Generator() { return S().generator; }
 
 void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
 

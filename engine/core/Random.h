@@ -27,6 +27,11 @@ public:
     static std::uint64_t Below(std::mt19937_64& generator, std::uint64_t bound);
     static int Range(std::mt19937_64& generator, int minInclusive, int maxExclusive);
     static float Value(std::mt19937_64& generator);
+
+private:
+    // What the class keeps for the whole run.
+    struct State;
+    static State& S();
 };
 
 } // namespace engine

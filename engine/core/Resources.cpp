@@ -38,12 +38,6 @@ std::filesystem::path Find() {
     return {};
 }
 
-struct AssetRoot {
-    std::filesystem::path root = Find();
-};
-
-std::filesystem::path& RootPath() { return Process::Current().Get<AssetRoot>().root; }
-
 nlohmann::json ParseFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw AssetError(file.string(), "", "cannot be read");
@@ -66,17 +60,23 @@ nlohmann::json ParseFile(const std::filesystem::path& file) {
 
 } // namespace
 
-void Resources::SetRoot(const std::filesystem::path& root) { RootPath() = root; }
+struct Resources::State {
+    std::filesystem::path root = Find();
+};
 
-const std::filesystem::path& Resources::Root() { return RootPath(); }
+Resources::State& Resources::S() { return Process::Current().Get<State>(); }
+
+void Resources::SetRoot(const std::filesystem::path& root) { S().root = root; }
+
+const std::filesystem::path& Resources::Root() { return S().root; }
 
 bool Resources::RootFound() {
     std::error_code ec;
-    return !RootPath().empty() && std::filesystem::is_directory(RootPath(), ec);
+    return !S().root.empty() && std::filesystem::is_directory(S().root, ec);
 }
 
 std::filesystem::path Resources::PathOf(const std::string& resourcePath, const std::string& extension) {
-    return RootPath() / (resourcePath + extension);
+    return S().root / (resourcePath + extension);
 }
 
 bool Resources::Exists(const std::string& resourcePath, const std::string& extension) {
@@ -96,7 +96,7 @@ nlohmann::json Resources::LoadJson(const std::string& resourcePath) {
 std::vector<std::pair<std::string, nlohmann::json>> Resources::LoadFolder(
     const std::string& folder, const std::function<void(const AssetError&)>& onError) {
     std::vector<std::pair<std::string, nlohmann::json>> out;
-    const auto dir = RootPath() / folder;
+    const auto dir = S().root / folder;
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return out;
     std::vector<std::filesystem::path> files;

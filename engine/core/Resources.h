@@ -32,6 +32,11 @@ public:
     // and onError hears of it (without one, it is logged as an error naming the file).
     static std::vector<std::pair<std::string, nlohmann::json>> LoadFolder(
         const std::string& folder, const std::function<void(const AssetError&)>& onError = {});
+
+private:
+    // What the class keeps for the whole run.
+    struct State;
+    static State& S();
 };
 
 } // namespace engine

@@ -19,6 +19,20 @@ class SceneManager {
 public:
     using Builder = std::function<void(World&)>;
 
+private:
+    struct State {
+        std::map<std::string, Builder> builders_;
+        std::string pending_;
+        std::string active_;
+        float progress_ = 0.0f;
+        int framesLeft_ = 0;
+        int loads_ = 0;
+        Event<const std::string&> OnSceneLoaded;
+        Event<const std::string&> OnSceneUnloaded;
+    };
+    static State& S() { return Process::Current().Get<State>(); }
+
+public:
     static void Register(const std::string& name, Builder builder);
     // Forgets a scene (tests that stand in for one).
     static void Unregister(const std::string& name);
@@ -40,20 +54,9 @@ public:
 
     // Raised when a load has torn the old scene down, before the new one is built,
     // with the new one's name: what the old scene left behind is all there is.
-    static constexpr PerProcess<Event<const std::string&>, "SceneManager::OnSceneUnloaded"> OnSceneUnloaded{};
+    static constexpr PerProcess<&State::OnSceneUnloaded> OnSceneUnloaded{};
     // Raised after a scene has been built and awoken, with its name.
-    static constexpr PerProcess<Event<const std::string&>, "SceneManager::OnSceneLoaded"> OnSceneLoaded{};
-
-private:
-    struct State {
-        std::map<std::string, Builder> builders_;
-        std::string pending_;
-        std::string active_;
-        float progress_ = 0.0f;
-        int framesLeft_ = 0;
-        int loads_ = 0;
-    };
-    static State& S() { return Process::Current().Get<State>(); }
+    static constexpr PerProcess<&State::OnSceneLoaded> OnSceneLoaded{};
 };
 
 } // namespace engine

@@ -7,27 +7,26 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-struct CurrentWorld {
-    World* world = nullptr;
+struct World::State {
+    World* running = nullptr;
 };
-World*& Running() { return Process::Current().Get<CurrentWorld>().world; }
-} // namespace
 
-World::World() { Running() = this; }
+World::State& World::S() { return Process::Current().Get<State>(); }
+
+World::World() { S().running = this; }
 
 World::~World() {
     Clear();
-    if (Running() == this) Running() = nullptr;
+    if (S().running == this) S().running = nullptr;
 }
 
 World& World::Current() {
-    World* const world = Running();
+    World* const world = S().running;
     if (!world) throw std::logic_error("no world is running");
     return *world;
 }
 
-bool World::HasCurrent() { return Running() != nullptr; }
+bool World::HasCurrent() { return S().running != nullptr; }
 
 GameObject& World::Create(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, name));

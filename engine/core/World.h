@@ -72,6 +72,10 @@ public:
     bool InFrame() const { return inFrame_; }
 
 private:
+    // The world running now (the current one).
+    struct State;
+    static State& S();
+
     static bool Runs(const Component& c);
     friend class GameObject;
     friend class Component;

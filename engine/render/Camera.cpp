@@ -12,21 +12,20 @@ namespace engine {
 
 namespace {
 
-// Enabled cameras in the order they were enabled; the last live one is the main one.
-struct EnabledList {
-    std::vector<Ref<Camera>> cameras;
-};
-
-std::vector<Ref<Camera>>& EnabledCameras() { return Process::Current().Get<EnabledList>().cameras; }
-
-void Forget(const Camera* camera) {
-    auto& cameras = EnabledCameras();
+void Forget(std::vector<Ref<Camera>>& cameras, const Camera* camera) {
     std::erase_if(cameras, [camera](const Ref<Camera>& c) { return !c || c.Get() == camera; });
 }
 
 const Vec2 kCanvasCentre{Renderer::kReferenceWidth * 0.5f, Renderer::kReferenceHeight * 0.5f};
 
 } // namespace
+
+struct Camera::State {
+    // Enabled cameras in the order they were enabled; the last live one is the main one.
+    std::vector<Ref<Camera>> enabled;
+};
+
+Camera::State& Camera::S() { return Process::Current().Get<State>(); }
 
 float Camera::PixelsPerUnit() const { return Renderer::kReferenceHeight * 0.5f / SafeHalfHeight(); }
 
@@ -43,16 +42,16 @@ Vec2 Camera::CanvasToWorld(Vec2 canvas) const {
 }
 
 Camera* Camera::Main() {
-    auto& cameras = EnabledCameras();
+    auto& cameras = S().enabled;
     while (!cameras.empty() && !cameras.back()) cameras.pop_back();
     return cameras.empty() ? nullptr : cameras.back().Get();
 }
 
 void Camera::OnEnable() {
-    Forget(this);
-    EnabledCameras().emplace_back(this);
+    Forget(S().enabled, this);
+    S().enabled.emplace_back(this);
 }
 
-void Camera::OnDisable() { Forget(this); }
+void Camera::OnDisable() { Forget(S().enabled, this); }
 
 } // namespace engine

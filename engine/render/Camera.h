@@ -30,6 +30,10 @@ public:
     static constexpr float kAspect = 16.0f / 9.0f;
 
 private:
+    // What the class keeps for the whole run.
+    struct State;
+    static State& S();
+
     float SafeHalfHeight() const { return halfHeight > 1e-4f ? halfHeight : 1e-4f; }
 };
 

@@ -5,24 +5,20 @@
 
 namespace engine {
 
-namespace {
-
-struct InstalledRenderer {
+struct RenderServer::State {
     std::unique_ptr<Renderer> renderer;
 };
 
-std::unique_ptr<Renderer>& Installed() { return Process::Current().Get<InstalledRenderer>().renderer; }
-
-} // namespace
+RenderServer::State& RenderServer::S() { return Process::Current().Get<State>(); }
 
 Renderer& RenderServer::Current() {
-    auto& renderer = Installed();
+    auto& renderer = S().renderer;
     if (!renderer) renderer = std::make_unique<NullRenderer>();
     return *renderer;
 }
 
-void RenderServer::Install(std::unique_ptr<Renderer> renderer) { Installed() = std::move(renderer); }
+void RenderServer::Install(std::unique_ptr<Renderer> renderer) { S().renderer = std::move(renderer); }
 
-std::unique_ptr<Renderer> RenderServer::Take() { return std::move(Installed()); }
+std::unique_ptr<Renderer> RenderServer::Take() { return std::move(S().renderer); }
 
 } // namespace engine

@@ -16,6 +16,11 @@ public:
     // Hands the installed renderer back (null when none is), leaving the null one; a
     // benchmark keeps its window this way across fresh starts of the game.
     static std::unique_ptr<Renderer> Take();
+
+private:
+    // What the class keeps for the whole run.
+    struct State;
+    static State& S();
 };
 
 } // namespace engine

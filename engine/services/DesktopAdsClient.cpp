@@ -8,6 +8,12 @@
 
 namespace engine {
 
+struct DesktopAdsClient::State {
+    std::uint32_t loadSequence = 0x2545F491U;
+};
+
+DesktopAdsClient::State& DesktopAdsClient::S() { return Process::Current().Get<State>(); }
+
 void DesktopAdsClient::Initialize(InitCallback done) {
     if (initialized_) {
         if (done) done(AdsResult::Success());
@@ -32,10 +38,7 @@ void DesktopAdsClient::FinishInitialize() {
 float DesktopAdsClient::NextLoadSeconds() {
     // A small linear congruential sequence: deterministic and independent of
     // engine::Random, whose draws belong to the game.
-    struct LoadSequence {
-        std::uint32_t state = 0x2545F491U;
-    };
-    std::uint32_t& state = Process::Current().Get<LoadSequence>().state;
+    std::uint32_t& state = S().loadSequence;
     state = state * 1664525U + 1013904223U;
     const float unit = float(state >> 8) / float(1U << 24);
     return kLoadSecondsMin + (kLoadSecondsMax - kLoadSecondsMin) * unit;

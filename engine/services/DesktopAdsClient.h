@@ -32,6 +32,10 @@ public:
     static const char* NoFillMessage() { return "No fill: no advertisement is available right now"; }
 
 private:
+    // What the class keeps for the whole run.
+    struct State;
+    static State& S();
+
     void FinishInitialize();
 
     DesktopBannerAd banner_;

@@ -5,14 +5,14 @@
 
 namespace engine {
 
-namespace {
+struct SettingsStore::State {
+    CurrentStore current;
+};
 
-CurrentStore& TheCurrentStore() { return Process::Current().Get<CurrentStore>(); }
-
-} // namespace
+SettingsStore::State& SettingsStore::S() { return Process::Current().Get<State>(); }
 
 SettingsStore& SettingsStore::Current() {
-    return TheCurrentStore();
+    return S().current;
 }
 
 SettingsStore::Outcome SettingsStore::Attempt(const std::function<bool()>& body, int) {
@@ -20,7 +20,7 @@ SettingsStore::Outcome SettingsStore::Attempt(const std::function<bool()>& body,
 }
 
 void SettingsStore::Install(std::unique_ptr<SettingsStore> store) {
-    TheCurrentStore().Replace(std::move(store));
+    S().current.Replace(std::move(store));
 }
 
 } // namespace engine

@@ -54,6 +54,11 @@ public:
     // The store the game uses. Until one is installed an in-memory store serves.
     static SettingsStore& Current();
     static void Install(std::unique_ptr<SettingsStore> store);
+
+private:
+    // What the class keeps for the whole run.
+    struct State;
+    static State& S();
 };
 
 } // namespace engine

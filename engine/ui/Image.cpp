@@ -15,14 +15,18 @@ namespace engine {
 
 namespace {
 
-void WarnMissingSprite(const std::string& name) {
-    struct Warned {
-        std::set<std::string> names;
-    };
-    if (Process::Current().Get<Warned>().names.insert(name).second) Log::Warning("Sprite not found: " + name);
+void WarnMissingSprite(std::set<std::string>& warned, const std::string& name) {
+    if (warned.insert(name).second) Log::Warning("Sprite not found: " + name);
 }
 
 } // namespace
+
+struct Image::State {
+    // The missing sprites already warned of, each once a run.
+    std::set<std::string> warned;
+};
+
+Image::State& Image::S() { return Process::Current().Get<State>(); }
 
 Image::Image() {
     raycastTarget = true;
@@ -66,7 +70,7 @@ void Image::DrawPlain(DrawList& list, const Affine& m, Color c, float fill) cons
 void Image::DrawSprite(DrawList& list, const Affine& m, Color c, bool flat, float fill) const {
     const Sprite* picture = SpriteLibrary::Find(sprite);
     if (!picture) {
-        WarnMissingSprite(sprite);
+        WarnMissingSprite(S().warned, sprite);
         DrawPlain(list, m, c, fill);
         return;
     }

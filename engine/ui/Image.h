@@ -30,6 +30,10 @@ public:
     void Draw(DrawList& list, const Affine& view) const override;
 
 private:
+    // What the class keeps for the whole run.
+    struct State;
+    static State& S();
+
     void DrawGraphic(DrawList& list, const Affine& m, Color c, bool flat) const;
     void DrawPlain(DrawList& list, const Affine& m, Color c, float fill) const;
     void DrawSprite(DrawList& list, const Affine& m, Color c, bool flat, float fill) const;

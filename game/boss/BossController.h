@@ -23,12 +23,17 @@ class BossPlayer;
 // Lifecycle: inactive -> entering (StartAppear) -> fighting (isAppeared) -> dying
 // (isDead), fading -> inactive. Hits count only while fighting.
 class BossController : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<BossController> Instance;
+    };
+
 public:
     bool IsBoss1 = true;
     std::string liveAvatar;
     std::string deadAvatar;
     engine::Ref<engine::Image> avatarImage;
-    static constexpr engine::PerProcess<engine::Ref<BossController>, "BossController::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
     engine::Event<> AppearDone;
     engine::Event<> OnAttackComplete;
     engine::Event<> OnDead;

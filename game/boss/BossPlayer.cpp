@@ -34,7 +34,7 @@ void BossPlayer::TakeTheWeapon() {
 }
 
 void BossPlayer::Start() {
-    engine::AnimationState* state = State();
+    engine::AnimationState* state = Animations();
     if (!state) return;
     skeAni->skeleton.flipX = FaceSide == 1;
     if (!Idle.empty()) state->SetAnimation(Idle, true);
@@ -51,7 +51,7 @@ void BossPlayer::OnDestroy() {
     listening_ = false;
 }
 
-engine::AnimationState* BossPlayer::State() const {
+engine::AnimationState* BossPlayer::Animations() const {
     return skeAni && skeAni->HasState() ? &skeAni->state : nullptr;
 }
 
@@ -80,7 +80,7 @@ void BossPlayer::OnAnimationEvent(const std::string& name) {
 }
 
 void BossPlayer::Attack() {
-    engine::AnimationState* state = State();
+    engine::AnimationState* state = Animations();
     if (!state || Attacks.empty()) return;
     const std::size_t index = std::size_t(engine::Random::Range(0, int(Attacks.size())));
     state->ClearTrack();
@@ -88,7 +88,7 @@ void BossPlayer::Attack() {
 }
 
 void BossPlayer::IdleAni() {
-    if (engine::AnimationState* state = State()) state->AddAnimation(Idle, true, 0.0f);
+    if (engine::AnimationState* state = Animations()) state->AddAnimation(Idle, true, 0.0f);
 }
 
 void BossPlayer::LoseHeartIcon() {
@@ -103,7 +103,7 @@ void BossPlayer::TakeDamage(int damage) {
 }
 
 void BossPlayer::BeHit() {
-    engine::AnimationState* state = State();
+    engine::AnimationState* state = Animations();
     if (!state || BeHits.empty()) return;
     const std::string& name = RandomUtil::GetARandomFromList(BeHits);
     state->ClearTrack();
@@ -116,7 +116,7 @@ void BossPlayer::Dead() {
     if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayPlayerDead();
     LoseHeartIcon();
     engine::Log::Info("Player Dead");
-    if (engine::AnimationState* state = State(); state && !DeadAnis.empty()) {
+    if (engine::AnimationState* state = Animations(); state && !DeadAnis.empty()) {
         const std::string& name = RandomUtil::GetARandomFromList(DeadAnis);
         state->ClearTrack();
         state->SetAnimation(name, false);

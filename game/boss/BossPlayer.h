@@ -17,9 +17,15 @@ namespace brawler {
 // strike the active boss only while this component is enabled, so the crowd fighter's
 // blows never reach a boss. Hearts only go down; death is final for the scene.
 class BossPlayer : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<> OnBossPlayerDead;
+        engine::Event<> OnAttackComplete;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Event<>, "BossPlayer::OnBossPlayerDead"> OnBossPlayerDead{};
-    static constexpr engine::PerProcess<engine::Event<>, "BossPlayer::OnAttackComplete"> OnAttackComplete{};
+    static constexpr engine::PerProcess<&State::OnBossPlayerDead> OnBossPlayerDead{};
+    static constexpr engine::PerProcess<&State::OnAttackComplete> OnAttackComplete{};
 
     engine::Ref<engine::SkeletonAnimation> skeAni;
     std::string Idle;
@@ -50,7 +56,7 @@ private:
     void OnAnimationComplete(const std::string& name);
     void TakeTheWeapon();
     void LoseHeartIcon();
-    engine::AnimationState* State() const;
+    engine::AnimationState* Animations() const;
 
     int health = 3;
     bool listening_ = false;

@@ -24,11 +24,17 @@ class BossController;
 // the level flow announces a boss level, and announces its result for the level
 // display to show.
 class BossSceneController : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<int, PendingPayout&> OnWinDue;
+        engine::Event<int, PendingPayout&> OnLoseDue;
+    };
+
 public:
     // Raised when the result dialog is due, with the duel's coins; as the level
     // flow's (GameManager::OnWinDue): whoever shows it takes the payout over.
-    static constexpr engine::PerProcess<engine::Event<int, PendingPayout&>, "BossSceneController::OnWinDue"> OnWinDue{};
-    static constexpr engine::PerProcess<engine::Event<int, PendingPayout&>, "BossSceneController::OnLoseDue"> OnLoseDue{};
+    static constexpr engine::PerProcess<&State::OnWinDue> OnWinDue{};
+    static constexpr engine::PerProcess<&State::OnLoseDue> OnLoseDue{};
 
     engine::Ref<BossPlayer> player;
     engine::Ref<WaveUI> waveUI;

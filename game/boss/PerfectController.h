@@ -12,8 +12,13 @@ class StageNumber;
 // pops the count in; a row that is not perfect starts the streak over. The popup
 // hides itself again once it has scaled in.
 class PerfectController : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<PerfectController> Instance;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<PerfectController>, "PerfectController::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
 
     engine::Ref<StageNumber> stageNumber;
     float scaleDuration = 0.25f;

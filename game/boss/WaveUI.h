@@ -23,9 +23,15 @@ class WaveButton;
 // States: hidden (scale 0) -> running -> completed or failed (the row stays on show,
 // taps are ignored) -> running again with LoadNewWave().
 class WaveUI : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<> OnInputComplete;
+        engine::Event<> OnInputFail;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Event<>, "WaveUI::OnInputComplete"> OnInputComplete{};
-    static constexpr engine::PerProcess<engine::Event<>, "WaveUI::OnInputFail"> OnInputFail{};
+    static constexpr engine::PerProcess<&State::OnInputComplete> OnInputComplete{};
+    static constexpr engine::PerProcess<&State::OnInputFail> OnInputFail{};
 
     std::shared_ptr<const BWave> bWaveTest;
     // Templates of the arrows a row is made of.

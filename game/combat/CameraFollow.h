@@ -13,9 +13,15 @@ namespace brawler {
 // camera keeps still until the fight begins (StartFollow), and offers the two
 // authored shakes and a one-time zoom-in.
 class CameraFollow : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<CameraFollow> Instance;
+        engine::Event<> OnCompleteZoomIn;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<CameraFollow>, "CameraFollow::Instance"> Instance{};
-    static constexpr engine::PerProcess<engine::Event<>, "CameraFollow::OnCompleteZoomIn"> OnCompleteZoomIn{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
+    static constexpr engine::PerProcess<&State::OnCompleteZoomIn> OnCompleteZoomIn{};
     engine::Ref<engine::CameraController> cameraController;
     engine::Ref<engine::ShakePreset> recoveryShakeCam;
     engine::Ref<engine::ShakePreset> deadShakeCam;

@@ -21,8 +21,13 @@ class EnemyBase;
 // or wins the level after the last one. Every random draw comes from engine::Random
 // in a fixed order, so a seeded game spawns the same waves.
 class EnemyManager : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<EnemyManager> Instance;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<EnemyManager>, "EnemyManager::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
     static constexpr float CreatRange = 50.0f;
     // Spacing of a wave's enemies in spawn order, beyond CreatRange.
     static constexpr float SpawnSpacing = 12.0f;

@@ -24,24 +24,35 @@ class Player;
 // It knows neither the interface nor the duel: the level display and the duel
 // controller listen to what it announces.
 class GameManager : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<GameManager> Instance;
+        engine::Event<int> LevelChosen;
+        engine::Event<bool> OnLevelMap;
+        engine::Event<> OnGameStarted;
+        engine::Event<> OnBossLevel;
+        engine::Event<int, PendingPayout&> OnWinDue;
+        engine::Event<int, PendingPayout&> OnLoseDue;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<GameManager>, "GameManager::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
     // Raised with the level to be fought once it is settled: the drop begins (a direct
     // start, or a level picked on the map). What the scene showed before is no guide.
-    static constexpr engine::PerProcess<engine::Event<int>, "GameManager::LevelChosen"> LevelChosen{};
+    static constexpr engine::PerProcess<&State::LevelChosen> LevelChosen{};
     // Raised before the first frame: true when the level map comes first, false when
     // the level starts at once.
-    static constexpr engine::PerProcess<engine::Event<bool>, "GameManager::OnLevelMap"> OnLevelMap{};
+    static constexpr engine::PerProcess<&State::OnLevelMap> OnLevelMap{};
     // Raised when the ready banner has finished and the fight is on.
-    static constexpr engine::PerProcess<engine::Event<>, "GameManager::OnGameStarted"> OnGameStarted{};
+    static constexpr engine::PerProcess<&State::OnGameStarted> OnGameStarted{};
     // Raised when a boss level begins: the duel controller runs the level from here
     // and announces its own result.
-    static constexpr engine::PerProcess<engine::Event<>, "GameManager::OnBossLevel"> OnBossLevel{};
+    static constexpr engine::PerProcess<&State::OnBossLevel> OnBossLevel{};
     // Raised 1.8 s after the outcome with the level's coins. Whoever shows the result
     // takes the payout over (HandOver) as its dialog counts the coins in; a payout
     // nobody takes is paid when the level flow goes.
-    static constexpr engine::PerProcess<engine::Event<int, PendingPayout&>, "GameManager::OnWinDue"> OnWinDue{};
-    static constexpr engine::PerProcess<engine::Event<int, PendingPayout&>, "GameManager::OnLoseDue"> OnLoseDue{};
+    static constexpr engine::PerProcess<&State::OnWinDue> OnWinDue{};
+    static constexpr engine::PerProcess<&State::OnLoseDue> OnLoseDue{};
     engine::Ref<engine::SkeletonGraphic> skeGraphicReady;
     // The scene's duel controller, which takes a boss level over when OnBossLevel is
     // raised (it listens itself); a boss level without one is an error.

@@ -9,8 +9,13 @@ namespace brawler {
 // half (x exactly at half the width counts as right). Taps on interface widgets, and
 // taps before the level flow has started the game, are not taps.
 class InputManager : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<int> OnTapClicked;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Event<int>, "InputManager::OnTapClicked"> OnTapClicked{};
+    static constexpr engine::PerProcess<&State::OnTapClicked> OnTapClicked{};
 
     void Update() override;
 

@@ -26,13 +26,20 @@ class WeaponInfo;
 // its own: only a strike or a miss lunge moves it along x. Distances to enemies are
 // measured from its "body" bone (Position), horizontally.
 class Player : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<> OnHit;
+        engine::Event<int> OnMiss;
+        engine::Ref<Player> Instance;
+    };
+
 public:
     engine::Event<> OnPlayerDeadInEndless;
     // A strike landed on an enemy; a tap found nobody in reach (with its side).
-    static constexpr engine::PerProcess<engine::Event<>, "Player::OnHit"> OnHit{};
-    static constexpr engine::PerProcess<engine::Event<int>, "Player::OnMiss"> OnMiss{};
+    static constexpr engine::PerProcess<&State::OnHit> OnHit{};
+    static constexpr engine::PerProcess<&State::OnMiss> OnMiss{};
     PlayerState state = PlayerState::Idle;
-    static constexpr engine::PerProcess<engine::Ref<Player>, "Player::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
     engine::Ref<PlayerSkin> playerSkin;
     float DefaultAttackRange = 4.0f;
     float MoveSpeed = 100.0f;

@@ -21,6 +21,11 @@ class WeaponInfo;
 // The blow's animation event becomes OnAttackComplete and the weapon's hit sound.
 // The art faces left unmirrored; facing right mirrors the skeleton.
 class PlayerAnimation : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<> OnAttackComplete;
+    };
+
 public:
     std::string Idle;
     std::vector<std::string> Deads;
@@ -28,7 +33,7 @@ public:
     engine::Ref<engine::SkeletonAnimation> skeAni;
     WeaponAnimation WeaponAnis;
     std::string AttackEventName = "hit";
-    static constexpr engine::PerProcess<engine::Event<>, "PlayerAnimation::OnAttackComplete"> OnAttackComplete{};
+    static constexpr engine::PerProcess<&State::OnAttackComplete> OnAttackComplete{};
 
     // The attack played last (null before the first); points into this component's
     // own records and stays valid until the next SetUp.

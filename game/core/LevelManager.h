@@ -16,6 +16,12 @@ namespace brawler {
 // (and still stored, for the map of the next start), and what another copy stores
 // meanwhile changes neither the level it fights nor the unlock its win decides.
 class LevelManager {
+    struct State {
+        std::optional<int> chosen;
+        engine::Event<int> ChoiceLevelChanged;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
+
 public:
     static constexpr int MaxLevel = 50;
     // Every tenth level is a boss duel: level 10 the first boss, level 20 the second.
@@ -44,13 +50,7 @@ public:
     static void UnlockUpTo(int v);
     // Raised with the chosen level as it now reads after every ChoiceLevel(v), so a
     // display follows the level without asking the store each frame.
-    static constexpr engine::PerProcess<engine::Event<int>, "LevelManager::ChoiceLevelChanged"> ChoiceLevelChanged{};
-
-private:
-    struct State {
-        std::optional<int> chosen;
-    };
-    static State& S() { return engine::Process::Current().Get<State>(); }
+    static constexpr engine::PerProcess<&State::ChoiceLevelChanged> ChoiceLevelChanged{};
 };
 
 } // namespace brawler

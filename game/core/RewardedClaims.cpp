@@ -9,7 +9,7 @@
 namespace brawler {
 
 void RewardedClaims::Add(RewardedClaimant who, Flag flag, engine::Component& owner, std::function<void()> pay) {
-    Rows& rows = rows_;
+    Rows& rows = S().rows;
     // Rows of one claimant keep the order they came in, as a scene search finds them.
     const auto at = std::upper_bound(rows.begin(), rows.end(), who,
                                      [](RewardedClaimant w, const Row& row) { return w < row.who; });
@@ -18,11 +18,11 @@ void RewardedClaims::Add(RewardedClaimant who, Flag flag, engine::Component& own
 
 void RewardedClaims::Remove(const engine::Component& owner) {
     Lower(owner);
-    std::erase_if(rows_.Value(), [&](const Row& row) { return !row.owner || row.owner == &owner; });
+    std::erase_if(S().rows, [&](const Row& row) { return !row.owner || row.owner == &owner; });
 }
 
 void RewardedClaims::Lower(const engine::Component& owner) {
-    for (const Row& row : rows_.Value())
+    for (const Row& row : S().rows)
         if (row.owner == &owner) row.flag() = 0;
 }
 
@@ -37,7 +37,7 @@ const RewardedClaims::Row* RewardedClaims::FirstIn(const engine::World& world, R
 
 RewardedClaims::Paid RewardedClaims::Finished(const engine::World& world) {
     // A copy: a callback may open or close objects that have rows.
-    const Rows rows = rows_.Value();
+    const Rows rows = S().rows;
     Paid paid;
     bool dialogAsked = false;
     for (auto from = rows.cbegin(); from != rows.cend();) {
@@ -58,7 +58,7 @@ RewardedClaims::Paid RewardedClaims::Finished(const engine::World& world) {
 }
 
 void RewardedClaims::Unfinished() {
-    for (const Row& row : rows_.Value()) row.flag() = 0;
+    for (const Row& row : S().rows) row.flag() = 0;
 }
 
 } // namespace brawler

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/PerProcess.h"
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -54,7 +54,10 @@ private:
         std::function<void()> pay;
     };
     using Rows = std::vector<Row>;
-    static constexpr engine::PerProcess<Rows, "RewardedClaims::Rows"> rows_{};
+    struct State {
+        Rows rows;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
 
     static const Row* FirstIn(const engine::World& world, Rows::const_iterator from, Rows::const_iterator to);
 };

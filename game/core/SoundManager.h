@@ -14,8 +14,13 @@ namespace brawler {
 // two persisted switches at once. The first one of a run stays; later copies remove
 // themselves.
 class SoundManager : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<SoundManager> Instance;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<SoundManager>, "SoundManager::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
 
     engine::Ref<engine::AudioSource> playOneShotAudio;
     engine::Ref<engine::AudioSource> backgroundAudio;

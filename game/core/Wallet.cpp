@@ -21,11 +21,6 @@ constexpr int kCountWaitMs = 20;
 
 constexpr Wallet::Coins kMost = std::numeric_limits<Wallet::Coins>::max();
 
-ValueWraper<Wallet::Coins>& OwedValue() {
-    static ValueWraper<Wallet::Coins> owed("COIN_OWED", 0, 0, kMost);
-    return owed;
-}
-
 std::string OnceEntry(const std::string& onceKey) { return "Wallet_Once_" + onceKey; }
 
 // Both sides are never negative; the sum stops at the top instead of wrapping.
@@ -47,7 +42,7 @@ Wallet::Coins Deposit(Wallet::Coins amount) {
 
 // Inside a transaction: adds a positive amount to what is owed.
 void AddOwed(Wallet::Coins amount) {
-    if (amount > 0) OwedValue().Store(Plus(Wallet::Owed(), amount));
+    if (amount > 0) GameInfo::CoinsOwed().Store(Plus(Wallet::Owed(), amount));
 }
 
 void Announce(bool committed, Wallet::Coins balance) {
@@ -58,7 +53,7 @@ void Announce(bool committed, Wallet::Coins balance) {
 
 Wallet::Coins Wallet::Balance() { return GameInfo::COIN().Value(); }
 
-Wallet::Coins Wallet::Owed() { return OwedValue().Value(); }
+Wallet::Coins Wallet::Owed() { return GameInfo::CoinsOwed().Value(); }
 
 bool Wallet::Credit(Coins amount, const std::string& onceKey) {
     Coins after = 0;
@@ -144,7 +139,7 @@ bool Wallet::TrySettleOwed(int waitMs) {
     const Outcome outcome = Attempt([&] {
         const Coins owed = Owed();
         if (owed == 0) return true;
-        OwedValue().Store(0);
+        GameInfo::CoinsOwed().Store(0);
         Deposit(owed);
         return true;
     }, waitMs);
@@ -167,7 +162,7 @@ Wallet::Coins Wallet::PayOwed(Coins amount) {
         const Coins owed = Owed();
         moved = std::clamp<Coins>(amount, 0, owed);
         if (moved == 0) return false;
-        OwedValue().Store(owed - moved);
+        GameInfo::CoinsOwed().Store(owed - moved);
         after = Deposit(moved);
         return true;
     }, kCountWaitMs);

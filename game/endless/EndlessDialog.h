@@ -17,6 +17,12 @@ namespace brawler {
 // counter, and a scene that goes before the dialog shows pays it at once. Showing
 // again, or deciding again, changes nothing; so does a second doubling.
 class EndlessDialog : public ResultDialog {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        int isX2Coins{};
+        engine::Ref<EndlessDialog> Shown;
+    };
+
 public:
     static constexpr int COIN_PER_WAVE = 15;
 
@@ -29,9 +35,9 @@ public:
     // The amount paid at the showing (before any doubling).
     int Coin = 0;
     // 1 while a rewarded advertisement asked for by this dialog is running.
-    static constexpr engine::PerProcess<int, "EndlessDialog::isX2Coins"> isX2Coins{};
+    static constexpr engine::PerProcess<&State::isX2Coins> isX2Coins{};
     // The dialog on show in the loaded scene, if any.
-    static constexpr engine::PerProcess<engine::Ref<EndlessDialog>, "EndlessDialog::Shown"> Shown{};
+    static constexpr engine::PerProcess<&State::Shown> Shown{};
 
     EndlessDialog();
 

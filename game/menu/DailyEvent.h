@@ -18,10 +18,15 @@ class adscriptload;
 // once-only key, so a kit that reports one showing twice pays it once. A video is
 // counted down only when an advertisement is loaded to show.
 class DailyEvent : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        int isFreeAd{};
+    };
+
 public:
     static constexpr const char* RANDOM_COINS_KEY = "randomcoins";
     static constexpr const char* SHOWING_KEY = "FreeAdsShowing";
-    static constexpr engine::PerProcess<int, "DailyEvent::isFreeAd"> isFreeAd{};
+    static constexpr engine::PerProcess<&State::isFreeAd> isFreeAd{};
 
     engine::Ref<engine::Text> timeLabel;
     engine::Ref<engine::Animator> dailyRewardAnimator;

@@ -20,13 +20,19 @@ namespace brawler {
 // coin labels count along with the number, neither jumping ahead of it nor lagging
 // behind.
 class RewardUIController : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<> RewardUIOpened;
+        engine::Event<> RewardUIClosed;
+    };
+
 public:
     static constexpr float SHAKE_SECONDS = 2.0f;
     static constexpr float SHAKE_STEP = 0.07f;
     static constexpr float BURST_SECONDS = 0.15f;
 
-    static constexpr engine::PerProcess<engine::Event<>, "RewardUIController::RewardUIOpened"> RewardUIOpened{};
-    static constexpr engine::PerProcess<engine::Event<>, "RewardUIController::RewardUIClosed"> RewardUIClosed{};
+    static constexpr engine::PerProcess<&State::RewardUIOpened> RewardUIOpened{};
+    static constexpr engine::PerProcess<&State::RewardUIClosed> RewardUIClosed{};
 
     engine::Ref<engine::GameObject> animatedGiftBox;
     engine::Ref<engine::GameObject> congratsText;

@@ -24,8 +24,16 @@ namespace brawler {
 // Requests are numbered; a caller waits for Answers() to reach the number Request
 // gave it.
 class TimeManager : public engine::Component {
+    struct State {
+        std::string serviceUrl_;
+        std::function<std::int64_t()> machineClock_;
+        engine::Ref<TimeManager> sharedInstance;
+        engine::Event<const NetworkTime&> OnNetworkTime;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<TimeManager>, "TimeManager::sharedInstance"> sharedInstance{};
+    static constexpr engine::PerProcess<&State::sharedInstance> sharedInstance{};
     static constexpr const char* LAST_ANSWER_KEY = "TimeManager_LastAnswer";
 
     std::string _url;
@@ -35,7 +43,7 @@ public:
     engine::HttpLimits limits;
 
     // Raised on the main thread after every good answer.
-    static constexpr engine::PerProcess<engine::Event<const NetworkTime&>, "TimeManager::OnNetworkTime"> OnNetworkTime{};
+    static constexpr engine::PerProcess<&State::OnNetworkTime> OnNetworkTime{};
 
     // The address new instances use (the --time-url setting); empty: none set.
     static void SetServiceUrl(std::string url) { S().serviceUrl_ = std::move(url); }
@@ -79,12 +87,6 @@ private:
     bool lastOk_ = false;
     std::string lastError_;
     std::optional<NetworkTime> latest_;
-
-    struct State {
-        std::string serviceUrl_;
-        std::function<std::int64_t()> machineClock_;
-    };
-    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler

@@ -13,6 +13,11 @@ namespace brawler {
 // shows the same one all day) and switches on the weather layer that goes with it.
 // Exactly one of the backdrops is active afterwards.
 class BackgroundController : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        std::function<int()> dayOfMonth{};
+    };
+
 public:
     std::vector<engine::Ref<engine::GameObject>> backgrounds;
     bool showFixed = false;
@@ -21,7 +26,7 @@ public:
     engine::Ref<engine::GameObject> weather;
 
     // The day of the month (1 to 31) the choice is made by; the local date when unset.
-    static constexpr engine::PerProcess<std::function<int()>, "BackgroundController::dayOfMonth"> dayOfMonth{};
+    static constexpr engine::PerProcess<&State::dayOfMonth> dayOfMonth{};
 
     void Awake() override;
 

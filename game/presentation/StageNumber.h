@@ -12,8 +12,13 @@ namespace brawler {
 // A number from 0 to 99 shown as two digit images, tens first: 7 reads "07".
 // numbers holds the ten digit sprites by digit.
 class StageNumber : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<StageNumber> Instance;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<StageNumber>, "StageNumber::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
 
     std::vector<std::string> numbers;
     engine::Ref<engine::Image> numberOne;

@@ -9,11 +9,17 @@ namespace brawler {
 // The count of free-coin videos left (0 to 10), kept under "FreeAdsNumber" and
 // shared by every scene: one instance, kept across scene loads.
 class DataManager : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<DataManager> Instance;
+        engine::Event<int> FreeAdNumberUpdated;
+    };
+
 public:
     static constexpr const char* KEY = "FreeAdsNumber";
     static constexpr int MAX_FREE_ADS = 10;
-    static constexpr engine::PerProcess<engine::Ref<DataManager>, "DataManager::Instance"> Instance{};
-    static constexpr engine::PerProcess<engine::Event<int>, "DataManager::FreeAdNumberUpdated"> FreeAdNumberUpdated{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
+    static constexpr engine::PerProcess<&State::FreeAdNumberUpdated> FreeAdNumberUpdated{};
 
     int initialFreeAdNumber = 10;
 

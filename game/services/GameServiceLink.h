@@ -21,8 +21,13 @@ namespace brawler {
 // thread; headless runs wait for each answer in the frame that asks (see
 // HttpWorker::SetAwaitAnswers).
 class GameServiceLink : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<GameServiceLink> instance;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<GameServiceLink>, "GameServiceLink::instance"> instance{};
+    static constexpr engine::PerProcess<&State::instance> instance{};
     static constexpr const char* URL_KEY = "GameService_Url";
     static constexpr int kTopShown = 10;
     static constexpr int kAroundShown = 3;

@@ -19,9 +19,15 @@ namespace brawler {
 // game service on, the surviving one also carries the GameServiceLink, and its
 // leaderboard screen shows the shared boards as they come.
 class LeaderboardController : public engine::Component {
+    struct State {
+        engine::Ref<LeaderboardController> instance_;
+        int checkSignIn{};
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
+
 public:
     // 1 after a successful sign-in, 0 after a failed one.
-    static constexpr engine::PerProcess<int, "LeaderboardController::checkSignIn"> checkSignIn{};
+    static constexpr engine::PerProcess<&State::checkSignIn> checkSignIn{};
     // Becomes 1 after a failed sign-in; a success reported afterwards submits nothing.
     int checkSign = 0;
     // The game service's identifiers of the three boards.
@@ -42,11 +48,6 @@ public:
 private:
     void SignIn();
     void OnSignIn(const engine::ServiceResult& result);
-
-    struct State {
-        engine::Ref<LeaderboardController> instance_;
-    };
-    static State& S() { return engine::Process::Current().Get<State>(); }
     std::shared_ptr<engine::GameServiceClient> client_;
 };
 

@@ -16,6 +16,13 @@ namespace brawler {
 // of submissions. Called inside the transaction that records the run's coins as
 // owed, so the result and its coins are kept together or not at all.
 class RunResults {
+    struct State {
+        bool recording_ = false;
+        std::vector<std::string> awaiting_;
+        engine::Event<const RunSubmission&> OnDecided;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
+
 public:
     static void LevelDecided(int level, bool won, std::int64_t coins);
     // A won level: the next one unlocks, and the result is decided as above.
@@ -24,7 +31,7 @@ public:
 
     // Raised with every result as it is decided, the shared boards on or off (a
     // replay's recording and its playback both take the fight's result from here).
-    static constexpr engine::PerProcess<engine::Event<const RunSubmission&>, "RunResults::OnDecided"> OnDecided{};
+    static constexpr engine::PerProcess<&State::OnDecided> OnDecided{};
 
     // The frame loop records this run's replay: the results it decides wait in the
     // queue, unsent, until AttachReplay gives them the replay that reaches them.
@@ -35,12 +42,6 @@ public:
 
 private:
     static void Decided(RunSubmission submission);
-
-    struct State {
-        bool recording_ = false;
-        std::vector<std::string> awaiting_;
-    };
-    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler

@@ -13,8 +13,13 @@ namespace brawler {
 // none is; and the skill picked by a press on its icon (Enter, a gamepad's A, a
 // tap), waiting for a press on a slot, empty when none is.
 class DragController : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<DragController> Instance;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<DragController>, "DragController::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
     engine::Ref<engine::GameObject> DragObject;
     std::string DragSkill;
     std::string PickedSkill;

@@ -66,7 +66,7 @@ void DragSlot::Place(const std::string& skillName) {
 }
 
 void DragSlot::SetSkillInfo(const SkillInfo* sInfo) {
-    const SkillManager* manager = SkillManager::Instance();
+    SkillManager* manager = SkillManager::Instance();
     if (!sInfo || !manager) return;
     try {
         if (manager->SetSkill(SlotIndex, sInfo)) Display(sInfo);
@@ -76,7 +76,7 @@ void DragSlot::SetSkillInfo(const SkillInfo* sInfo) {
 }
 
 void DragSlot::OnCloseClick() {
-    const SkillManager* manager = SkillManager::Instance();
+    SkillManager* manager = SkillManager::Instance();
     if (!manager) return;
     try {
         manager->SetSkill(SlotIndex, nullptr);

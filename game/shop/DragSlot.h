@@ -20,8 +20,13 @@ class SkillInfo;
 // close button empties it. It shows the stored slot when it starts and after every
 // change.
 class DragSlot : public engine::Component, public engine::DropHandler {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<const SkillInfo*> OnDropSkill;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Event<const SkillInfo*>, "DragSlot::OnDropSkill"> OnDropSkill{};
+    static constexpr engine::PerProcess<&State::OnDropSkill> OnDropSkill{};
 
     engine::Ref<engine::Image> slotImage;
     int SlotIndex = 0;

@@ -11,8 +11,13 @@ namespace brawler {
 // Dresses the fighter of a level, an endless run or a duel in the current skin when
 // its scene starts; the skin stays for the whole scene.
 class PlayerSkin : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<PlayerSkin> Instance;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<PlayerSkin>, "PlayerSkin::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
     engine::Ref<engine::SkeletonAnimation> skeAni;
 
     void Awake() override;

@@ -20,8 +20,13 @@ class BuyYesNoDialog;
 // text colours of locked and owned entries, and the back button, whose first tap
 // loads the main menu and whose later taps do nothing.
 class ShopSceneController : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<ShopSceneController> Instance;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<ShopSceneController>, "ShopSceneController::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
     engine::Ref<BuyYesNoDialog> buyYesNoDialog;
     engine::Ref<engine::Button> backButton;
     engine::Color lockColor{0.5f, 0.5f, 0.5f, 1.0f};

@@ -36,7 +36,7 @@ const SkillInfo* SkillManager::GetSkill(int index) const {
     return GetSkillInfoByName(engine::SettingsStore::Current().GetString(SlotKey(index), ""));
 }
 
-bool SkillManager::SetSkill(int index, const SkillInfo* skillInfo) const {
+bool SkillManager::SetSkill(int index, const SkillInfo* skillInfo) {
     CheckSlot(index);
     auto& store = engine::SettingsStore::Current();
     if (!skillInfo) {

@@ -29,7 +29,7 @@ public:
     // Null frees the slot (true). A skill already in any slot, this one included,
     // is refused (false, nothing stored). Throws std::out_of_range
     // ("set skill slot out range!!!") outside 0..2, changing nothing.
-    bool SetSkill(int index, const SkillInfo* skillInfo) const;
+    bool SetSkill(int index, const SkillInfo* skillInfo);
     // Null when no skill has that name.
     const SkillInfo* GetSkillInfoByName(const std::string& skillName) const;
 

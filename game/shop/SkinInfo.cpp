@@ -8,7 +8,7 @@ namespace brawler {
 
 bool SkinInfo::IsLock() const { return engine::SettingsStore::Current().GetInt(LockKey(), 1) == 1 && InitLock; }
 
-void SkinInfo::IsLock(bool locked) const { engine::SettingsStore::Current().SetInt(LockKey(), locked ? 1 : 0); }
+void SkinInfo::IsLock(bool locked) { engine::SettingsStore::Current().SetInt(LockKey(), locked ? 1 : 0); }
 
 bool SkinInfo::IsCurrent() const {
     const SkinManager* manager = SkinManager::Instance();

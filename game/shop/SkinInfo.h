@@ -24,7 +24,7 @@ public:
 
     // Locked while the asset says InitLock and the skin has not been bought.
     bool IsLock() const;
-    void IsLock(bool locked) const;
+    void IsLock(bool locked);
     bool IsCurrent() const;
 
     std::string LockKey() const { return "SKIN_" + ID; }

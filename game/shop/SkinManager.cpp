@@ -45,7 +45,7 @@ void SkinManager::CurrentSkin(const SkinInfo* value) {
     OnSkinChanged.Invoke();
 }
 
-void SkinManager::StoreCurrentSkin(const SkinInfo* value) const {
+void SkinManager::StoreCurrentSkin(const SkinInfo* value) {
     engine::SettingsStore::Current().SetString(CURRENT_SKIN_KEY, value ? value->ID : DEFAULT_SKIN_ID);
 }
 
@@ -55,6 +55,14 @@ const SkinInfo& SkinManager::GetSkinInfoBySkinName(const std::string& ID) const 
     throw std::out_of_range("Skin ID:  " + ID + " not exist!!");
 }
 
-void SkinManager::UnlockSkin(const SkinInfo& skin) const { skin.IsLock(false); }
+void SkinManager::UnlockSkin(const SkinInfo& skin) {
+    // The catalogue's own entry unlocks: what a caller holds is a view of it.
+    for (SkinInfo& entry : skins) {
+        if (entry.ID == skin.ID) {
+            entry.IsLock(false);
+            return;
+        }
+    }
+}
 
 } // namespace brawler

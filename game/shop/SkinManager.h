@@ -15,10 +15,15 @@ namespace brawler {
 // catalogue is first needed, and the current skin, kept in the settings store under
 // "Current_Skins" (default "-1"). The catalogue must always hold a skin "-1".
 class SkinManager : public Singleton<SkinManager> {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<> OnSkinChanged;
+    };
+
 public:
     static const char* ClassName() { return "SkinManager"; }
 
-    static constexpr engine::PerProcess<engine::Event<>, "SkinManager::OnSkinChanged"> OnSkinChanged{};
+    static constexpr engine::PerProcess<&State::OnSkinChanged> OnSkinChanged{};
     static constexpr const char* RESOURCE_PATH = "Skins";
     static constexpr const char* DEFAULT_SKIN_ID = "-1";
     static constexpr const char* CURRENT_SKIN_KEY = "Current_Skins";
@@ -36,11 +41,11 @@ public:
     void CurrentSkin(const SkinInfo* value);
     // Stores the current skin without announcing it (inside a purchase; the
     // announcement follows once the purchase has committed).
-    void StoreCurrentSkin(const SkinInfo* value) const;
+    void StoreCurrentSkin(const SkinInfo* value);
     // Matches on ID (not on SkinName); throws std::out_of_range
     // ("Skin ID:  <id> not exist!!") when there is none.
     const SkinInfo& GetSkinInfoBySkinName(const std::string& ID) const;
-    void UnlockSkin(const SkinInfo& skin) const;
+    void UnlockSkin(const SkinInfo& skin);
 
     void Load();
 

@@ -52,15 +52,15 @@ void SkinUIItem::OnClick() {
     OfferPurchase(
         info->Price,
         [id] {
-            const SkinManager* skins = SkinManager::Instance();
+            SkinManager* skins = SkinManager::Instance();
             if (!skins) return;
             const SkinInfo& bought = skins->GetSkinInfoBySkinName(id);
-            bought.IsLock(false);
+            skins->UnlockSkin(bought);
             skins->StoreCurrentSkin(&bought);
         },
         [] { SkinManager::OnSkinChanged.Invoke(); },
         [id] {
-            const SkinManager* skins = SkinManager::Instance();
+            SkinManager* skins = SkinManager::Instance();
             return skins && skins->GetSkinInfoBySkinName(id).IsLock();
         });
 }

@@ -12,7 +12,7 @@ bool WeaponInfo::IsLock() const {
     return engine::SettingsStore::Current().GetInt(LockKey(), 1) == 1 && InitLock;
 }
 
-void WeaponInfo::IsLock(bool locked) const {
+void WeaponInfo::IsLock(bool locked) {
     engine::SettingsStore::Current().SetInt(LockKey(), locked ? 1 : 0);
 }
 

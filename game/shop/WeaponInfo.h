@@ -38,7 +38,7 @@ public:
 
     // Locked while the asset says InitLock and the weapon has not been bought.
     bool IsLock() const;
-    void IsLock(bool locked) const;
+    void IsLock(bool locked);
     bool IsCurrent() const;
     // A random clip of attackClips; null when the weapon has none.
     engine::ClipRef GetSound() const;

@@ -51,7 +51,7 @@ void WeaponManager::CurrentWeapon(const WeaponInfo* value) {
     OnCurrentWeaponChanged.Invoke();
 }
 
-void WeaponManager::StoreCurrentWeapon(const WeaponInfo* value) const {
+void WeaponManager::StoreCurrentWeapon(const WeaponInfo* value) {
     engine::SettingsStore::Current().SetString(CURRENT_WEAPON_KEY, value ? value->ID : DEFAULT_WEAPON);
 }
 
@@ -61,6 +61,14 @@ const WeaponInfo& WeaponManager::GetWeaponByID(const std::string& iD) const {
     throw std::out_of_range("Weapon ID:  " + iD + " not exist!!");
 }
 
-void WeaponManager::UnlockWeapon(const WeaponInfo& weapon) const { weapon.IsLock(false); }
+void WeaponManager::UnlockWeapon(const WeaponInfo& weapon) {
+    // The catalogue's own entry unlocks: what a caller holds is a view of it.
+    for (WeaponInfo& entry : weapons) {
+        if (entry.ID == weapon.ID) {
+            entry.IsLock(false);
+            return;
+        }
+    }
+}
 
 } // namespace brawler

@@ -16,10 +16,15 @@ namespace brawler {
 // under "Current_Weapon" (default "0"). A malformed asset is left out with an error
 // naming its file and field; the catalogue must always hold a weapon "0".
 class WeaponManager : public Singleton<WeaponManager> {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<> OnCurrentWeaponChanged;
+    };
+
 public:
     static const char* ClassName() { return "WeaponManager"; }
 
-    static constexpr engine::PerProcess<engine::Event<>, "WeaponManager::OnCurrentWeaponChanged"> OnCurrentWeaponChanged{};
+    static constexpr engine::PerProcess<&State::OnCurrentWeaponChanged> OnCurrentWeaponChanged{};
     static constexpr const char* RESOURCE_PATH = "Weapons";
     static constexpr const char* DEFAULT_WEAPON = "0";
     static constexpr const char* CURRENT_WEAPON_KEY = "Current_Weapon";
@@ -38,10 +43,10 @@ public:
     void CurrentWeapon(const WeaponInfo* value);
     // Stores the current weapon without announcing it (inside a purchase; the
     // announcement follows once the purchase has committed).
-    void StoreCurrentWeapon(const WeaponInfo* value) const;
+    void StoreCurrentWeapon(const WeaponInfo* value);
     // The first weapon with that ID; throws std::out_of_range when there is none.
     const WeaponInfo& GetWeaponByID(const std::string& iD) const;
-    void UnlockWeapon(const WeaponInfo& weapon) const;
+    void UnlockWeapon(const WeaponInfo& weapon);
 
     // Loads every weapon asset of the folder (what Awake does); malformed ones are
     // logged and skipped.

@@ -70,10 +70,10 @@ void WeaponUIItem::OnClick() {
     OfferPurchase(
         info->Price,
         [id] {
-            const WeaponManager* weapons = WeaponManager::Instance();
+            WeaponManager* weapons = WeaponManager::Instance();
             if (!weapons) return;
             const WeaponInfo& bought = weapons->GetWeaponByID(id);
-            bought.IsLock(false);
+            weapons->UnlockWeapon(bought);
             weapons->StoreCurrentWeapon(&bought);
         },
         [id] {
@@ -81,7 +81,7 @@ void WeaponUIItem::OnClick() {
             engine::Log::Info("Unlock " + id);
         },
         [id] {
-            const WeaponManager* weapons = WeaponManager::Instance();
+            WeaponManager* weapons = WeaponManager::Instance();
             return weapons && weapons->GetWeaponByID(id).IsLock();
         });
 }

@@ -13,6 +13,12 @@ namespace brawler {
 // "pending" while some of it waits for a busy save. While a reward pop-up counts
 // its coins up, the label runs with that count (see CountAlong).
 class CoinText : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        std::int64_t countAlong{};
+        engine::Event<> CountAlongChanged;
+    };
+
 public:
     engine::Ref<engine::Text> coinValueText;
 
@@ -30,8 +36,8 @@ public:
 private:
     void Refresh();
 
-    static constexpr engine::PerProcess<std::int64_t, "CoinText::countAlong"> countAlong{};
-    static constexpr engine::PerProcess<engine::Event<>, "CoinText::CountAlongChanged"> CountAlongChanged{};
+    static constexpr engine::PerProcess<&State::countAlong> countAlong{};
+    static constexpr engine::PerProcess<&State::CountAlongChanged> CountAlongChanged{};
 };
 
 } // namespace brawler

@@ -22,8 +22,13 @@ class PauseDialog;
 // fight through what the level flow and the duel announce: the map or a direct
 // start, the start of the fight (the top bar slides in) and the result.
 class GameplayUI : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<GameplayUI> Instance;
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Ref<GameplayUI>, "GameplayUI::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
 
     engine::Ref<SelectMapDialog> selectMapDialog;
     engine::Ref<WinDialog> winDialog;

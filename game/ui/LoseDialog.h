@@ -12,6 +12,11 @@ namespace brawler {
 // The lose dialog: shows and pays a lost level's coins, offers a retry, doubling by a
 // rewarded advertisement, home and the shop.
 class LoseDialog : public ResultDialog {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        int isX2Coins{};
+    };
+
 public:
     engine::Ref<engine::Button> refreshButton;
     engine::Ref<engine::Button> moreCoinButton;
@@ -20,7 +25,7 @@ public:
     engine::Ref<engine::Text> coinText;
     // 1 from a click on the more-coin button until the doubling has been paid, the
     // video ends unwatched or the dialog goes.
-    static constexpr engine::PerProcess<int, "LoseDialog::isX2Coins"> isX2Coins{};
+    static constexpr engine::PerProcess<&State::isX2Coins> isX2Coins{};
     int coin = 0;
 
     LoseDialog();

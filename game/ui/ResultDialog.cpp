@@ -45,7 +45,7 @@ void ResultDialog::Present(int payout) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     doubleKey_ = std::string(kind_.doubleKeyPrefix) +
                  std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) + "-" +
-                 std::to_string(++showings_.Value());
+                 std::to_string(++S().showings);
     gameObject().SetActive(true);
     // A doubling of nothing is no offer.
     if (const engine::Ref<engine::Button> x2 = DoubleButton()) x2->gameObject().SetActive(payout > 0);

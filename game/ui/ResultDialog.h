@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/PerProcess.h"
+#include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -72,8 +72,11 @@ private:
     bool doubled_ = false;
     bool bound_ = false;
 
-    // Showings so far: with the time, it names each showing's doubling for good.
-    static constexpr engine::PerProcess<unsigned, "ResultDialog::Showings"> showings_{};
+    struct State {
+        // Showings so far: with the time, it names each showing's doubling for good.
+        unsigned showings = 0;
+    };
+    static State& S() { return engine::Process::Current().Get<State>(); }
 };
 
 } // namespace brawler

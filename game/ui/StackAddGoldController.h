@@ -22,12 +22,17 @@ namespace brawler {
 // paid at a switch-off stay queued (as does the busy flag) but are marked paid, and
 // are dropped, not counted again, should the counter ever be switched on again.
 class StackAddGoldController : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Ref<StackAddGoldController> Instance;
+    };
+
 public:
     static constexpr float STEP_TIME = 0.02f;
     // How often, in unscaled seconds, counted coins are written to the store.
     static constexpr double PAY_INTERVAL = 0.25;
 
-    static constexpr engine::PerProcess<engine::Ref<StackAddGoldController>, "StackAddGoldController::Instance"> Instance{};
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
 
     std::deque<int> coinStack;
     int currentCoin = 0;

@@ -12,6 +12,11 @@ namespace brawler {
 // The win dialog: shows and pays a level's coins, offers the next level, doubling by a
 // rewarded advertisement, home and the shop.
 class WinDialog : public ResultDialog {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        int isX2Coins{};
+    };
+
 public:
     engine::Ref<engine::Button> nextButton;
     engine::Ref<engine::Button> x2CoinButton;
@@ -21,7 +26,7 @@ public:
     int coin = 0;
     // 1 from a click on the x2 button until the doubling has been paid, the video
     // ends unwatched or the dialog goes.
-    static constexpr engine::PerProcess<int, "WinDialog::isX2Coins"> isX2Coins{};
+    static constexpr engine::PerProcess<&State::isX2Coins> isX2Coins{};
 
     WinDialog();
 

@@ -11,13 +11,37 @@
 
 namespace {
 
-// A class of the kind the game has: a shared instance and a static event.
+// A class of the kind the game has: static events and a count of the run.
 class Announcer {
+    struct State {
+        engine::Event<int> OnNumber;
+        engine::Event<> OnDone;
+        engine::Event<> OnReset;
+        int calls{};
+    };
+
 public:
-    static constexpr engine::PerProcess<engine::Event<int>, "Announcer::OnNumber"> OnNumber{};
-    static constexpr engine::PerProcess<engine::Event<>, "Announcer::OnDone"> OnDone{};
-    static constexpr engine::PerProcess<int, "Announcer::calls"> calls{};
+    static constexpr engine::PerProcess<&State::OnNumber> OnNumber{};
+    static constexpr engine::PerProcess<&State::OnDone> OnDone{};
+    static constexpr engine::PerProcess<&State::OnReset> OnReset{};
+    static constexpr engine::PerProcess<&State::calls> calls{};
 };
+
+// A dialog class stamped out twice, as dialogs written from one another are: each
+// side has the same flag and the same event under the same names.
+template <int Side>
+class Dialog {
+    struct State {
+        int isX2Coins{};
+        engine::Event<> OnClosed;
+    };
+
+public:
+    static constexpr engine::PerProcess<&State::isX2Coins> isX2Coins{};
+    static constexpr engine::PerProcess<&State::OnClosed> OnClosed{};
+};
+using LeftDialog = Dialog<0>;
+using RightDialog = Dialog<1>;
 
 // Subscribes in Awake and never unsubscribes: its handler would touch freed memory
 // if the event called it after the object went.
@@ -61,12 +85,28 @@ TEST(ProcessTest, ARestartLeavesNoneOfTheOldValuesAndDropsThemNewestFirst) {
 }
 
 TEST(ProcessTest, HandlesWithTheSameTypeButAnotherNameAreApart) {
-    int numbers = 0, dones = 0;
+    int numbers = 0, dones = 0, resets = 0;
     const auto a = Announcer::OnNumber.Subscribe([&](int) { ++numbers; });
     const auto b = Announcer::OnDone.Subscribe([&] { ++dones; });
+    const auto c = Announcer::OnReset.Subscribe([&] { ++resets; });
     Announcer::OnDone.Invoke();
     EXPECT_EQ(numbers, 0);
     EXPECT_EQ(dones, 1);
+    EXPECT_EQ(resets, 0) << "an event of the same type under another name is another event";
+}
+
+TEST(ProcessTest, TwoClassesWithTheSameHandleKeepTheirOwnValues) {
+    LeftDialog::isX2Coins = 1;
+    EXPECT_EQ(int(RightDialog::isX2Coins), 0);
+    RightDialog::isX2Coins = 2;
+    EXPECT_EQ(int(LeftDialog::isX2Coins), 1);
+
+    int lefts = 0, rights = 0;
+    const auto left = LeftDialog::OnClosed.Subscribe([&] { ++lefts; });
+    const auto right = RightDialog::OnClosed.Subscribe([&] { ++rights; });
+    LeftDialog::OnClosed.Invoke();
+    EXPECT_EQ(lefts, 1);
+    EXPECT_EQ(rights, 0) << "closing one dialog called the other's listener";
 }
 
 TEST(EventLifetimeTest, AnOwnerDestroyedWhileSubscribedIsNeverCalled) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "engine/store/MemoryStore.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
@@ -108,6 +109,24 @@ TEST_F(WalletTest, EveryCommittedChangeIsAnnouncedWithTheNewBalance) {
     Wallet::PayOwed(3);
     GameInfo::COIN().OnChanged.RemoveAll(&token);
     EXPECT_EQ(heard, (std::vector<Wallet::Coins>{5, 10, 13}));
+}
+
+// A listener of one run (a counter that was never told to stop listening) must not
+// hear the next run's coins.
+TEST_F(WalletTest, ARestartLeavesNoListenerOfTheOldRunsBalance) {
+    std::vector<Wallet::Coins> heard;
+    int token = 0;
+    GameInfo::COIN().OnChanged.Add(&token, [&](Wallet::Coins v) { heard.push_back(v); });
+    GameInfo::CoinsOwed().OnChanged.Add(&token, [&](Wallet::Coins v) { heard.push_back(v); });
+
+    engine::Process::Restart();
+    engine::SettingsStore::Install(std::make_unique<engine::MemoryStore>());
+    Wallet::Credit(5);
+    Wallet::Owe(3);
+
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(GameInfo::COIN().OnChanged.Count(), 0u);
+    EXPECT_EQ(GameInfo::CoinsOwed().OnChanged.Count(), 0u);
 }
 
 TEST_F(WalletTest, APendingPayoutIsPaidWhenItsOwnerGoesAndNeverTwice) {
