@@ -1,8 +1,9 @@
 // What a headless start spends before its first frame, piece by piece: the fighter's
 // skeleton read and parsed from assets/Skeletons/Fighter.json (every scene shows
-// the fighter), and the length of a music clip read from its file (the headless
+// the fighter; bench/start-to-first-frame.py times the whole start), and the length of a music clip read from its file (the headless
 // audio backend learns every clip's length at start). Skipped without the assets.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/ClipFile.h"
@@ -22,6 +23,19 @@ void BM_LoadFighterSkeleton(benchmark::State& state) {
     engine::SkeletonData::ClearCache();
 }
 BENCHMARK(BM_LoadFighterSkeleton)->Unit(benchmark::kMillisecond);
+
+// The same data through the JSON library's tree, the way text the straight reader
+// leaves alone is read.
+void BM_LoadFighterSkeletonThroughTheTree(benchmark::State& state) {
+    if (!engine::Resources::Exists("Skeletons/Fighter")) {
+        state.SkipWithError("no assets/Skeletons/Fighter.json");
+        return;
+    }
+    const std::string text = engine::Resources::LoadText("Skeletons/Fighter");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::SkeletonData::FromJson(engine::Resources::ParseJson(text, "Fighter.json"), "Fighter.json"));
+}
+BENCHMARK(BM_LoadFighterSkeletonThroughTheTree)->Unit(benchmark::kMillisecond);
 
 void BM_MusicClipLength(benchmark::State& state) {
     const auto file = engine::ClipFile::Find("music_fight");

@@ -5,13 +5,6 @@
 namespace engine {
 namespace {
 
-// Index of the last key at or before time; 0 when time is before the first key.
-template <class Key>
-std::size_t KeyAt(const std::vector<Key>& keys, float time) {
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
-    return next == keys.begin() ? 0 : std::size_t(next - keys.begin()) - 1;
-}
-
 // Eased fraction between key i and key i + 1 at time.
 template <class Key>
 float Fraction(const std::vector<Key>& keys, std::size_t i, float time) {
@@ -36,6 +29,18 @@ Animation::Animation(std::string name, float duration, std::vector<BoneTimeline>
     }
     for (auto& timeline : slots_) std::stable_sort(timeline.keys.begin(), timeline.keys.end(), byTime);
     std::stable_sort(events_.begin(), events_.end(), byTime);
+    nextTimeline_.assign(bones_.size(), -1);
+    std::vector<int> lastTimeline;
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        if (bones_[i].bone < 0) continue;
+        const auto bone = std::size_t(bones_[i].bone);
+        if (bone >= firstTimeline_.size()) {
+            firstTimeline_.resize(bone + 1, -1);
+            lastTimeline.resize(bone + 1, -1);
+        }
+        (lastTimeline[bone] < 0 ? firstTimeline_[bone] : nextTimeline_[std::size_t(lastTimeline[bone])]) = int(i);
+        lastTimeline[bone] = int(i);
+    }
 }
 
 float Animation::Sample(const std::vector<FloatKey>& keys, float time) {
@@ -52,27 +57,31 @@ Vec2 Animation::Sample(const std::vector<PairKey>& keys, float time) {
     return Vec2::Lerp(keys[i].value, keys[i + 1].value, f);
 }
 
+void Animation::ApplyTimeline(const BoneTimeline& timeline, Bone& bone, float time) {
+    const auto& setup = bone.Setup();
+    if (!timeline.rotate.empty()) bone.rotation = setup.rotation + Sample(timeline.rotate, time);
+    if (!timeline.translate.empty()) {
+        const Vec2 offset = Sample(timeline.translate, time);
+        bone.x = setup.x + offset.x;
+        bone.y = setup.y + offset.y;
+    }
+    if (!timeline.scale.empty()) {
+        const Vec2 factor = Sample(timeline.scale, time);
+        bone.scaleX = setup.scaleX * factor.x;
+        bone.scaleY = setup.scaleY * factor.y;
+    }
+}
+
 void Animation::Apply(Skeleton& skeleton, float time) const {
     auto& bones = skeleton.Bones();
-    for (const BoneTimeline& timeline : bones_) {
-        Bone& bone = bones[std::size_t(timeline.bone)];
-        const auto& setup = bone.Setup();
-        if (!timeline.rotate.empty()) bone.rotation = setup.rotation + Sample(timeline.rotate, time);
-        if (!timeline.translate.empty()) {
-            const Vec2 offset = Sample(timeline.translate, time);
-            bone.x = setup.x + offset.x;
-            bone.y = setup.y + offset.y;
-        }
-        if (!timeline.scale.empty()) {
-            const Vec2 factor = Sample(timeline.scale, time);
-            bone.scaleX = setup.scaleX * factor.x;
-            bone.scaleY = setup.scaleY * factor.y;
-        }
-    }
-    for (const SlotTimeline& timeline : slots_) {
-        if (timeline.keys.empty() || time < timeline.keys.front().time) continue;
-        skeleton.ShowAttachment(timeline.slot, timeline.keys[KeyAt(timeline.keys, time)].attachment);
-    }
+    for (const BoneTimeline& timeline : bones_) ApplyTimeline(timeline, bones[std::size_t(timeline.bone)], time);
+    ApplySlots(time, [&skeleton](int slot, int attachment) { skeleton.ShowAttachment(slot, attachment); });
+}
+
+void Animation::ApplyBone(Bone& bone, int index, float time) const {
+    if (index < 0 || std::size_t(index) >= firstTimeline_.size()) return;
+    for (int t = firstTimeline_[std::size_t(index)]; t >= 0; t = nextTimeline_[std::size_t(t)])
+        ApplyTimeline(bones_[std::size_t(t)], bone, time);
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Bone;
 class Skeleton;
 
 // One named animation of a skeleton: per-bone rotate/translate/scale timelines,
@@ -59,6 +60,17 @@ public:
     // Poses the animated bones and slots at a time in [0, Duration()] (the caller
     // wraps or clamps). Bones without a timeline are left as they are.
     void Apply(Skeleton& skeleton, float time) const;
+    // What Apply does to one bone (by its index), alone: a figure that is read but
+    // not drawn poses only the bones that are read.
+    void ApplyBone(Bone& bone, int index, float time) const;
+    // What Apply does to the slots alone.
+    template <class Show>
+    void ApplySlots(float time, Show&& show) const {
+        for (const SlotTimeline& timeline : slots_) {
+            if (timeline.keys.empty() || time < timeline.keys.front().time) continue;
+            show(timeline.slot, timeline.keys[KeyAt(timeline.keys, time)].attachment);
+        }
+    }
 
     // Calls fn(event) for every event in (from, to], or [from, to] when includeFrom,
     // in time order; stops early when fn returns false. Returns false if it stopped.
@@ -76,11 +88,23 @@ public:
     static Vec2 Sample(const std::vector<PairKey>& keys, float time);
 
 private:
+    // Index of the last key at or before time; 0 when time is before the first key.
+    template <class Key>
+    static std::size_t KeyAt(const std::vector<Key>& keys, float time) {
+        const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+        return next == keys.begin() ? 0 : std::size_t(next - keys.begin()) - 1;
+    }
+    static void ApplyTimeline(const BoneTimeline& timeline, Bone& bone, float time);
+
     std::string name_;
     float duration_;
     std::vector<BoneTimeline> bones_;
     std::vector<SlotTimeline> slots_;
     std::vector<EventKey> events_;
+    // The timelines of each bone, as a chain through the timeline list (first by bone
+    // index, then next by timeline index; -1 ends it), in the order Apply runs them.
+    std::vector<int> firstTimeline_;
+    std::vector<int> nextTimeline_;
 };
 
 } // namespace engine

@@ -148,10 +148,7 @@ bool AnimationState::RaiseComplete(const EntryPtr& entry) {
 void AnimationState::Apply(Skeleton& skeleton) const {
     // A skeleton of other data would be posed with the wrong bone indices.
     if (!current_ || skeleton.Data() != data_.get()) return;
-    skeleton.SetBonesToSetupPose();
-    skeleton.SetSlotsToSetupPose();
-    current_->animation().Apply(skeleton, current_->AnimationTime());
-    skeleton.InvalidateWorldTransform();
+    skeleton.Pose(current_->animation(), current_->AnimationTime());
 }
 
 } // namespace engine

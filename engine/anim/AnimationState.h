@@ -50,8 +50,8 @@ public:
 
     // Advances by dt seconds (already in game time) and raises events and completions.
     void Update(float dt);
-    // Poses the skeleton at the current entry's time over its set-up pose and updates
-    // its world transforms; with no current entry the skeleton is left as it is.
+    // Poses the skeleton at the current entry's time over its set-up pose (worked out
+    // as the skeleton is read); with no current entry the skeleton is left as it is.
     void Apply(Skeleton& skeleton) const;
 
     // The finished animation's name: once per loop of a looping entry, once at the

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/JsonCursor.h"
 #include "engine/core/JsonReader.h"
 #include "engine/render/DrawList.h"
 
@@ -67,6 +68,82 @@ bool IsConvex(const std::vector<Vec2>& p) {
 }
 
 } // namespace
+
+Attachment Attachment::Read(JsonCursor& text) {
+    using Unsupported = JsonCursor::Unsupported;
+    enum Field { kType, kPoints, kWidth, kX, kY, kRadius, kText, kSize, kColor, kOutline, kOutlineWidth };
+    unsigned seen = 0;
+    auto has = [&seen](Field field) { return JsonCursor::Has(seen, field); };
+    std::string_view type, color, outline;
+    Attachment a;
+    float width = 0.0f, radius = 0.0f, size = 0.0f;
+    text.BeginObject();
+    const std::initializer_list<std::string_view> names = {"type", "points", "width", "x", "y", "radius",
+                                                           "text", "size", "color", "outline", "outlineWidth"};
+    for (int field; (field = text.NextField(names, seen)) >= 0;) {
+        switch (Field(field)) {
+            case kType: type = text.String(); break;
+            case kPoints:
+                text.BeginArray();
+                while (text.NextItem()) {
+                    text.BeginArray();
+                    Vec2 p;
+                    if (!text.NextItem()) throw Unsupported();
+                    p.x = text.Float();
+                    if (!text.NextItem()) throw Unsupported();
+                    p.y = text.Float();
+                    if (text.NextItem()) throw Unsupported();
+                    a.points.push_back(p);
+                }
+                break;
+            case kWidth: width = text.Float(); break;
+            case kX: a.center.x = text.Float(); break;
+            case kY: a.center.y = text.Float(); break;
+            case kRadius: radius = text.Float(); break;
+            case kText: a.text = std::string(text.String()); break;
+            case kSize: size = text.Float(); break;
+            case kColor: color = text.String(); break;
+            case kOutline: outline = text.String(); break;
+            case kOutlineWidth: a.outlineWidth = text.Float(); break;
+        }
+    }
+    auto positive = [&has](Field field, float value) {
+        if (!has(field) || !(value > 0.0f)) throw Unsupported();
+        return value;
+    };
+    auto hex = [](std::string_view value) {
+        try {
+            return Color::FromHex(std::string(value));
+        } catch (const std::exception&) {
+            throw Unsupported();
+        }
+    };
+    if (type == "stroke" || type == "polygon") {
+        a.type = type == "stroke" ? Type::Stroke : Type::Polygon;
+        if (!has(kPoints) || a.points.size() < (a.type == Type::Stroke ? 2u : 3u)) throw Unsupported();
+        if (a.type == Type::Stroke) a.width = positive(kWidth, width);
+        else a.convex = IsConvex(a.points);
+        a.center = {};
+    } else if (type == "circle" || type == "text") {
+        a.type = type == "circle" ? Type::Circle : Type::Text;
+        if (a.type == Type::Circle) a.radius = positive(kRadius, radius);
+        else if (!has(kText)) throw Unsupported();
+        else a.size = positive(kSize, size);
+        a.points.clear();
+    } else {
+        throw Unsupported();
+    }
+    if (a.type != Type::Text) a.text.clear();
+    if (!has(kColor)) throw Unsupported();
+    a.color = hex(color);
+    if (has(kOutline)) {
+        a.outline = hex(outline);
+        if (a.outlineWidth < 0.0f) throw Unsupported();
+    } else {
+        a.outlineWidth = 0.0f;
+    }
+    return a;
+}
 
 Attachment Attachment::Parse(const JsonReader& json) {
     Attachment a;

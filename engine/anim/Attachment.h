@@ -9,6 +9,7 @@
 namespace engine {
 
 class DrawList;
+class JsonCursor;
 class JsonReader;
 
 // A shape that a slot shows, in the space of the slot's bone (world units, y up,
@@ -21,6 +22,9 @@ public:
 
     // Reads one attachment object of a skin; throws AssetError naming the field.
     static Attachment Parse(const JsonReader& json);
+    // The same read straight from the text; throws JsonCursor::Unsupported where
+    // Parse would throw, or the text is more than the cursor reads.
+    static Attachment Read(JsonCursor& text);
 
     bool HasOutline() const { return outlineWidth > 0.0f && outline.a > 0.0f; }
     // toCanvas maps bone space to canvas pixels; tint multiplies every colour.

@@ -1,4 +1,6 @@
 #pragma once
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/anim/SkeletonData.h"
@@ -27,13 +29,28 @@ public:
         scaleX = setup_.scaleX;
         scaleY = setup_.scaleY;
     }
-    Affine LocalMatrix() const { return Affine::TRS({x, y}, rotation, {scaleX, scaleY}); }
+    Affine LocalMatrix() const { return Affine::TRS({x, y}, Turn(), {scaleX, scaleY}); }
 
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
 
 private:
+    // The rotation's sine and cosine, worked out again only when it changed (most
+    // bones of a pose keep theirs from frame to frame).
+    PortableMath::SinCos Turn() const {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(rotation);
+        if (!turnKnown_ || bits != turnBits_) {
+            turn_ = PortableMath::SinCosDegrees(rotation);
+            turnBits_ = bits;
+            turnKnown_ = true;
+        }
+        return turn_;
+    }
+
     SkeletonData::BoneData setup_;
     int index_;
+    mutable PortableMath::SinCos turn_;
+    mutable std::uint32_t turnBits_ = 0;
+    mutable bool turnKnown_ = false;
 };
 
 } // namespace engine

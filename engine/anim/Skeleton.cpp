@@ -14,6 +14,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     for (std::size_t i = 0; i < bones.size(); ++i) bones_.emplace_back(bones[i], int(i));
     world_.resize(bones_.size());
     worldPose_.assign(bones_.size(), 0);
+    posed_.assign(bones_.size(), 0);
     slots_.resize(data_->Slots().size());
     for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].setup = data_->Slots()[i].attachment;
     SetToSetupPose();
@@ -22,13 +23,16 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
 Bone* Skeleton::FindBone(const std::string& name) {
     const int i = FindBoneIndex(name);
     if (i < 0) return nullptr;
+    Settle();
     InvalidateWorldTransform();
     return &bones_[std::size_t(i)];
 }
 
 const Bone* Skeleton::FindBone(const std::string& name) const {
     const int i = FindBoneIndex(name);
-    return i < 0 ? nullptr : &bones_[std::size_t(i)];
+    if (i < 0) return nullptr;
+    PoseBone(std::size_t(i));
+    return &bones_[std::size_t(i)];
 }
 
 int Skeleton::FindBoneIndex(const std::string& name) const {
@@ -43,12 +47,47 @@ Vec2 Skeleton::BonePosition(const Bone& bone) const {
 const Affine& Skeleton::World(int bone) const {
     const auto i = std::size_t(bone);
     if (worldPose_[i] != pose_) {
+        PoseBone(i);
         const int parent = bones_[i].Parent();
         const Affine local = bones_[i].LocalMatrix();
         world_[i] = parent < 0 ? local : World(parent) * local;
         worldPose_[i] = pose_;
     }
     return world_[i];
+}
+
+void Skeleton::Pose(const Animation& animation, float time) {
+    pending_ = &animation;
+    pendingTime_ = time;
+    ++posing_;
+    slotsPosed_ = false;
+    InvalidateWorldTransform();
+}
+
+void Skeleton::PoseBone(std::size_t i) const {
+    if (!pending_ || posed_[i] == posing_) return;
+    posed_[i] = posing_;
+    Bone& bone = bones_[i];
+    bone.SetToSetupPose();
+    pending_->ApplyBone(bone, int(i), pendingTime_);
+}
+
+void Skeleton::PoseBones() const {
+    for (std::size_t i = 0; i < bones_.size(); ++i) PoseBone(i);
+}
+
+void Skeleton::PoseSlots() const {
+    if (slotsPosed_) return;
+    slotsPosed_ = true;
+    for (std::size_t i = 0; i < slots_.size(); ++i) Show(int(i), slots_[i].setup);
+    pending_->ApplySlots(pendingTime_, [this](int slot, int nameId) { Show(slot, nameId); });
+}
+
+void Skeleton::Settle() {
+    if (!pending_) return;
+    PoseBones();
+    PoseSlots();
+    pending_ = nullptr;
 }
 
 void Skeleton::SetToSetupPose() {
@@ -58,11 +97,14 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::SetBonesToSetupPose() {
+    Settle();
     for (Bone& bone : bones_) bone.SetToSetupPose();
+    InvalidateWorldTransform();
 }
 
 void Skeleton::SetSlotsToSetupPose() {
-    for (std::size_t i = 0; i < slots_.size(); ++i) ShowAttachment(int(i), slots_[i].setup);
+    Settle();
+    for (std::size_t i = 0; i < slots_.size(); ++i) Show(int(i), slots_[i].setup);
 }
 
 void Skeleton::UpdateWorldTransform() const {
@@ -77,6 +119,7 @@ void Skeleton::SetSkin(const std::string& name) {
         skin = data_->FindSkin(name);
         if (skin < 0) throw std::invalid_argument("Skin not found: \"" + name + "\" in skeleton " + data_->Name());
     }
+    PoseSlots();
     skin_ = skin;
     for (std::size_t i = 0; i < slots_.size(); ++i) Resolve(i);
 }
@@ -100,40 +143,54 @@ bool Skeleton::SetAttachment(const std::string& slot, const std::string& attachm
             return false;
         }
     }
+    PoseSlots();
     slots_[std::size_t(index)].setup = id;
-    ShowAttachment(index, id);
+    Show(index, id);
     return true;
 }
 
 void Skeleton::ResetAttachment(const std::string& slot) {
     const int index = FindSlotIndex(slot);
     if (index < 0) return;
+    PoseSlots();
     slots_[std::size_t(index)].setup = data_->Slots()[std::size_t(index)].attachment;
-    ShowAttachment(index, slots_[std::size_t(index)].setup);
+    Show(index, slots_[std::size_t(index)].setup);
 }
 
 int Skeleton::FindSlotIndex(const std::string& name) const {
     return data_ ? data_->FindSlot(name) : -1;
 }
 
+const Attachment* Skeleton::SlotAttachment(int slot) const {
+    PoseSlots();
+    return slots_[std::size_t(slot)].attachment;
+}
+
 const std::string& Skeleton::SlotAttachmentName(int slot) const {
+    PoseSlots();
     return data_->AttachmentName(slots_[std::size_t(slot)].shown);
 }
 
 void Skeleton::ShowAttachment(int slot, int nameId) {
+    PoseSlots();
+    Show(slot, nameId);
+}
+
+void Skeleton::Show(int slot, int nameId) const {
     SlotState& s = slots_[std::size_t(slot)];
     if (s.shown == nameId && (s.attachment != nullptr || nameId < 0)) return;
     s.shown = nameId;
     Resolve(std::size_t(slot));
 }
 
-void Skeleton::Resolve(std::size_t slot) {
+void Skeleton::Resolve(std::size_t slot) const {
     SlotState& s = slots_[slot];
     s.attachment = data_->ResolveAttachment(skin_, int(slot), s.shown);
 }
 
 void Skeleton::Draw(DrawList& list, const Affine& toCanvas) const {
     if (!data_ || color.a <= 0.0f) return;
+    PoseSlots();
     // Points are transformed here, so the list draws them untransformed.
     const Affine saved = list.Transform();
     list.SetTransform(Affine{});

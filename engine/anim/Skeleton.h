@@ -14,12 +14,14 @@ namespace engine {
 class DrawList;
 
 // A posed instance of shared skeleton data: bone local transforms, world transforms
-// worked out parents first (when first read after a pose: a figure nobody draws or
-// asks about costs no trigonometry), the attachment each slot shows, the
-// active skin, an overall tint and a horizontal mirror. Skeleton space is the
-// figure's own (world units, y up, facing left unmirrored); flipX mirrors it about
-// x = 0 and is applied when bone positions are read and when drawing, so flipping
-// needs no recomputation. Bone pointers stay valid for the skeleton's lifetime.
+// worked out parents first, the attachment each slot shows, the active skin, an
+// overall tint and a horizontal mirror. An animation's pose and the world transforms
+// are worked out when first read, a bone at a time: a figure nobody draws costs only
+// the bones something asks about (a hip for the distance to an enemy) and their
+// parents. Skeleton space is the figure's own (world units, y up, facing left
+// unmirrored); flipX mirrors it about x = 0 and is applied when bone positions are
+// read and when drawing, so flipping needs no recomputation. Bone pointers stay
+// valid for the skeleton's lifetime.
 class Skeleton {
 public:
     Skeleton() = default;
@@ -37,10 +39,15 @@ public:
 
     // Handing out bones to change marks the world transforms for recomputing.
     std::vector<Bone>& Bones() {
+        Settle();
         InvalidateWorldTransform();
         return bones_;
     }
-    const std::vector<Bone>& Bones() const { return bones_; }
+    const std::vector<Bone>& Bones() const {
+        PoseBones();
+        return bones_;
+    }
+    std::size_t BoneCount() const { return bones_.size(); }
     // Null (or -1) when there is no bone of that name.
     Bone* FindBone(const std::string& name);
     const Bone* FindBone(const std::string& name) const;
@@ -52,6 +59,11 @@ public:
     Vec2 BoneWorldPosition(const Bone& bone, const Affine& owner) const { return owner.Apply(BonePosition(bone)); }
     // The bone's full transform in skeleton space, mirror included.
     Affine BoneMatrix(const Bone& bone) const { return Mirror() * World(bone.Index()); }
+
+    // The animation at a time over the set-up pose: bones and slots it does not key
+    // show the set-up pose (slot attachment overrides kept). Exactly what
+    // SetToSetupPose and then animation.Apply(*this, time) give, worked out as read.
+    void Pose(const Animation& animation, float time);
 
     // Bones and slots back to the set-up pose (slot attachment overrides kept), world updated.
     void SetToSetupPose();
@@ -75,7 +87,7 @@ public:
     void ResetAttachment(const std::string& slot);
     int FindSlotIndex(const std::string& name) const;
     std::size_t SlotCount() const { return slots_.size(); }
-    const Attachment* SlotAttachment(int slot) const { return slots_[std::size_t(slot)].attachment; }
+    const Attachment* SlotAttachment(int slot) const;
     const std::string& SlotAttachmentName(int slot) const;
     // Shows an attachment by name id (-1: nothing) until the next set-up pose; used by
     // attachment timelines.
@@ -94,17 +106,34 @@ private:
     Affine Mirror() const { return flipX ? Affine::ScaleBy({-1.0f, 1.0f}) : Affine{}; }
     // A bone's world transform in pose space (before the mirror), brought up to date.
     const Affine& World(int bone) const;
-    void Resolve(std::size_t slot);
+    void Resolve(std::size_t slot) const;
+    void Show(int slot, int nameId) const;
+    // Bring bone i, every bone, or the slots up to the pending pose.
+    void PoseBone(std::size_t i) const;
+    void PoseBones() const;
+    void PoseSlots() const;
+    // The pending pose applied in full: before anything changes bones or slots
+    // from outside, so changes land on the pose as they always did.
+    void Settle();
 
     std::shared_ptr<const SkeletonData> data_;
-    std::vector<Bone> bones_;
+    // Local transforms and slots are a cache of the pending pose as much as state of
+    // their own: const reads bring the part they read up to date.
+    mutable std::vector<Bone> bones_;
+    // The pose waiting to be worked out (null: none); bone i has it once
+    // posed_[i] == posing_, the slots once slotsPosed_.
+    const Animation* pending_ = nullptr;
+    float pendingTime_ = 0.0f;
+    std::uint32_t posing_ = 0;
+    mutable std::vector<std::uint32_t> posed_;
+    mutable bool slotsPosed_ = true;
     // A cache of what the local transforms give, worked out on demand from const
     // reads: bone i's entry is current while worldPose_[i] == pose_, so reading one
     // bone (a hip for the shadow) works out only its chain of parents.
     mutable std::vector<Affine> world_;
     mutable std::vector<std::uint32_t> worldPose_;
     std::uint32_t pose_ = 1;
-    std::vector<SlotState> slots_;
+    mutable std::vector<SlotState> slots_;
     int skin_ = -1;
     mutable std::vector<Vec2> scratch_; // transformed points while drawing
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/AssetError.h"
+#include "engine/core/JsonCursor.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Resources.h"
 
@@ -75,7 +77,256 @@ float LastTime(const Lists&... lists) {
     return last;
 }
 
+using Unsupported = JsonCursor::Unsupported;
+
+Curve ReadCurve(JsonCursor& text) {
+    if (text.IsString()) {
+        const std::string_view name = text.String();
+        if (name == "linear") return Curve::Linear();
+        if (name == "stepped") return Curve::Stepped();
+        throw Unsupported();
+    }
+    float c[4] = {};
+    int count = 0;
+    text.BeginArray();
+    while (text.NextItem()) {
+        if (count == 4) throw Unsupported();
+        c[count++] = text.Float();
+    }
+    if (count != 4) throw Unsupported();
+    return Curve::Bezier(c[0], c[1], c[2], c[3]);
+}
+
+// One key of any timeline or the event list: the fields each kind reads.
+struct TextKey {
+    float time = 0.0f;
+    float value = 0.0f;
+    std::optional<float> x, y;
+    Curve curve;
+    std::optional<std::string> name; // unset when missing or null
+};
+
+TextKey ReadKey(JsonCursor& text) {
+    unsigned seen = 0;
+    TextKey k;
+    text.BeginObject();
+    for (int field; (field = text.NextField({"time", "value", "x", "y", "curve", "name"}, seen)) >= 0;) {
+        switch (field) {
+            case 0: k.time = text.Float(); break;
+            case 1: k.value = text.Float(); break;
+            case 2: k.x = text.Float(); break;
+            case 3: k.y = text.Float(); break;
+            case 4: k.curve = ReadCurve(text); break;
+            default:
+                if (!text.Null()) k.name = std::string(text.String());
+        }
+    }
+    if (!JsonCursor::Has(seen, 0) || k.time < 0.0f) throw Unsupported();
+    return k;
+}
+
+std::vector<TextKey> ReadKeys(JsonCursor& text) {
+    std::vector<TextKey> keys;
+    text.BeginArray();
+    while (text.NextItem()) keys.push_back(ReadKey(text));
+    return keys;
+}
+
+Animation::BoneTimeline ReadBoneTimeline(JsonCursor& text) {
+    unsigned seen = 0;
+    Animation::BoneTimeline t;
+    auto pairs = [&text](float fallback) {
+        std::vector<Animation::PairKey> out;
+        for (const TextKey& k : ReadKeys(text)) out.push_back({k.time, {k.x.value_or(fallback), k.y.value_or(fallback)}, k.curve});
+        return out;
+    };
+    text.BeginObject();
+    for (int field; (field = text.NextField({"rotate", "translate", "scale"}, seen)) >= 0;) {
+        if (field == 0)
+            for (const TextKey& k : ReadKeys(text)) t.rotate.push_back({k.time, k.value, k.curve});
+        else
+            (field == 1 ? t.translate : t.scale) = pairs(field == 1 ? 0.0f : 1.0f);
+    }
+    return t;
+}
+
+// Members of an object of name-keyed tables, in the tree's (sorted) order.
+template <class T, class Read>
+std::map<std::string, T> ReadTable(JsonCursor& text, Read&& read) {
+    std::map<std::string, T> table;
+    std::string_view name;
+    text.BeginObject();
+    while (text.NextKey(name))
+        if (!table.emplace(std::string(name), read(text)).second) throw Unsupported();
+    return table;
+}
+
 } // namespace
+
+// What is read first and resolved once the whole text is in: the tree's order of
+// things (slots name bones, skins and animations name slots, names are interned in
+// that order) need not be the text's.
+struct SkeletonData::TextSlot {
+    std::string name;
+    std::string bone;
+    std::optional<std::string> attachment;
+};
+
+// An animation as read from the text, before its names are resolved and interned
+// in the order the tree gives them.
+struct SkeletonData::TextAnimation {
+    std::optional<float> duration;
+    std::map<std::string, Animation::BoneTimeline> bones;
+    std::map<std::string, std::vector<TextKey>> slots;
+    std::vector<TextKey> events;
+};
+
+SkeletonData::SkeletonData(JsonCursor& text, const std::string& file) {
+    unsigned seen = 0;
+    std::vector<TextSlot> slots;
+    TextSkins skins;
+    std::map<std::string, TextAnimation> animations;
+    using Attachments = std::map<std::string, Attachment>;
+    text.BeginObject();
+    for (int field; (field = text.NextField({"name", "bones", "slots", "skins", "animations"}, seen)) >= 0;) {
+        switch (field) {
+            case 0: name_ = std::string(text.String()); break;
+            case 1: ReadBones(text); break;
+            case 2: slots = ReadSlots(text); break;
+            case 3:
+                skins = ReadTable<TextSkins::mapped_type>(text, [](JsonCursor& skin) {
+                    return ReadTable<Attachments>(skin, [](JsonCursor& slot) { return ReadTable<Attachment>(slot, Attachment::Read); });
+                });
+                break;
+            default: animations = ReadTable<TextAnimation>(text, ReadAnimation);
+        }
+    }
+    text.End();
+    if (!JsonCursor::Has(seen, 1)) throw Unsupported();
+    if (!JsonCursor::Has(seen, 0)) name_ = std::filesystem::path(file).stem().string();
+    AddSlots(slots);
+    AddSkins(skins);
+    defaultSkin_ = FindSkin("default");
+    for (auto& [name, animation] : animations) AddAnimation(name, animation);
+}
+
+void SkeletonData::ReadBones(JsonCursor& text) {
+    text.BeginArray();
+    while (text.NextItem()) {
+        unsigned seen = 0;
+        BoneData b;
+        std::optional<std::string> parent;
+        float* const numbers[] = {&b.x, &b.y, &b.rotation, &b.scaleX, &b.scaleY, &b.length};
+        text.BeginObject();
+        for (int field; (field = text.NextField({"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length"}, seen)) >= 0;) {
+            if (field == 0) b.name = std::string(text.String());
+            else if (field > 1) *numbers[field - 2] = text.Float();
+            else if (!text.Null()) parent = std::string(text.String());
+        }
+        if (!JsonCursor::Has(seen, 0) || FindBone(b.name) >= 0) throw Unsupported();
+        if (parent && (b.parent = FindBone(*parent)) < 0) throw Unsupported();
+        bones_.push_back(std::move(b));
+    }
+    if (bones_.empty()) throw Unsupported();
+}
+
+std::vector<SkeletonData::TextSlot> SkeletonData::ReadSlots(JsonCursor& text) {
+    std::vector<TextSlot> slots;
+    text.BeginArray();
+    while (text.NextItem()) {
+        unsigned seen = 0;
+        TextSlot s;
+        text.BeginObject();
+        for (int field; (field = text.NextField({"name", "bone", "attachment"}, seen)) >= 0;) {
+            if (field == 0) s.name = std::string(text.String());
+            else if (field == 1) s.bone = std::string(text.String());
+            else if (!text.Null()) s.attachment = std::string(text.String());
+        }
+        if (!JsonCursor::Has(seen, 0) || !JsonCursor::Has(seen, 1)) throw Unsupported();
+        slots.push_back(std::move(s));
+    }
+    return slots;
+}
+
+void SkeletonData::AddSlots(const std::vector<TextSlot>& slots) {
+    for (const TextSlot& text : slots) {
+        SlotData s;
+        s.name = text.name;
+        if (FindSlot(s.name) >= 0 || (s.bone = FindBone(text.bone)) < 0) throw Unsupported();
+        if (text.attachment) s.attachment = InternAttachmentName(*text.attachment);
+        slots_.push_back(std::move(s));
+    }
+}
+
+void SkeletonData::AddSkins(const TextSkins& skins) {
+    for (const auto& [skinName, slots] : skins) {
+        Skin s;
+        s.name = skinName;
+        s.slots.resize(slots_.size());
+        for (const auto& [slotName, attachments] : slots) {
+            const int slot = FindSlot(slotName);
+            if (slot < 0) throw Unsupported();
+            for (const auto& [attachmentName, a] : attachments)
+                s.slots[std::size_t(slot)].emplace(InternAttachmentName(attachmentName), a);
+        }
+        skins_.push_back(std::move(s));
+    }
+}
+
+SkeletonData::TextAnimation SkeletonData::ReadAnimation(JsonCursor& text) {
+    unsigned seen = 0;
+    TextAnimation a;
+    text.BeginObject();
+    for (int field; (field = text.NextField({"duration", "bones", "slots", "events"}, seen)) >= 0;) {
+        switch (field) {
+            case 0: a.duration = text.Float(); break;
+            case 1: a.bones = ReadTable<Animation::BoneTimeline>(text, ReadBoneTimeline); break;
+            case 2:
+                a.slots = ReadTable<std::vector<TextKey>>(text, [](JsonCursor& timeline) {
+                    unsigned members = 0;
+                    std::vector<TextKey> keys;
+                    timeline.BeginObject();
+                    while (timeline.NextField({"attachment"}, members) >= 0) keys = ReadKeys(timeline);
+                    if (!members) throw Unsupported();
+                    return keys;
+                });
+                break;
+            default:
+                a.events = ReadKeys(text);
+                for (const TextKey& e : a.events)
+                    if (!e.name) throw Unsupported();
+        }
+    }
+    return a;
+}
+
+void SkeletonData::AddAnimation(const std::string& name, TextAnimation& text) {
+    std::vector<Animation::BoneTimeline> boneTimelines;
+    for (auto& [boneName, timeline] : text.bones) {
+        timeline.bone = FindBone(boneName);
+        if (timeline.bone < 0) throw Unsupported();
+        boneTimelines.push_back(std::move(timeline));
+    }
+    std::vector<Animation::SlotTimeline> slotTimelines;
+    for (const auto& [slotName, keys] : text.slots) {
+        Animation::SlotTimeline t;
+        t.slot = FindSlot(slotName);
+        if (t.slot < 0) throw Unsupported();
+        for (const TextKey& k : keys) t.keys.push_back({k.time, k.name ? InternAttachmentName(*k.name) : -1});
+        slotTimelines.push_back(std::move(t));
+    }
+    std::vector<Animation::EventKey> events;
+    for (const TextKey& e : text.events) events.push_back({e.time, *e.name});
+
+    float duration = LastTime(events);
+    for (const auto& t : boneTimelines) duration = std::max(duration, LastTime(t.rotate, t.translate, t.scale));
+    for (const auto& t : slotTimelines) duration = std::max(duration, LastTime(t.keys));
+    if (text.duration) {
+        if (*text.duration < 0.0f || LastTime(events) > *text.duration) throw Unsupported();
+        duration = *text.duration;
+    }
+    animations_.emplace(name, Animation(name, duration, std::move(boneTimelines), std::move(slotTimelines), std::move(events)));
+}
 
 const Attachment* SkeletonData::Skin::Find(int slot, int nameId) const {
     if (slot < 0 || std::size_t(slot) >= slots.size()) return nullptr;
@@ -103,6 +354,15 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
     }
 }
 
+std::shared_ptr<const SkeletonData> SkeletonData::FromText(std::string_view text, const std::string& file) {
+    try {
+        JsonCursor cursor(text);
+        return std::make_shared<const SkeletonData>(cursor, file);
+    } catch (const JsonCursor::Unsupported&) {
+        return FromJson(Resources::ParseJson(text, file), file);
+    }
+}
+
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) {
     const std::string key = Resources::PathOf(path).string();
     Cache& cache = TheCache();
@@ -110,7 +370,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) 
         std::lock_guard lock(cache.mutex);
         if (const auto it = cache.byPath.find(key); it != cache.byPath.end()) return it->second;
     }
-    auto data = FromJson(Resources::LoadJson(path), key);
+    auto data = FromText(Resources::LoadText(path), key);
     std::lock_guard lock(cache.mutex);
     return cache.byPath.emplace(key, std::move(data)).first->second;
 }

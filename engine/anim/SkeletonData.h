@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class JsonCursor;
 class JsonReader;
 
 // The shared, immutable description of a skeleton as loaded from
@@ -38,11 +40,18 @@ public:
 
     // Parses a skeleton; file names the source in AssetError messages.
     SkeletonData(const nlohmann::json& json, const std::string& file);
+    // Reads one straight from its text: the same data as parsing the text's JSON
+    // tree, or JsonCursor::Unsupported where that would fail or the text is more
+    // than the cursor reads (Load then parses the tree).
+    SkeletonData(JsonCursor& text, const std::string& file);
 
     // Cached load by resource path ("Skeletons/Fighter"); throws AssetError.
     static std::shared_ptr<const SkeletonData> Load(const std::string& path);
     // Uncached, for generated data and tests.
     static std::shared_ptr<const SkeletonData> FromJson(const nlohmann::json& json, const std::string& file);
+    // Uncached, from a file's text: read straight into the data when the cursor
+    // takes it, else through the JSON tree (whose errors it throws).
+    static std::shared_ptr<const SkeletonData> FromText(std::string_view text, const std::string& file);
     static void ClearCache();
 
     const std::string& Name() const { return name_; }
@@ -71,6 +80,15 @@ private:
     void ParseAnimations(const JsonReader& root);
     Animation ParseAnimation(const std::string& name, const JsonReader& json);
     int InternAttachmentName(const std::string& name);
+    struct TextSlot;
+    struct TextAnimation;
+    using TextSkins = std::map<std::string, std::map<std::string, std::map<std::string, Attachment>>>;
+    void ReadBones(JsonCursor& text);
+    static std::vector<TextSlot> ReadSlots(JsonCursor& text);
+    static TextAnimation ReadAnimation(JsonCursor& text);
+    void AddSlots(const std::vector<TextSlot>& slots);
+    void AddSkins(const TextSkins& skins);
+    void AddAnimation(const std::string& name, TextAnimation& animation);
 
     std::string name_;
     std::vector<BoneData> bones_;

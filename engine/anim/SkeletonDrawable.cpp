@@ -33,7 +33,7 @@ Vec2 SkeletonDrawable::BoneWorldPosition(const std::string& bone) const {
 }
 
 Vec2 SkeletonDrawable::BoneWorldPosition(int boneIndex) const {
-    if (boneIndex < 0 || std::size_t(boneIndex) >= skeleton.Bones().size()) return transform().position();
+    if (boneIndex < 0 || std::size_t(boneIndex) >= skeleton.BoneCount()) return transform().position();
     return SkeletonToWorld().Apply(skeleton.BonePosition(boneIndex));
 }
 

@@ -20,12 +20,13 @@ struct Affine {
     float Scale() const { return std::sqrt(std::fabs(a * d - b * c)); }
     static constexpr Affine Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static constexpr Affine ScaleBy(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
-    static Affine Rotate(float degrees) {
-        const PortableMath::SinCos t = PortableMath::SinCosDegrees(degrees);
-        return {t.cos, t.sin, -t.sin, t.cos, 0, 0};
-    }
+    static Affine Rotate(float degrees) { return Rotate(PortableMath::SinCosDegrees(degrees)); }
+    static constexpr Affine Rotate(PortableMath::SinCos t) { return {t.cos, t.sin, -t.sin, t.cos, 0, 0}; }
     // Translate * Rotate * Scale, the order of a scene transform.
-    static Affine TRS(Vec2 t, float degrees, Vec2 s) { return Translate(t) * Rotate(degrees) * ScaleBy(s); }
+    static Affine TRS(Vec2 t, float degrees, Vec2 s) { return TRS(t, PortableMath::SinCosDegrees(degrees), s); }
+    // The same with the rotation's sine and cosine worked out already (kept by
+    // transforms whose rotation stands while they move).
+    static constexpr Affine TRS(Vec2 t, PortableMath::SinCos turn, Vec2 s) { return Translate(t) * Rotate(turn) * ScaleBy(s); }
 };
 
 } // namespace engine

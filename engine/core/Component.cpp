@@ -10,6 +10,18 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+// The empty hooks say they are empty: the world's passes leave this component out
+// from the next frame on.
+void Component::Update() {
+    updates_ = false;
+    if (owner_) owner_->world().MembersChanged();
+}
+
+void Component::LateUpdate() {
+    lateUpdates_ = false;
+    if (owner_) owner_->world().MembersChanged();
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyPending_ && owner_ && owner_->activeInHierarchy();
 }

@@ -21,6 +21,8 @@ class Transform;
 //   OnDisable  when switched off, deactivated, or before OnDestroy
 //   OnDestroy  once, at the end of the frame in which it was destroyed
 // Objects created during a frame get Awake/OnEnable at once and Start next frame.
+// A component that keeps the empty Update or LateUpdate is left out of that pass
+// once the empty one has run (so an override must not call the empty one itself).
 class Component : public Object {
 public:
     ~Component() override;
@@ -43,8 +45,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -67,6 +69,8 @@ private:
     bool started_ = false;
     bool live_ = false;               // OnEnable called without a matching OnDisable
     bool destroyPending_ = false;
+    bool updates_ = true;             // false once the empty Update ran
+    bool lateUpdates_ = true;         // false once the empty LateUpdate ran
 };
 
 } // namespace engine

@@ -15,8 +15,9 @@ namespace engine {
 namespace {
 
 // Where the assets may be, the program's own places first: an installed program
-// keeps them in <prefix>/share/brawler/assets beside <prefix>/bin, a build directory
-// sits inside the source tree. Then the working folder, as a developer runs it.
+// keeps them in <prefix>/share/brawler/assets beside <prefix>/bin; a build folder
+// inside the source tree has them one up, and any build folder has an assets link to
+// its source's. Then the working folder, as a developer runs it.
 std::vector<std::filesystem::path> Candidates() {
     std::vector<std::filesystem::path> out;
     if (char* base = SDL_GetBasePath()) {
@@ -38,7 +39,7 @@ std::filesystem::path Find() {
     return {};
 }
 
-nlohmann::json ParseFile(const std::filesystem::path& file) {
+std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw AssetError(file.string(), "", "cannot be read");
     // One read into one buffer, parsed through a plain character range: the
@@ -49,16 +50,22 @@ nlohmann::json ParseFile(const std::filesystem::path& file) {
     in.seekg(0);
     in.read(text.data(), size);
     text.resize(std::size_t(in.gcount()));
+    return text;
+}
+
+nlohmann::json ParseFile(const std::filesystem::path& file) { return Resources::ParseJson(ReadFile(file), file.string()); }
+
+} // namespace
+
+nlohmann::json Resources::ParseJson(std::string_view text, const std::string& file) {
     try {
         return nlohmann::json::parse(text.data(), text.data() + text.size());
     } catch (const nlohmann::json::exception& e) {
         // Syntax errors and numbers too large for JSON (an out_of_range, not a
         // parse_error) alike.
-        throw AssetError(file.string(), "", std::string("is not valid JSON: ") + e.what());
+        throw AssetError(file, "", std::string("is not valid JSON: ") + e.what());
     }
 }
-
-} // namespace
 
 struct Resources::State {
     std::filesystem::path root = Find();
@@ -85,12 +92,16 @@ bool Resources::Exists(const std::string& resourcePath, const std::string& exten
     return std::filesystem::is_regular_file(PathOf(resourcePath, extension));
 }
 
-nlohmann::json Resources::LoadJson(const std::string& resourcePath) {
+std::string Resources::LoadText(const std::string& resourcePath) {
     if (resourcePath.find("..") != std::string::npos)
         throw AssetError(resourcePath, "", "is not a resource path");
     const auto file = PathOf(resourcePath);
     if (!std::filesystem::is_regular_file(file)) throw AssetError(file.string(), "", "does not exist");
-    return ParseFile(file);
+    return ReadFile(file);
+}
+
+nlohmann::json Resources::LoadJson(const std::string& resourcePath) {
+    return ParseJson(LoadText(resourcePath), PathOf(resourcePath).string());
 }
 
 std::vector<std::pair<std::string, nlohmann::json>> Resources::LoadFolder(

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,8 @@ class AssetError;
 class Resources {
 public:
     // Defaults to the assets folder found relative to the executable (installed:
-    // ../share/brawler/assets; a build directory: ../assets), else ./assets or
-    // ../assets; empty when there is none.
+    // ../share/brawler/assets; a build directory: ../assets or its own assets link),
+    // else ./assets or ../assets; empty when there is none.
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
     // Whether the root is an existing folder.
@@ -27,6 +28,10 @@ public:
     static std::filesystem::path PathOf(const std::string& resourcePath, const std::string& extension = ".json");
     static bool Exists(const std::string& resourcePath, const std::string& extension = ".json");
     static nlohmann::json LoadJson(const std::string& resourcePath);
+    // The file's text unparsed, for loaders that read it themselves.
+    static std::string LoadText(const std::string& resourcePath);
+    // Parses text read from file (named in the error when it is not valid JSON).
+    static nlohmann::json ParseJson(std::string_view text, const std::string& file);
     // Every .json file of a folder, sorted by file name: (resource path, content).
     // One file that cannot be read or parsed never costs the others: it is left out
     // and onError hears of it (without one, it is logged as an error naming the file).

@@ -1,5 +1,9 @@
 #include "engine/core/Transform.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -13,7 +17,11 @@ const Affine& Transform::LocalMatrix() const {
     // Compared as values: the fields are public and set from anywhere. The rotation's
     // sine and cosine are what this saves, for objects that do not move every frame.
     if (!(localPosition == madeFromPosition_) || localRotation != madeFromRotation_ || !(localScale == madeFromScale_)) {
-        local_ = Affine::TRS(localPosition, localRotation, localScale);
+        // The first time, madeFromPosition_ is NaN and the turn is worked out.
+        if (localRotation != madeFromRotation_ || std::isnan(madeFromPosition_.x) ||
+            std::bit_cast<std::uint32_t>(localRotation) != std::bit_cast<std::uint32_t>(madeFromRotation_))
+            turn_ = PortableMath::SinCosDegrees(localRotation);
+        local_ = Affine::TRS(localPosition, turn_, localScale);
         madeFromPosition_ = localPosition;
         madeFromRotation_ = localRotation;
         madeFromScale_ = localScale;

@@ -38,6 +38,8 @@ private:
     mutable Vec2 madeFromPosition_{std::numeric_limits<float>::quiet_NaN(), 0.0f};
     mutable float madeFromRotation_ = 0.0f;
     mutable Vec2 madeFromScale_;
+    // The sine and cosine of madeFromRotation_, kept while only the position moves.
+    mutable PortableMath::SinCos turn_;
 };
 
 } // namespace engine

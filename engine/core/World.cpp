@@ -168,6 +168,26 @@ bool World::Runs(const Component& c) {
     return c.enabled_ && !c.destroyPending_ && c.owner_ && c.owner_->activeInHierarchy();
 }
 
+void World::RebuildLive(bool paused) {
+    live_.clear();
+    updating_.clear();
+    lateUpdating_.clear();
+    liveUnstarted_ = false;
+    for (const auto& o : objects_) {
+        if (o->destroyPending_ || !o->activeInHierarchy()) continue;
+        if (paused && !o->RunsWhilePaused()) continue;
+        for (const auto& c : o->components_) {
+            if (!c->awoken_ || !Runs(*c)) continue;
+            live_.push_back(c.get());
+            if (c->updates_) updating_.push_back(c.get());
+            if (c->lateUpdates_) lateUpdating_.push_back(c.get());
+            if (!c->started_) liveUnstarted_ = true;
+        }
+    }
+    liveMembers_ = members_;
+    livePaused_ = paused;
+}
+
 void World::Step(float unscaledDt) {
     inFrame_ = true;
     const bool paused = Paused();
@@ -177,37 +197,25 @@ void World::Step(float unscaledDt) {
     // switched on during the frame join the next. Each phase re-checks its component,
     // since an earlier call may have switched it off. Most frames nothing is created,
     // destroyed or switched on or off, and last frame's list stands.
-    if (liveMembers_ != members_ || livePaused_ != paused) {
-        live_.clear();
-        for (const auto& o : objects_) {
-            if (o->destroyPending_ || !o->activeInHierarchy()) continue;
-            if (paused && !o->RunsWhilePaused()) continue;
-            for (const auto& c : o->components_)
-                if (c->awoken_ && Runs(*c)) live_.push_back(c.get());
-        }
-        liveMembers_ = members_;
-        livePaused_ = paused;
-    }
-    auto forEach = [this](auto&& fn) {
+    if (liveMembers_ != members_ || livePaused_ != paused) RebuildLive(paused);
+    // Once every component of the list has started, the Start pass has nothing to do
+    // until the list changes: starting changes nothing else.
+    if (liveUnstarted_) {
         for (Component* c : live_)
-            if (Runs(*c)) fn(*c);
-    };
-    forEach([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
-        }
-    });
-    forEach([](Component& c) {
-        if (c.started_) c.Update();
-    });
+            if (!c->started_ && Runs(*c)) {
+                c->started_ = true;
+                c->Start();
+            }
+        liveUnstarted_ = false;
+    }
+    for (Component* c : updating_)
+        if (c->started_ && Runs(*c)) c->Update();
     // Most components never start a routine: they are not even asked.
     for (Component* c : live_)
         if (c->RoutineCount() > 0 && Runs(*c)) c->TickRoutines(dt, unscaledDt);
     if (afterRoutines_) afterRoutines_(dt, paused ? 0.0f : unscaledDt);
-    forEach([](Component& c) {
-        if (c.started_) c.LateUpdate();
-    });
+    for (Component* c : lateUpdating_)
+        if (c->started_ && Runs(*c)) c->LateUpdate();
     FlushAwake();
     FlushDestroy();
     inFrame_ = false;

@@ -87,10 +87,14 @@ private:
     void FlushDestroy();
     void Unlink(GameObject& o);
     void MembersChanged() { ++members_; }
+    void RebuildLive(bool paused);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> pendingAwake_;
     std::vector<Component*> live_;      // this frame's components; valid until FlushDestroy
+    std::vector<Component*> updating_;  // those of live_ with an Update of their own
+    std::vector<Component*> lateUpdating_; // and with a LateUpdate of their own
+    bool liveUnstarted_ = false;        // some of live_ have not started
     // Counts every change that can add to or take from live_ (an object created,
     // woken, switched on or off, moved, destroyed; a component added, switched,
     // destroyed); live_ is rebuilt when it has moved on since, or the pause changed.

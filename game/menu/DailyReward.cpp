@@ -65,6 +65,7 @@ void DailyReward::ShowOffline(bool on) {
 }
 
 void DailyReward::enableButton() {
+    claimable_ = true;
     if (timerButton) timerButton->SetInteractable(true);
     if (timeLabel) timeLabel->SetText("CLAIM");
     if (_progress) _progress->fillAmount = 0.0f;
@@ -73,6 +74,7 @@ void DailyReward::enableButton() {
 }
 
 void DailyReward::disableButton() {
+    claimable_ = false;
     if (timerButton) timerButton->SetInteractable(false);
     if (timeLabel) timeLabel->SetText("WAIT");
     SetAnimator(false);
@@ -188,7 +190,7 @@ void DailyReward::validateTime() {
 }
 
 void DailyReward::rewardClicked() {
-    if (!timeLabel || timeLabel->text != "CLAIM") return;
+    if (!claimable_) return;
     const RewardUIController* popup = rewardUI ? rewardUI->Get<RewardUIController>() : nullptr;
     if (popup && popup->IsRewarding()) return; // the pop-up would not take it: keep the gift
     SetAnimator(false);

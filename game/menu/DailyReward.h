@@ -85,6 +85,8 @@ private:
     void ShowTimeLeft();
     void ShowOffline(bool on);
 
+    // Whether the button offers the gift ("CLAIM"): a tap claims only then.
+    bool claimable_ = false;
     bool _timerComplete = false;
     bool _timerIsReady = false;
     int _startTime = 0;       // seconds of the day

@@ -25,6 +25,7 @@
 #include "game/boss/BossPlayer.h"
 #include "game/boss/BossSceneController.h"
 #include "game/boss/DuelCameraTarget.h"
+#include "game/boss/DuelTuning.h"
 #include "game/boss/PerfectController.h"
 #include "game/boss/WaveButton.h"
 #include "game/boss/WaveUI.h"
@@ -41,20 +42,12 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr float kStreetY = GameManager::DROP_Y;
-// Where a boss stands before it steps in for a short weapon (see BossController).
-constexpr float kBossX = 6.5f;
 
 // The arrow bar: a row of up to four arrows over the time bar.
 constexpr Vec2 kBarPanelSize{520.0f, 150.0f};
 constexpr float kArrowSize = 84.0f;
 constexpr float kArrowSpacing = 100.0f;
 constexpr Vec2 kTimeBarSize{440.0f, 24.0f};
-// A row of 3 or 4 arrows in about 2.5 s; a perfect row ends between 1.0 and 1.5 s,
-// a quick one (before 1.9 s) earns a word of praise.
-constexpr float kBarSpeed = 0.4f;
-constexpr float kPerfectValue = 0.5f;
-constexpr float kPerfectDelta = 0.1f;
-const char* const kDuelWave = "BWave/LevelDuel";
 
 constexpr Color kInk = Color::Rgb8(16, 14, 30);
 constexpr Color kGold = Color::Rgb8(255, 206, 64);
@@ -229,7 +222,7 @@ WaveUI& BuildWaveBar(engine::World& world, engine::GameObject& bossUI) {
 
     auto& wave = root.Add<WaveUI>();
     try {
-        wave.bWaveTest = BWave::Load(kDuelWave);
+        wave.bWaveTest = BWave::Load(DuelTuning::kDuelWave);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }
@@ -237,9 +230,9 @@ WaveUI& BuildWaveBar(engine::World& world, engine::GameObject& bossUI) {
     wave.rightButton = "Boss/ArrowRight";
     wave.content = content;
     wave.slider = slider;
-    wave.Speed = kBarSpeed;
-    wave.perfectValue = kPerfectValue;
-    wave.perfectDelta = kPerfectDelta;
+    wave.Speed = DuelTuning::kBarSpeed;
+    wave.perfectValue = DuelTuning::kPerfectValue;
+    wave.perfectDelta = DuelTuning::kPerfectDelta;
     return wave;
 }
 
@@ -266,7 +259,7 @@ void BuildPerfectPopup(engine::World& world, engine::GameObject& bossUI) {
 
 BossController& BuildBossFigure(engine::World& world, const BossLook& look) {
     engine::GameObject& object = world.Create(look.name);
-    object.transform().localPosition = {kBossX, kStreetY};
+    object.transform().localPosition = {DuelTuning::kBossX, kStreetY};
     auto& figure = object.Add<engine::SkeletonAnimation>(look.skeleton);
     figure.sortingLayer = CombatLayers::Figure;
     figure.orderInLayer = CombatLayers::EnemyOrder;
@@ -289,7 +282,7 @@ BossController& BuildBossFigure(engine::World& world, const BossLook& look) {
     boss.AttackEvent = "attack";
     boss.AppearEvent = "appear";
     boss.KillEvent = "kill";
-    boss.Distance = kBossX;
+    boss.Distance = DuelTuning::kBossX;
     object.Add<DuelCameraTarget>();
     object.SetActive(false);
     return boss;

@@ -12,14 +12,7 @@ namespace brawler {
 void DragSlot::Start() {
     if (closeButton) closeButton->onClick.Add(this, &DragSlot::OnCloseClick);
     if (placeButton) placeButton->onClick.Add(this, &DragSlot::OnPlaceClick);
-    const SkillManager* manager = SkillManager::Instance();
-    if (!manager) return;
-    try {
-        Display(manager->GetSkill(SlotIndex));
-    } catch (const std::out_of_range& e) {
-        engine::Log::Error(e.what());
-        Display(nullptr);
-    }
+    if (!WithSlot([this](SkillManager& skills) { Display(skills.GetSkill(SlotIndex)); })) Display(nullptr);
 }
 
 void DragSlot::OnDestroy() {
@@ -66,23 +59,30 @@ void DragSlot::Place(const std::string& skillName) {
 }
 
 void DragSlot::SetSkillInfo(const SkillInfo* sInfo) {
-    SkillManager* manager = SkillManager::Instance();
-    if (!sInfo || !manager) return;
-    try {
-        if (manager->SetSkill(SlotIndex, sInfo)) Display(sInfo);
-    } catch (const std::out_of_range& e) {
-        engine::Log::Error(e.what());
-    }
+    if (!sInfo) return;
+    WithSlot([this, sInfo](SkillManager& skills) {
+        if (skills.SetSkill(SlotIndex, sInfo)) Display(sInfo);
+    });
 }
 
 void DragSlot::OnCloseClick() {
-    SkillManager* manager = SkillManager::Instance();
-    if (!manager) return;
-    try {
-        manager->SetSkill(SlotIndex, nullptr);
+    WithSlot([this](SkillManager& skills) {
+        skills.SetSkill(SlotIndex, nullptr);
         Display(nullptr);
+    });
+}
+
+// A slot number the skills do not have (a template's mistake) costs only the one
+// action, and says so.
+bool DragSlot::WithSlot(const std::function<void(SkillManager&)>& use) const {
+    SkillManager* skills = SkillManager::Instance();
+    if (!skills) return true;
+    try {
+        use(*skills);
+        return true;
     } catch (const std::out_of_range& e) {
         engine::Log::Error(e.what());
+        return false;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@
 namespace brawler {
 
 class SkillInfo;
+class SkillManager;
 
 // One of the three skill-slot frames of the slot dialog. A skill dropped on it is
 // placed in slot SlotIndex unless it already sits in a slot; so is a skill picked on
@@ -46,6 +48,9 @@ public:
 
 private:
     void Place(const std::string& skillName);
+    // Runs use on the skills, when there are any; false when it met a slot number
+    // they do not have.
+    bool WithSlot(const std::function<void(SkillManager&)>& use) const;
 };
 
 } // namespace brawler

@@ -8,6 +8,7 @@
 #include "engine/anim/Curve.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/AssetError.h"
+#include "engine/core/JsonCursor.h"
 #include "engine/core/Resources.h"
 #include "support/TestNames.h"
 
@@ -67,6 +68,16 @@ TEST_P(MalformedSkeleton, ErrorNamesFileAndField) {
         FAIL() << c.what << ": no error";
     } catch (const engine::AssetError& e) {
         EXPECT_EQ(e.File(), "Skeletons/Bad.json") << c.what;
+        EXPECT_EQ(e.Field(), c.field) << c.what << ": " << e.what();
+    }
+    // Read from the file's text, the fault is found the same way.
+    const std::string text = json.dump();
+    engine::JsonCursor cursor(text);
+    EXPECT_THROW(SkeletonData(cursor, "Skeletons/Bad.json"), engine::JsonCursor::Unsupported) << c.what;
+    try {
+        SkeletonData::FromText(text, "Skeletons/Bad.json");
+        FAIL() << c.what << ": no error from the text";
+    } catch (const engine::AssetError& e) {
         EXPECT_EQ(e.Field(), c.field) << c.what << ": " << e.what();
     }
 }

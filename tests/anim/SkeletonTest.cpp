@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +36,48 @@ Skeleton PosedAt(const std::string& animation, float time, bool loop = false) {
 }
 
 float BodyRotation(const Skeleton& s) { return s.FindBone("body")->rotation; }
+
+// A pose worked out as it is read is the pose applied at once, bit for bit, in
+// whatever order it is read and whatever changes the skeleton first.
+TEST(Skeleton, PoseAsReadIsThePoseAppliedAtOnce) {
+    struct Read {
+        const char* what;
+        void (*before)(Skeleton&); // what the game does between posing and reading
+    };
+    const Read reads[] = {
+        {"the hand first", [](Skeleton& s) { s.BonePosition(3); }},
+        {"a slot first", [](Skeleton& s) { s.SlotAttachment(1); }},
+        {"a weapon put in the hand", [](Skeleton& s) { s.SetAttachment("weapon", "sword"); }},
+        {"the red skin worn", [](Skeleton& s) { s.SetSkin("red"); }},
+        {"the body turned by hand", [](Skeleton& s) { s.FindBone("body")->rotation += 10.0f; }},
+        {"bones back to the set-up pose", [](Skeleton& s) { s.SetBonesToSetupPose(); }},
+        {"nothing", [](Skeleton&) {}},
+    };
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    for (const auto& name : Figure()->AnimationNames()) {
+        const engine::Animation& animation = *Figure()->FindAnimation(name);
+        for (const float time : {0.0f, 0.3f, 0.75f, animation.Duration()}) {
+            for (const Read& read : reads) {
+                SCOPED_TRACE(name + " at " + std::to_string(time) + ", " + read.what);
+                Skeleton eager(Figure());
+                eager.SetToSetupPose();
+                animation.Apply(eager, time);
+                read.before(eager);
+                Skeleton lazy(Figure());
+                lazy.Pose(animation, time);
+                read.before(lazy);
+                for (int i = 0; i < int(lazy.BoneCount()); ++i) {
+                    const Vec2 a = lazy.BonePosition(i), b = eager.BonePosition(i);
+                    EXPECT_EQ(bits(a.x), bits(b.x)) << i;
+                    EXPECT_EQ(bits(a.y), bits(b.y)) << i;
+                    EXPECT_EQ(bits(lazy.Bones()[std::size_t(i)].rotation), bits(eager.Bones()[std::size_t(i)].rotation)) << i;
+                }
+                for (int slot = 0; slot < int(lazy.SlotCount()); ++slot)
+                    EXPECT_EQ(lazy.SlotAttachment(slot), eager.SlotAttachment(slot)) << slot;
+            }
+        }
+    }
+}
 
 TEST(Skeleton, BoneWorldPositionsThroughParents) {
     const Skeleton s(Figure());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 
 #include "combat/CombatFixture.h"
 #include "engine/anim/SkeletonData.h"
@@ -53,10 +54,17 @@ enum class Outcome {
     SkeletonFails,   // a required asset: an AssetError names the file, nothing aborts
 };
 
+// The shipped weapon "0" with one field changed: written out when the case runs, once
+// the fixture has pointed the game at its assets (the table is built before that).
+struct WeaponZeroWith {
+    const char* pointer;
+    nlohmann::json value;
+};
+
 struct HostileAsset {
     const char* name;
     const char* resource;
-    std::string text;
+    std::variant<std::string, WeaponZeroWith> content;
     Outcome outcome;
     // A part of the error besides the file name: the field, or the problem.
     const char* errorHas;
@@ -64,10 +72,12 @@ struct HostileAsset {
 
 void PrintTo(const HostileAsset& c, std::ostream* out) { *out << c.name << " (" << c.resource << ")"; }
 
-std::string WeaponZeroWith(const std::string& pointer, const nlohmann::json& value) {
+std::string TextOf(const HostileAsset& c) {
+    if (const auto* text = std::get_if<std::string>(&c.content)) return *text;
+    const auto& change = std::get<WeaponZeroWith>(c.content);
     nlohmann::json weapon = engine::Resources::LoadJson("Weapons/0");
     weapon["ID"] = "9";
-    weapon[nlohmann::json::json_pointer(pointer)] = value;
+    weapon[nlohmann::json::json_pointer(change.pointer)] = change.value;
     return weapon.dump();
 }
 
@@ -79,13 +89,13 @@ const HostileAsset kHostileAssets[] = {
     {"weapon that is an array", "Weapons/zz", "[1, 2, 3]", Outcome::WeaponSkipped, "\"ID\""},
     {"weapon with a number too large for JSON", "Weapons/zz", R"({"ID": "9", "Price": 1e999})",
      Outcome::WeaponSkipped, "number overflow"},
-    {"weapon price past the int range", "Weapons/zz", WeaponZeroWith("/Price", 99999999999), Outcome::WeaponSkipped,
+    {"weapon price past the int range", "Weapons/zz", WeaponZeroWith{"/Price", 99999999999}, Outcome::WeaponSkipped,
      "\"Price\": is 99999999999, out of range"},
-    {"weapon with a negative price", "Weapons/zz", WeaponZeroWith("/Price", -5), Outcome::WeaponSkipped,
+    {"weapon with a negative price", "Weapons/zz", WeaponZeroWith{"/Price", -5}, Outcome::WeaponSkipped,
      "\"Price\": must not be negative"},
-    {"weapon reach too large for a float", "Weapons/zz", WeaponZeroWith("/Range", 1e300), Outcome::WeaponSkipped,
+    {"weapon reach too large for a float", "Weapons/zz", WeaponZeroWith{"/Range", 1e300}, Outcome::WeaponSkipped,
      "\"Range\": is 1e+300, out of range"},
-    {"weapon with a strike of the wrong type", "Weapons/zz", WeaponZeroWith("/Animations/Attacks/0/Distance", "far"),
+    {"weapon with a strike of the wrong type", "Weapons/zz", WeaponZeroWith{"/Animations/Attacks/0/Distance", "far"},
      Outcome::WeaponSkipped, "Animations.Attacks[0].Distance"},
     {"wave count past the int range", "Waves/Wave01", R"({"enemy01Max": 4294967296})", Outcome::WaveRejected,
      "\"enemy01Max\": is 4294967296, out of range"},
@@ -112,7 +122,7 @@ TEST_P(HostileAssetTest, CostsOnlyItselfAndNamesItsFile) {
     const HostileAsset& c = GetParam();
     const CopiedAssets assets;
     const std::size_t shippedWeapons = engine::Resources::LoadFolder("Weapons").size();
-    assets.Write(c.resource, c.text);
+    assets.Write(c.resource, TextOf(c));
     const std::string file = assets.File(c.resource);
 
     engine::LogCapture log;

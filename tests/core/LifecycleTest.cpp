@@ -57,6 +57,39 @@ TEST_F(LifecycleTest, HooksRunInDocumentedOrder) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"B.Update", "B.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
 }
 
+// Keeps every empty hook: the frame's passes leave it out once they know.
+class Quiet : public Component {};
+
+// Switches another component off from its Start, before that one's turn.
+class Switcher : public Component {
+public:
+    Component* target = nullptr;
+    void Start() override {
+        g_calls.push_back("S.Start");
+        target->SetEnabled(false);
+    }
+};
+
+TEST_F(LifecycleTest, ComponentSwitchedOffBeforeItsStartStartsWhenSwitchedOn) {
+    auto& o = t.world().Create("o");
+    o.Add<Quiet>();
+    auto& switcher = o.Add<Switcher>();
+    o.Add<Quiet>();
+    auto& late = o.Add<Recorder>("R");
+    switcher.target = &late;
+    t.world().FlushAwake();
+    g_calls.clear();
+    t.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"S.Start", "R.OnDisable"}));
+    g_calls.clear();
+    for (int i = 0; i < 3; ++i) t.Step();
+    EXPECT_TRUE(g_calls.empty());
+    late.SetEnabled(true);
+    for (int i = 0; i < 2; ++i) t.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.OnEnable", "R.Start", "R.Update", "R.LateUpdate", "R.Update",
+                                                 "R.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActivated) {
     auto& dialog = t.world().Create("dialog");
     dialog.Add<Recorder>("D");

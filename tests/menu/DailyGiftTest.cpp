@@ -1,4 +1,8 @@
+#include <cstdint>
+#include <string>
+
 #include "app/ScratchFolder.h"
+#include "engine/core/Random.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/services/NotificationClient.h"
 #include "game/menu/DailyReward.h"
@@ -58,6 +62,32 @@ TEST_F(DailyGiftTest, AFreshInstallClaimsAMultipleOfFiveAndWaitsOnTheNetworkTime
     EXPECT_EQ(store().GetInt(DailyReward::DATE_KEY), 20261225);
     EXPECT_FALSE(Click("timerButton")) << "locked while waiting";
 }
+
+struct DrawCase {
+    std::uint64_t seed;  // the generator's seed at the tap
+    int paid;
+};
+
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << "seed " << c.seed << " pays " << c.paid; }
+
+class GiftDrawTest : public DailyGiftTest, public ::testing::WithParamInterface<DrawCase> {};
+
+// Both ends of the gift's range are paid: seeds whose draw at the tap lands on them.
+TEST_P(GiftDrawTest, TheDrawAtTheTapDecidesTheGift) {
+    Service().Set("2026-12-25/10:00:00");
+    OpenMenu();
+    ASSERT_EQ(Label(), "CLAIM");
+    engine::Random::Seed(GetParam().seed);
+    ASSERT_TRUE(Click("timerButton"));
+    EXPECT_TRUE(StepUntilNetwork([this] { return PopupIdle() && CountingDown(); }));
+    EXPECT_EQ(Wallet::Balance(), GetParam().paid);
+    EXPECT_EQ(Wallet::Owed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GiftDrawTest, ::testing::Values(DrawCase{27, 50}, DrawCase{1, 20}, DrawCase{2, 45}),
+                         [](const ::testing::TestParamInfo<DrawCase>& info) {
+                             return "Seed" + std::to_string(info.param.seed) + "Pays" + std::to_string(info.param.paid);
+                         });
 
 // The gift is owed until its count ends; the balance label rises with the count
 // instead of jumping at its end.

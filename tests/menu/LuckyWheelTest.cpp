@@ -1,6 +1,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/ScratchFolder.h"
 #include "engine/core/Random.h"
@@ -174,6 +175,22 @@ TEST_F(LuckyWheelTest, AllNoAdsSectorsStopAfterTenDraws) {
     for (int i = 0; i < 10; ++i) tenth = engine::Random::Range(0, int(wheel.wheelItems.size()));
     EXPECT_EQ(index, tenth);
     EXPECT_EQ(after, engine::Random::Range(0, 1000000));
+}
+
+// Every sector is in the first draw's reach, the last one too: over many seeded
+// spins of a wheel without the avoided prize, each sector comes up.
+TEST_F(LuckyWheelTest, EverySectorCanComeUpOnTheFirstDraw) {
+    SpinController& wheel = Open();
+    for (auto& item : wheel.wheelItems) item->Type = SpinItemType::Coin50;
+    std::vector<int> hits(wheel.wheelItems.size(), 0);
+    engine::Random::Seed(7);
+    for (int spin = 0; spin < 50 * int(hits.size()); ++spin) {
+        const int index = wheel.GetRandomItemIndex();
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, int(hits.size()));
+        ++hits[std::size_t(index)];
+    }
+    for (std::size_t sector = 0; sector < hits.size(); ++sector) EXPECT_GT(hits[sector], 0) << "sector " << sector;
 }
 
 TEST_F(LuckyWheelTest, TheNoAdsPrizeIsGrantedForReal) {

@@ -13,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlDeleter.h"
 #include "engine/render/TriangleRasterizer.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -196,17 +197,38 @@ TEST(TriangleRasterizer, ClipRectangleBoundsEveryShape) {
         }
 }
 
-TEST(TriangleRasterizer, BrokenCoordinatesDrawNothingOutsideTheCanvas) {
-    auto s = Canvas();
-    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+struct BrokenTriangle {
+    const char* name;
+    std::array<Vec2, 3> corners;
+};
+
+void PrintTo(const BrokenTriangle& c, std::ostream* out) { *out << c.name; }
+
+class BrokenCoordinatesTest : public ::testing::TestWithParam<BrokenTriangle> {};
+
+// Corners no arithmetic can place: the triangle draws nothing at all, neither in the
+// clip nor around it (where a wrapped or clamped edge would land).
+TEST_P(BrokenCoordinatesTest, DrawNothing) {
+    const SDL_Color black{0, 0, 0, 255};
+    auto s = Canvas(black);
+    const auto& c = GetParam().corners;
     const Color white = Color::White();
-    const std::array<DrawList::Vertex, 9> v{{{{nan, 0}, white}, {{10, 10}, white}, {{0, 10}, white},
-                                             {{-1e30f, -1e30f}, white}, {{1e30f, 0}, white}, {{0, 1e30f}, white},
-                                             {{inf, 5}, white}, {{5, inf}, white}, {{5, 5}, white}}};
+    const std::array<DrawList::Vertex, 3> v{{{c[0], white}, {c[1], white}, {c[2], white}}};
     DrawList list;
-    list.Triangles(v, std::array<std::uint32_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8});
-    Draw(*s, list); // must neither crash nor trip the sanitizers
-    SUCCEED();
+    list.Triangles(v, std::array<std::uint32_t, 3>{0, 1, 2});
+    Draw(*s, list, SDL_Rect{20, 10, 100, 80}); // must neither crash nor trip the sanitizers
+    EXPECT_EQ(Histogram(*s), (std::map<std::uint32_t, int>{{0x000000ffu, kW * kH}}));
 }
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, BrokenCoordinatesTest,
+    ::testing::Values(BrokenTriangle{"a NaN corner", {{{kNaN, 0}, {10, 10}, {0, 10}}}},
+                      BrokenTriangle{"a NaN corner inside the clip", {{{40, 30}, {kNaN, kNaN}, {90, 70}}}},
+                      BrokenTriangle{"corners past any float product", {{{-1e30f, -1e30f}, {1e30f, 0}, {0, 1e30f}}}},
+                      BrokenTriangle{"infinite corners", {{{kInf, 5}, {5, kInf}, {5, 5}}}},
+                      BrokenTriangle{"an infinite corner over the clip", {{{30, 20}, {-kInf, 60}, {110, 80}}}}),
+    [](const ::testing::TestParamInfo<BrokenTriangle>& info) { return testing_support::NamePart(info.param.name); });
 
 } // namespace

@@ -59,6 +59,17 @@ TEST(RateLimiter, ABucketEmptiesAndRefillsAtItsRate) {
     EXPECT_EQ(limiter.Take("a", start + 1s), 1);
 }
 
+// A long quiet spell refills a bucket to its burst and no further: a client that
+// waited an hour still gets only the burst at once.
+TEST(RateLimiter, AQuietHourRefillsTheBurstAndNoMore) {
+    service::RateLimiter limiter(60, 3);
+    const auto start = std::chrono::steady_clock::time_point(1h);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(limiter.Take("a", start), 0);
+    const auto later = start + 1h;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(limiter.Take("a", later), 0) << i;
+    EXPECT_EQ(limiter.Take("a", later), 1);
+}
+
 TEST(RateLimiter, AFullTableDropsOnlyFullBuckets) {
     service::RateLimiter limiter(60, 1, 2);
     const auto start = std::chrono::steady_clock::time_point(1h);

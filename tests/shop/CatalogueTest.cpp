@@ -154,6 +154,22 @@ TEST_F(CatalogueTest, ASkillSitsInOneSlotAtMost) {
     EXPECT_EQ(store().GetString("SkillSlotKey2", "unset"), "");
 }
 
+// Whichever slot holds a skill, every other slot refuses it, and the slots keep
+// what they held.
+TEST_F(CatalogueTest, ASkillHeldInAnySlotIsRefusedByEveryOther) {
+    const SkillInfo& a = skills().skills[0];
+    for (int held = 0; held < SkillManager::SlotCount; ++held) {
+        for (int slot = 0; slot < SkillManager::SlotCount; ++slot) ASSERT_TRUE(skills().SetSkill(slot, nullptr));
+        ASSERT_TRUE(skills().SetSkill(held, &a));
+        for (int other = 0; other < SkillManager::SlotCount; ++other) {
+            if (other == held) continue;
+            EXPECT_FALSE(skills().SetSkill(other, &a)) << "held in " << held << ", put in " << other;
+            EXPECT_EQ(skills().GetSkill(other), nullptr) << "held in " << held << ", put in " << other;
+        }
+        EXPECT_EQ(skills().GetSkill(held), &a);
+    }
+}
+
 TEST_F(CatalogueTest, SlotNumbersOutsideZeroToTwoAreRefused) {
     const SkillInfo& a = skills().skills[0];
     for (int index : {3, 4, -1}) {

@@ -8,7 +8,7 @@
 #include "engine/services/DesktopAdsClient.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/art/AdGames.h"
-#include "services/AdsFixture.h"
+#include "services_game/AdsFixture.h"
 #include "support/TestNames.h"
 
 namespace ads_test {

@@ -8,7 +8,7 @@
 #include "engine/services/ScoreBoards.h"
 #include "game/core/Wallet.h"
 #include "game/services/TransactionObserverIAP.h"
-#include "services/ServicesFixture.h"
+#include "services_game/ServicesFixture.h"
 #include "support/TestNames.h"
 
 namespace services_test {

@@ -15,7 +15,7 @@
 #include "game/ui/LoseDialog.h"
 #include "game/ui/WinDialog.h"
 #include "engine/services/DesktopAdsClient.h"
-#include "services/AdsFixture.h"
+#include "services_game/AdsFixture.h"
 #include "support/TestNames.h"
 
 namespace ads_test {

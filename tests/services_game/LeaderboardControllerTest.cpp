@@ -7,7 +7,7 @@
 #include "game/core/LevelManager.h"
 #include "game/services/LeaderboardController.h"
 #include "game/services/LeaderboardFront.h"
-#include "services/ServicesFixture.h"
+#include "services_game/ServicesFixture.h"
 
 namespace services_test {
 namespace {

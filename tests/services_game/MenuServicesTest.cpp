@@ -12,7 +12,7 @@
 #include "game/services/LeaderboardController.h"
 #include "game/services/SharingController.h"
 #include "game/ui/CoinPackPanel.h"
-#include "services/ServicesFixture.h"
+#include "services_game/ServicesFixture.h"
 
 namespace services_test {
 namespace {

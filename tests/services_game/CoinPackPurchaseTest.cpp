@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,8 @@
 #include "game/services/CoinPacks.h"
 #include "game/services/PurchaseNotice.h"
 #include "game/services/TransactionObserverIAP.h"
-#include "services/ServicesFixture.h"
+#include "services_game/ServicesFixture.h"
+#include "support/RefusingStore.h"
 #include "support/TestNames.h"
 
 namespace services_test {
@@ -168,6 +170,25 @@ INSTANTIATE_TEST_SUITE_P(KilledBeforeOrAfterTheCredit, CoinPackRedeliveryTest, :
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "AfterTheCredit" : "BeforeTheCredit";
                          });
+
+// A save that refuses the credit: the transaction stays open, so the store delivers
+// it again; once the save takes writes again, it is credited once and finished.
+TEST_F(CoinPackPurchaseTest, ACreditTheSaveRefusedLeavesTheTransactionOpenUntilItIsStored) {
+    const auto refusing = std::make_shared<bool>(true);
+    engine::SettingsStore::Install(std::make_unique<testing_support::RefusingStore>(refusing));
+    const auto t = engine::InAppService::Record()->Add(k26000, TransactionState::Purchased, 1000);
+    Front();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(engine::InAppService::Record()->Find(t.id)->finished);
+    EXPECT_EQ(log().Count("The coins of transaction " + t.id + " could not be stored; it stays open"), 1);
+
+    *refusing = false;
+    Front();
+    EXPECT_EQ(Coins(), 26000);
+    EXPECT_TRUE(engine::InAppService::Record()->Find(t.id)->finished);
+    Front();
+    EXPECT_EQ(Coins(), 26000);
+}
 
 TEST_F(CoinPackPurchaseTest, TheSheetTellsACoinPackIsConsumable) {
     const std::vector<std::pair<engine::ProductType, std::string>> notes = {

@@ -7,7 +7,7 @@
 #include "engine/services/DesktopAdsClient.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "services/AdsFixture.h"
+#include "services_game/AdsFixture.h"
 
 namespace ads_test {
 namespace {

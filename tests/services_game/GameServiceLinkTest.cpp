@@ -13,7 +13,7 @@
 #include "game/services/LeaderboardFront.h"
 #include "game/services/RunResults.h"
 #include "game/services/SubmissionQueue.h"
-#include "services/ServicesFixture.h"
+#include "services_game/ServicesFixture.h"
 #include "support/FakeGameService.h"
 
 namespace services_test {
