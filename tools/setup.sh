@@ -10,7 +10,7 @@ build_type=$1; shift
 packages=(cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libsdl2-image-dev
           libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev
           libgtest-dev libbenchmark-dev xvfb libfontconfig-dev fonts-league-spartan ccache
-          dpkg-dev lintian redis-server libhiredis-dev libssl-dev)
+          dpkg-dev lintian redis-server libhiredis-dev libssl-dev python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -2,7 +2,7 @@
 
 #include "game/core/PendingChanges.h"
 #include "game/core/Wallet.h"
-#include "game/endless/EndlessRun.h"
+#include "game/core/EndlessRun.h"
 #include "game/scenes/GameSetup.h"
 #include "game/services/RunResults.h"
 

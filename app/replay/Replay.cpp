@@ -2,9 +2,9 @@
 
 #include "game/core/LevelManager.h"
 #include "game/core/SceneNames.h"
-#include "game/presentation/FirstLevelHint.h"
 #include "game/shop/SkinManager.h"
 #include "game/shop/WeaponManager.h"
+#include "game/ui/FirstLevelHint.h"
 
 namespace brawler {
 

@@ -6,14 +6,16 @@
 #include "game/boss/BossPlayer.h"
 #include "game/boss/DuelTap.h"
 #include "game/boss/WaveUI.h"
+#include "game/combat/GameManager.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilTask.h"
 #include "game/services/RunResults.h"
-#include "game/ui/GameplayUI.h"
 
 namespace brawler {
+
+void BossSceneController::Awake() { GameManager::OnBossLevel.Add(this, &BossSceneController::StartBossGame); }
 
 void BossSceneController::Update() { ReadTaps(); }
 
@@ -119,10 +121,7 @@ void BossSceneController::ShowWin() {
     UtilTask::Schedule(
         *this,
         [this, coin] {
-            if (GameplayUI* ui = GameplayUI::Instance.Get()) {
-                payout_.HandOver();
-                ui->ShowWinDialog(coin);
-            }
+            OnWinDue.Invoke(coin, payout_);
             if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
         },
         GameInfo::TIME_DIALOG);
@@ -134,10 +133,7 @@ void BossSceneController::ShowLose() {
     UtilTask::Schedule(
         *this,
         [this, coin] {
-            if (GameplayUI* ui = GameplayUI::Instance.Get()) {
-                payout_.HandOver();
-                ui->ShowLoseDialog(coin);
-            }
+            OnLoseDue.Invoke(coin, payout_);
             if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayLoseGame();
         },
         GameInfo::TIME_DIALOG);
@@ -159,6 +155,7 @@ void BossSceneController::RemoveBarListeners() {
 }
 
 void BossSceneController::OnDestroy() {
+    GameManager::OnBossLevel.Remove(this, &BossSceneController::StartBossGame);
     payout_.Settle();
     RemoveBossListeners();
     RemoveBarListeners();

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "game/core/PendingPayout.h"
 
@@ -16,11 +18,24 @@ class BossController;
 // Runs the boss duel of every tenth level: picks and introduces the boss, forwards
 // taps to the arrow bar, turns its verdicts into attacks, and ends with a payout.
 // Course: idle -> boss entering -> 1.5 s -> rows (row running <-> attack playing) ->
-// won (boss dead, dialog 1.8 s later) or lost (finishing attack, dialog 3.8 s after
+// won (boss dead, result 1.8 s later) or lost (finishing attack, result 3.8 s after
 // the failed row). A duel pays 20 coins per completed fighter attack plus 20; the
-// attack that kills the boss ends after it died and is not counted.
+// attack that kills the boss ends after it died and is not counted. It starts when
+// the level flow announces a boss level, and announces its result for the level
+// display to show.
 class BossSceneController : public engine::Component {
+    // What the class keeps for the whole run; its handles below name its members.
+    struct State {
+        engine::Event<int, PendingPayout&> OnWinDue;
+        engine::Event<int, PendingPayout&> OnLoseDue;
+    };
+
 public:
+    // Raised when the result dialog is due, with the duel's coins; as the level
+    // flow's (GameManager::OnWinDue): whoever shows it takes the payout over.
+    static constexpr engine::PerProcess<&State::OnWinDue> OnWinDue{};
+    static constexpr engine::PerProcess<&State::OnLoseDue> OnLoseDue{};
+
     engine::Ref<BossPlayer> player;
     engine::Ref<WaveUI> waveUI;
     engine::Ref<engine::GameObject> bossUI;
@@ -36,6 +51,7 @@ public:
     static constexpr int COIN_BASE = 20;
     static constexpr int HEALTH_OVER_LEVEL = 30;
 
+    void Awake() override;
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;

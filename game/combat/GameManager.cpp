@@ -1,10 +1,7 @@
 #include "game/combat/GameManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/boss/BossPlayer.h"
-#include "game/boss/BossSceneController.h"
 #include "game/combat/CameraFollow.h"
 #include "game/combat/EnemyManager.h"
 #include "game/combat/Player.h"
@@ -13,10 +10,6 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SoundManager.h"
 #include "game/services/RunResults.h"
-#include "game/ui/GameplayUI.h"
-#include "game/ui/LoseDialog.h"
-#include "game/ui/TopUIDrop.h"
-#include "game/ui/WinDialog.h"
 
 namespace brawler {
 
@@ -35,13 +28,9 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Start() {
-    GameplayUI* ui = GameplayUI::Instance.Get();
-    if (GameInfo::IsNew().Value()) {
-        if (ui) ui->ShowMapSelectDialog(true);
-    } else {
-        if (ui) ui->ShowMapSelectDialog(false);
-        StartGame();
-    }
+    const bool levelMap = GameInfo::IsNew().Value();
+    OnLevelMap.Invoke(levelMap);
+    if (!levelMap) StartGame();
     if (skeGraphicReady) {
         skeGraphicReady->state.OnComplete.Add(this, &GameManager::AnimationState_Complete);
         listening_ = true;
@@ -78,7 +67,7 @@ void GameManager::AnimationState_Complete(const std::string&) {
     if (!LevelManager::IsBossLevel(level)) StartCrowdLevel(level);
     else StartBossLevel();
     IsGameStarted = true;
-    ShowTopBar();
+    OnGameStarted.Invoke();
 }
 
 void GameManager::StartCrowdLevel(int level) {
@@ -96,12 +85,8 @@ void GameManager::StartBossLevel() {
     if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayBossBackgroundMusic();
     if (player) player->SetEnabled(false);
     if (bossPlayer) bossPlayer->SetEnabled(true);
-    if (bossSceneController) bossSceneController->StartBossGame();
+    if (bossSceneController) OnBossLevel.Invoke();
     else engine::Log::Error("BossSceneController Null");
-}
-
-void GameManager::ShowTopBar() const {
-    if (TopUIDrop* top = gameObject().world().FindObjectOfType<TopUIDrop>()) top->Show();
 }
 
 void GameManager::OnEnemyDead(engine::Object*) {
@@ -136,10 +121,7 @@ void GameManager::Win() {
     payout_.Decide(coin, [level = Level(), coin] { RunResults::LevelWon(level, coin); }, Level());
     Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayWinGame();
-        if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->winDialog) {
-            payout_.HandOver();
-            ui->winDialog->Show(coin);
-        }
+        OnWinDue.Invoke(coin, payout_);
     });
 }
 
@@ -149,10 +131,7 @@ void GameManager::Lose() {
     payout_.Decide(coin, [level = Level(), coin] { RunResults::LevelDecided(level, false, coin); });
     Schedule(GameInfo::TIME_DIALOG, [this, coin] {
         if (const SoundManager* sound = SoundManager::Instance.Get()) sound->PlayLoseGame();
-        if (GameplayUI* ui = GameplayUI::Instance.Get(); ui && ui->loseDialog) {
-            payout_.HandOver();
-            ui->loseDialog->Show(coin);
-        }
+        OnLoseDue.Invoke(coin, payout_);
     });
 }
 

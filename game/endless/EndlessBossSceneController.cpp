@@ -10,13 +10,13 @@
 #include "game/boss/DuelTap.h"
 #include "game/boss/WaveUI.h"
 #include "game/combat/CameraFollow.h"
+#include "game/core/EndlessRun.h"
 #include "game/core/GameInfo.h"
 #include "game/core/Logic.h"
+#include "game/core/SceneGate.h"
 #include "game/core/SceneNames.h"
 #include "game/core/SoundManager.h"
 #include "game/endless/EndlessDialog.h"
-#include "game/endless/EndlessRun.h"
-#include "game/ui/SceneGate.h"
 #include "game/ui/TopUIDrop.h"
 
 namespace brawler {

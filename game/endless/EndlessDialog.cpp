@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/core/EndlessRun.h"
 #include "game/core/Logic.h"
+#include "game/core/SceneGate.h"
 #include "game/core/SceneNames.h"
-#include "game/endless/EndlessRun.h"
+#include "game/services/AdsFront.h"
 #include "game/services/RunResults.h"
-#include "game/ui/AdsFront.h"
-#include "game/ui/SceneGate.h"
 #include "game/ui/StackAddGoldController.h"
 
 namespace brawler {

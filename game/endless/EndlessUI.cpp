@@ -4,15 +4,15 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/core/EndlessRun.h"
 #include "game/core/GameInfo.h"
+#include "game/core/SceneGate.h"
 #include "game/core/SceneNames.h"
 #include "game/endless/EndlessBossSceneController.h"
 #include "game/endless/EndlessDialog.h"
-#include "game/endless/EndlessRun.h"
 #include "game/endless/EndlessSceneController.h"
 #include "game/services/LeaderboardFront.h"
 #include "game/ui/PauseDialog.h"
-#include "game/ui/SceneGate.h"
 
 namespace brawler {
 

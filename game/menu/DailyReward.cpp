@@ -10,9 +10,9 @@
 #include "engine/services/NotificationClient.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/Wallet.h"
-#include "game/menu/NetworkTime.h"
 #include "game/menu/RewardUIController.h"
 #include "game/menu/TimeManager.h"
+#include "game/services/NetworkTime.h"
 
 namespace brawler {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/LevelManager.h"
+#include "game/services/AdsFront.h"
 #include "game/services/LeaderboardFront.h"
-#include "game/ui/AdsFront.h"
 
 namespace brawler {
 

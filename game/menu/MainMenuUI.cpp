@@ -1,15 +1,15 @@
 #include "game/menu/MainMenuUI.h"
 
 #include "engine/store/SettingsStore.h"
+#include "game/core/EndlessRun.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Logic.h"
+#include "game/core/SceneGate.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
 #include "game/core/SoundManager.h"
-#include "game/endless/EndlessRun.h"
-#include "game/ui/AdsFront.h"
-#include "game/ui/SceneGate.h"
+#include "game/services/AdsFront.h"
 
 namespace brawler {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/menu/NetworkTime.h"
+#include "game/services/NetworkTime.h"
 
 namespace brawler {
 

@@ -8,18 +8,24 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameInfo.h"
+#include "game/core/SceneGate.h"
 #include "game/core/SceneNames.h"
 #include "game/core/SoundManager.h"
 #include "game/menu/DayChecker.h"
 #include "game/menu/SpinGiftDialog.h"
 #include "game/menu/SpinItem.h"
+#include "game/menu/TimeManager.h"
 #include "game/services/NoAdsPass.h"
-#include "game/ui/SceneGate.h"
 
 namespace brawler {
 namespace {
 
 const SoundManager* Sound() { return SoundManager::Instance.Get(); }
+
+std::optional<NetworkTime> LatestNetworkTime() {
+    const TimeManager* clock = TimeManager::sharedInstance.Get();
+    return clock ? clock->Latest() : std::nullopt;
+}
 
 } // namespace
 
@@ -63,7 +69,7 @@ void SpinController::Spin() {
     auto spend = [prize] {
         if (!CanSpin()) return false;
         GameInfo::CanSpin().Store(false);
-        if (prize == SpinItemType::NoAds3Day) NoAdsPass::Grant();
+        if (prize == SpinItemType::NoAds3Day) NoAdsPass::Grant(LatestNetworkTime());
         return true;
     };
     const bool spent = spinGiftDialog ? spinGiftDialog->Promise(prize, spend)

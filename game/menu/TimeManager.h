@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/net/HttpText.h"
 #include "engine/net/HttpWorker.h"
-#include "game/menu/NetworkTime.h"
+#include "game/services/NetworkTime.h"
 
 namespace brawler {
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "game/art/HudSprites.h"
 #include "game/services/CoinPacks.h"
 #include "game/services/PurchaseIAP.h"
 #include "game/ui/CoinPackPanel.h"
-#include "game/ui/HudKit.h"
-#include "game/ui/HudSprites.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

@@ -2,16 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/art/HudSprites.h"
 #include "game/endless/EndlessDialog.h"
 #include "game/endless/EndlessUI.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/scenes/HudPieces.h"
 #include "game/ui/DialogAppearEffect.h"
-#include "game/ui/HudKit.h"
-#include "game/ui/HudSprites.h"
 #include "game/ui/PauseDialog.h"
 #include "game/ui/StackAddGoldController.h"
 #include "game/ui/TopUIDrop.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

@@ -24,7 +24,7 @@
 #include "game/scenes/GamePlayParts.h"
 #include "game/scenes/MenuServices.h"
 #include "game/services/AdsController.h"
-#include "game/ui/HudKit.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "game/ui/CoinText.h"
 #include "game/ui/DialogAppearEffect.h"
-#include "game/ui/FlashNote.h"
-#include "game/ui/HudKit.h"
 #include "game/ui/LightSpin.h"
 #include "game/ui/PauseDialog.h"
 #include "game/ui/TopUIDrop.h"
+#include "game/widgets/FlashNote.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 

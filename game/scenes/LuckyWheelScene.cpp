@@ -9,16 +9,16 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/art/HudSprites.h"
 #include "game/core/SceneNames.h"
 #include "game/menu/SpinController.h"
 #include "game/menu/SpinGiftDialog.h"
 #include "game/menu/SpinItem.h"
 #include "game/services/AdsController.h"
 #include "game/ui/CoinText.h"
-#include "game/ui/HudKit.h"
-#include "game/ui/HudSprites.h"
 #include "game/ui/LightSpin.h"
 #include "game/ui/WheelSprites.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

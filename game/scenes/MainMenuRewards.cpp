@@ -5,19 +5,19 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "game/menu/DailyEvent.h"
 #include "game/menu/DailyReward.h"
 #include "game/menu/QuitDialog.h"
 #include "game/menu/RewardBurstAnimation.h"
 #include "game/menu/RewardUIController.h"
 #include "game/menu/SettingPanel.h"
+#include "game/menu/adscriptload.h"
 #include "game/services/AdsController.h"
-#include "game/services/DailyEvent.h"
 #include "game/services/RemoteProtecting.h"
-#include "game/services/adscriptload.h"
 #include "game/scenes/HudPieces.h"
-#include "game/ui/HudKit.h"
 #include "game/ui/LightSpin.h"
 #include "game/ui/ProgressRing.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

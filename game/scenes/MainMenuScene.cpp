@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/art/HudSprites.h"
 #include "game/core/SceneNames.h"
 #include "game/menu/HomeScripts.h"
 #include "game/menu/LoadingOverlay.h"
@@ -18,8 +19,7 @@
 #include "game/services/AdsController.h"
 #include "game/shop/PlayerDecorator.h"
 #include "game/ui/CoinText.h"
-#include "game/ui/HudKit.h"
-#include "game/ui/HudSprites.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/scenes/CoinPackShelf.h"
 #include "game/services/LeaderboardController.h"
 #include "game/services/SharingController.h"
-#include "game/ui/HudKit.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 

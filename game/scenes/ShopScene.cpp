@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollSnap.h"
+#include "game/art/HudSprites.h"
 #include "game/core/SceneNames.h"
 #include "game/scenes/CoinPackShelf.h"
 #include "game/scenes/ShopTemplates.h"
@@ -28,9 +29,8 @@
 #include "game/shop/WeaponTab.h"
 #include "game/ui/CoinPackPanel.h"
 #include "game/ui/CoinText.h"
-#include "game/ui/FlashNote.h"
-#include "game/ui/HudKit.h"
-#include "game/ui/HudSprites.h"
+#include "game/widgets/FlashNote.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

@@ -16,8 +16,8 @@
 #include "game/shop/SkillUIItem.h"
 #include "game/shop/SkinUIItem.h"
 #include "game/shop/WeaponUIItem.h"
-#include "game/ui/FlashNote.h"
-#include "game/ui/HudKit.h"
+#include "game/widgets/FlashNote.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

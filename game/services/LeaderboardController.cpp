@@ -9,8 +9,8 @@
 #include "engine/services/LeaderboardScreen.h"
 #include "engine/services/SocialServices.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/EndlessRun.h"
 #include "game/core/Wallet.h"
-#include "game/endless/EndlessRun.h"
 #include "game/services/GameServiceLink.h"
 
 namespace brawler {

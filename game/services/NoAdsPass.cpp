@@ -4,8 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
-#include "game/menu/NetworkTime.h"
-#include "game/menu/TimeManager.h"
 
 namespace brawler {
 namespace {
@@ -22,9 +20,8 @@ void StartFrom(const NetworkTime& now) {
 
 } // namespace
 
-void NoAdsPass::Grant() {
-    const TimeManager* clock = TimeManager::sharedInstance.Get();
-    if (clock && clock->Latest()) StartFrom(*clock->Latest());
+void NoAdsPass::Grant(const std::optional<NetworkTime>& latest) {
+    if (latest) StartFrom(*latest);
     else Store().SetString(KEY, kStandby);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 
-namespace brawler {
+#include "game/services/NetworkTime.h"
 
-struct NetworkTime;
+namespace brawler {
 
 // The wheel's no-advertisements prize: three days without interstitials and banner,
 // measured on the network time, never on the device clock. Granted while no network
@@ -14,7 +15,8 @@ public:
     static constexpr const char* KEY = "NoAdsUntil";
     static constexpr int DAYS = 3;
 
-    static void Grant();
+    // latest is the network time known now (the time source's latest answer), if any.
+    static void Grant(const std::optional<NetworkTime>& latest);
     static bool Active();
     // Called with every good answer of the time service.
     static void OnNetworkTime(const NetworkTime& now);

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Wallet.h"
 #include "game/services/CoinPacks.h"
-#include "game/ui/PurchaseNotice.h"
+#include "game/services/PurchaseNotice.h"
 
 namespace brawler {
 

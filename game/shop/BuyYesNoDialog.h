@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/FlashNote.h"
+#include "game/widgets/FlashNote.h"
 
 namespace brawler {
 

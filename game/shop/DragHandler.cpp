@@ -5,7 +5,7 @@
 #include "engine/ui/Outline.h"
 #include "game/shop/DragController.h"
 #include "game/shop/SkillManager.h"
-#include "game/ui/HudKit.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 

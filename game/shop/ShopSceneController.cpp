@@ -1,8 +1,8 @@
 #include "game/shop/ShopSceneController.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/SceneGate.h"
 #include "game/core/SceneNames.h"
-#include "game/ui/SceneGate.h"
 
 namespace brawler {
 

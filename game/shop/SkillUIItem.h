@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Wallet.h"
-#include "game/ui/FlashNote.h"
+#include "game/widgets/FlashNote.h"
 
 namespace brawler {
 

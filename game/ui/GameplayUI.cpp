@@ -7,13 +7,17 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/World.h"
+#include "game/boss/BossSceneController.h"
+#include "game/combat/GameManager.h"
 #include "game/core/GameInfo.h"
+#include "game/core/SceneGate.h"
 #include "game/core/SceneNames.h"
-#include "game/menu/SelectMapDialog.h"
 #include "game/services/LeaderboardFront.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/PauseDialog.h"
-#include "game/ui/SceneGate.h"
+#include "game/ui/SelectMapDialog.h"
+#include "game/ui/TopUIDrop.h"
 #include "game/ui/WinDialog.h"
 
 namespace brawler {
@@ -35,12 +39,24 @@ void GameplayUI::Awake() {
     }
     if (!GameInfo::IsNew().Value()) BackButtonOut();
     if (engine::Button* back = BackButton()) back->onClick.Add(this, &GameplayUI::OnBackButtonClick);
+    GameManager::OnLevelMap.Add(this, &GameplayUI::ShowMapSelectDialog);
+    GameManager::OnGameStarted.Add(this, &GameplayUI::GameManager_OnGameStarted);
+    GameManager::OnWinDue.Add(this, &GameplayUI::Fight_OnWinDue);
+    GameManager::OnLoseDue.Add(this, &GameplayUI::Fight_OnLoseDue);
+    BossSceneController::OnWinDue.Add(this, &GameplayUI::Fight_OnWinDue);
+    BossSceneController::OnLoseDue.Add(this, &GameplayUI::Fight_OnLoseDue);
 }
 
 void GameplayUI::OnDestroy() {
     coinEffectPayout_.Settle();
     if (pauseButton) pauseButton->onClick.Remove(this, &GameplayUI::OnPauseButtonClicked);
     if (engine::Button* back = BackButton()) back->onClick.Remove(this, &GameplayUI::OnBackButtonClick);
+    GameManager::OnLevelMap.Remove(this, &GameplayUI::ShowMapSelectDialog);
+    GameManager::OnGameStarted.Remove(this, &GameplayUI::GameManager_OnGameStarted);
+    GameManager::OnWinDue.Remove(this, &GameplayUI::Fight_OnWinDue);
+    GameManager::OnLoseDue.Remove(this, &GameplayUI::Fight_OnLoseDue);
+    BossSceneController::OnWinDue.Remove(this, &GameplayUI::Fight_OnWinDue);
+    BossSceneController::OnLoseDue.Remove(this, &GameplayUI::Fight_OnLoseDue);
     if (Instance == this) Instance.Reset();
 }
 
@@ -75,6 +91,22 @@ void GameplayUI::ShowWinDialog(int coin) {
 
 void GameplayUI::ShowLoseDialog(int coin) {
     if (loseDialog) loseDialog->Show(coin);
+}
+
+void GameplayUI::Fight_OnWinDue(int coin, PendingPayout& payout) {
+    if (!winDialog) return;
+    payout.HandOver();
+    winDialog->Show(coin);
+}
+
+void GameplayUI::Fight_OnLoseDue(int coin, PendingPayout& payout) {
+    if (!loseDialog) return;
+    payout.HandOver();
+    loseDialog->Show(coin);
+}
+
+void GameplayUI::GameManager_OnGameStarted() {
+    if (TopUIDrop* top = gameObject().world().FindObjectOfType<TopUIDrop>()) top->Show();
 }
 
 void GameplayUI::BackButtonOut() {

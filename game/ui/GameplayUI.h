@@ -18,7 +18,9 @@ class PauseDialog;
 // dialogs, owns the pause and back-to-menu buttons, offers the scene-change actions
 // and the floating coin pop-up. Two modes: map mode (the scene opened on the level
 // map: map and back button shown) and play mode (both hidden); map mode ends when a
-// level is chosen. Escape pauses and resumes a level on a desktop.
+// level is chosen. Escape pauses and resumes a level on a desktop. It follows the
+// fight through what the level flow and the duel announce: the map or a direct
+// start, the start of the fight (the top bar slides in) and the result.
 class GameplayUI : public engine::Component {
     // What the class keeps for the whole run; its handles below name its members.
     struct State {
@@ -48,6 +50,10 @@ public:
     void ShowMapSelectDialog(bool show);
     void ShowWinDialog(int coin);
     void ShowLoseDialog(int coin);
+    // A fight's result is due: the dialog shows it and counts the payout in.
+    void Fight_OnWinDue(int coin, PendingPayout& payout);
+    void Fight_OnLoseDue(int coin, PendingPayout& payout);
+    void GameManager_OnGameStarted();
     void BackButtonOut();
 
     void GoShop();

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameInfo.h"
+#include "game/core/SceneGate.h"
 #include "game/core/SceneNames.h"
-#include "game/ui/AdsFront.h"
-#include "game/ui/SceneGate.h"
+#include "game/services/AdsFront.h"
 
 namespace brawler {
 

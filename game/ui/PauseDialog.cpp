@@ -1,8 +1,8 @@
 #include "game/ui/PauseDialog.h"
 
 #include "engine/core/Time.h"
+#include "game/core/SceneGate.h"
 #include "game/core/SceneNames.h"
-#include "game/ui/SceneGate.h"
 
 namespace brawler {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Wallet.h"
-#include "game/ui/AdsFront.h"
-#include "game/ui/SceneGate.h"
+#include "game/services/AdsFront.h"
+#include "game/core/SceneGate.h"
 #include "game/ui/StackAddGoldController.h"
 
 namespace brawler {

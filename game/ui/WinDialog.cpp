@@ -2,9 +2,9 @@
 
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
+#include "game/core/SceneGate.h"
 #include "game/core/SceneNames.h"
-#include "game/ui/AdsFront.h"
-#include "game/ui/SceneGate.h"
+#include "game/services/AdsFront.h"
 
 namespace brawler {
 

@@ -1,6 +1,7 @@
 #include "combat/CombatFixture.h"
 #include "engine/core/Log.h"
 #include "game/boss/BossPlayer.h"
+#include "game/boss/BossSceneController.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/WinDialog.h"
@@ -85,6 +86,27 @@ TEST_F(GameManagerTest, BossLevelLoadsNoWavesAndSwitchesTheFighterOff) {
     player().InputManager_OnTapClicked(1);
     Frames(5);
     EXPECT_EQ(player().state, PlayerState::Idle);
+}
+
+// The flow does not run the duel: it announces a boss level, which the scene's duel
+// controller takes over; a boss level without one is an error.
+TEST_F(GameManagerTest, ABossLevelIsAnnouncedToTheScenesDuelController) {
+    for (const bool withController : {true, false}) {
+        Build(true, true, 20);
+        int announced = 0;
+        {
+            const engine::Subscription lease = GameManager::OnBossLevel.Subscribe([&announced] { ++announced; });
+            if (withController) game().bossSceneController = &world().Create("Duel").Add<BossSceneController>();
+            AddDialogs();
+            engine::LogCapture log;
+            ASSERT_TRUE(RunUntilStarted());
+            EXPECT_EQ(announced, withController ? 1 : 0);
+            EXPECT_EQ(log.Count("BossSceneController Null"), withController ? 0 : 1);
+            // The controller took the level over: with no boss of its own it says so.
+            EXPECT_EQ(log.Count("Boss null"), withController ? 1 : 0);
+        }
+        StartAfresh();
+    }
 }
 
 struct PayCase {

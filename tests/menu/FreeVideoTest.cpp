@@ -1,5 +1,5 @@
 #include "engine/services/AdsService.h"
-#include "game/services/DailyEvent.h"
+#include "game/menu/DailyEvent.h"
 #include "game/services/DataManager.h"
 #include "menu/RewardsFixture.h"
 

@@ -1,5 +1,5 @@
-#include "game/menu/NetworkTime.h"
 #include "game/services/AdsController.h"
+#include "game/services/NetworkTime.h"
 #include "game/services/NoAdsPass.h"
 #include "menu/RewardsFixture.h"
 
@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(NoAdsPassTest, RunsThreeDaysOfNetworkTimeFromTheFirstAnswer) {
-    NoAdsPass::Grant(); // no network time known yet
+    NoAdsPass::Grant(std::nullopt); // no network time known yet
     EXPECT_TRUE(NoAdsPass::Active());
     NoAdsPass::OnNetworkTime(At("2026-12-30/10:00:00"));
     EXPECT_EQ(store().GetString(NoAdsPass::KEY), "20270102100000");
@@ -25,6 +25,11 @@ TEST_F(NoAdsPassTest, RunsThreeDaysOfNetworkTimeFromTheFirstAnswer) {
     EXPECT_FALSE(NoAdsPass::Active());
 }
 
+TEST_F(NoAdsPassTest, GrantedWhileANetworkTimeIsKnownItRunsFromThatTime) {
+    NoAdsPass::Grant(At("2026-12-30/10:00:00"));
+    EXPECT_EQ(store().GetString(NoAdsPass::KEY), "20270102100000");
+}
+
 TEST_F(NoAdsPassTest, ADamagedEndIsDroppedAtTheNextAnswer) {
     store().SetString(NoAdsPass::KEY, "soon");
     NoAdsPass::OnNetworkTime(At("2026-12-30/10:00:00"));
@@ -32,7 +37,7 @@ TEST_F(NoAdsPassTest, ADamagedEndIsDroppedAtTheNextAnswer) {
 }
 
 TEST_F(NoAdsPassTest, WhileItRunsTheMenuShowsNoBannerAndNoInterstitialShows) {
-    NoAdsPass::Grant();
+    NoAdsPass::Grant(std::nullopt);
     Load("MainMenu");
     game().StepSeconds(2.0f);
     EXPECT_EQ(log().Count("Banner ad loaded"), 0);

@@ -7,7 +7,7 @@
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Logic.h"
-#include "game/presentation/FirstLevelHint.h"
+#include "game/ui/FirstLevelHint.h"
 #include "scenes/SceneRunner.h"
 
 using namespace brawler;

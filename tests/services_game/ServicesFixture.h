@@ -10,7 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/services/PurchaseIAP.h"
-#include "game/ui/PurchaseNotice.h"
+#include "game/services/PurchaseNotice.h"
 #include "ui_game/HudFixture.h"
 
 namespace services_test {

@@ -8,8 +8,8 @@
 
 #include "engine/net/HttpText.h"
 #include "engine/net/TimeServer.h"
-#include "game/menu/NetworkTime.h"
 #include "support/TestNames.h"
+#include "game/services/NetworkTime.h"
 
 namespace {
 

@@ -24,10 +24,10 @@
 #include "game/shop/ShopSprites.h"
 #include "game/shop/SkillManager.h"
 #include "game/shop/SkinManager.h"
-#include "game/ui/FlashNote.h"
 #include "game/ui/GameplayUI.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/WinDialog.h"
+#include "game/widgets/FlashNote.h"
 #include "scenes/SceneRunner.h"
 #include "support/TestNames.h"
 

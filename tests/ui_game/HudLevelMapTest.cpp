@@ -4,10 +4,10 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollSnap.h"
-#include "game/menu/LevelUIItem.h"
-#include "game/menu/SelectMapDialog.h"
-#include "game/ui/FlashNote.h"
 #include "ui_game/HudSceneFixture.h"
+#include "game/ui/LevelUIItem.h"
+#include "game/ui/SelectMapDialog.h"
+#include "game/widgets/FlashNote.h"
 
 namespace hud_test {
 namespace {

@@ -4,12 +4,12 @@
 #include "engine/tween/TweenManager.h"
 #include "game/services/AdsController.h"
 #include "game/ui/DialogAppearEffect.h"
-#include "game/ui/FlashNote.h"
 #include "game/ui/LoseDialog.h"
 #include "game/ui/PauseDialog.h"
 #include "game/ui/StackAddGoldController.h"
 #include "game/ui/TopUIDrop.h"
 #include "game/ui/WinDialog.h"
+#include "game/widgets/FlashNote.h"
 #include "support/TestNames.h"
 #include "ui_game/HudSceneFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/presentation/FirstLevelHint.h"
+#include "game/ui/FirstLevelHint.h"
 
 #include "engine/store/SettingsStore.h"
 #include "game/combat/GameManager.h"

@@ -1,4 +1,4 @@
-#include "game/menu/SelectMapDialog.h"
+#include "game/ui/SelectMapDialog.h"
 
 #include "game/core/LevelManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/AdsFront.h"
+#include "game/services/AdsFront.h"
 
 #include "engine/core/World.h"
 #include "game/services/AdsController.h"

@@ -1,4 +1,4 @@
-#include "game/services/DailyEvent.h"
+#include "game/menu/DailyEvent.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,10 +10,10 @@
 #include "game/core/RewardedClaims.h"
 #include "game/core/Wallet.h"
 #include "game/menu/RewardUIController.h"
+#include "game/menu/adscriptload.h"
 #include "game/services/AdsController.h"
+#include "game/services/AdsFront.h"
 #include "game/services/DataManager.h"
-#include "game/services/adscriptload.h"
-#include "game/ui/AdsFront.h"
 
 namespace brawler {
 namespace {

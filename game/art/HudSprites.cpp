@@ -1,4 +1,4 @@
-#include "game/ui/HudSprites.h"
+#include "game/art/HudSprites.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/ui/FlashNote.h"
+#include "game/widgets/FlashNote.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "game/endless/EndlessRun.h"
+#include "game/core/EndlessRun.h"
 
 #include "engine/store/SettingsStore.h"
 #include "game/core/GameInfo.h"

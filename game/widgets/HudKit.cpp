@@ -1,4 +1,4 @@
-#include "game/ui/HudKit.h"
+#include "game/widgets/HudKit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/menu/NetworkTime.h"
+#include "game/services/NetworkTime.h"
 
 #include <chrono>
 #include <cstdio>

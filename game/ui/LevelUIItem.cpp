@@ -1,4 +1,4 @@
-#include "game/menu/LevelUIItem.h"
+#include "game/ui/LevelUIItem.h"
 
 #include "engine/ui/Animator.h"
 #include "game/combat/GameManager.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/MissCue.h"
+#include "game/ui/MissCue.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "game/ui/PurchaseNotice.h"
+#include "game/services/PurchaseNotice.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/tween/Tweens.h"
-#include "game/ui/HudKit.h"
-#include "game/ui/HudSprites.h"
+#include "game/art/HudSprites.h"
+#include "game/widgets/HudKit.h"
 
 namespace brawler {
 namespace {

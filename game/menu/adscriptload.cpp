@@ -1,8 +1,8 @@
-#include "game/services/adscriptload.h"
+#include "game/menu/adscriptload.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/services/DailyEvent.h"
+#include "game/menu/DailyEvent.h"
 
 namespace brawler {
 

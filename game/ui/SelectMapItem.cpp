@@ -1,9 +1,9 @@
-#include "game/menu/SelectMapItem.h"
+#include "game/ui/SelectMapItem.h"
 
 #include "engine/core/Color.h"
 #include "engine/ui/Outline.h"
 #include "game/core/LevelManager.h"
-#include "game/menu/LevelUIItem.h"
+#include "game/ui/LevelUIItem.h"
 
 namespace brawler {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/FlashNote.h"
+#include "game/widgets/FlashNote.h"
 
 namespace brawler {
 

@@ -1,4 +1,4 @@
-#include "game/ui/SceneGate.h"
+#include "game/core/SceneGate.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
