@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/core/FloatBits.h"
 #include <cstdint>
 #include <string>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Affine.h"
+#include "engine/core/TurnCache.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -34,23 +34,12 @@ public:
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
 
 private:
-    // The rotation's sine and cosine, worked out again only when it changed (most
-    // bones of a pose keep theirs from frame to frame).
-    PortableMath::SinCos Turn() const {
-        const std::uint32_t bits = FloatBits(rotation);
-        if (!turnKnown_ || bits != turnBits_) {
-            turn_ = PortableMath::SinCosDegrees(rotation);
-            turnBits_ = bits;
-            turnKnown_ = true;
-        }
-        return turn_;
-    }
+    // Most bones of a pose keep their rotation from frame to frame.
+    PortableMath::SinCos Turn() const { return turn_.Of(rotation); }
 
     SkeletonData::BoneData setup_;
     int index_;
-    mutable PortableMath::SinCos turn_;
-    mutable std::uint32_t turnBits_ = 0;
-    mutable bool turnKnown_ = false;
+    mutable TurnCache turn_;
 };
 
 } // namespace engine

@@ -1,8 +1,6 @@
 #include "engine/core/Transform.h"
 
-#include "engine/core/FloatBits.h"
 #include <cmath>
-#include <cstdint>
 
 #include "engine/core/GameObject.h"
 
@@ -17,11 +15,7 @@ const Affine& Transform::LocalMatrix() const {
     // Compared as values: the fields are public and set from anywhere. The rotation's
     // sine and cosine are what this saves, for objects that do not move every frame.
     if (!(localPosition == madeFromPosition_) || localRotation != madeFromRotation_ || !(localScale == madeFromScale_)) {
-        // The first time, madeFromPosition_ is NaN and the turn is worked out.
-        if (localRotation != madeFromRotation_ || std::isnan(madeFromPosition_.x) ||
-            FloatBits(localRotation) != FloatBits(madeFromRotation_))
-            turn_ = PortableMath::SinCosDegrees(localRotation);
-        local_ = Affine::TRS(localPosition, turn_, localScale);
+        local_ = Affine::TRS(localPosition, turn_.Of(localRotation), localScale);
         madeFromPosition_ = localPosition;
         madeFromRotation_ = localRotation;
         madeFromScale_ = localScale;

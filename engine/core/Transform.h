@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Affine.h"
+#include "engine/core/TurnCache.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -38,8 +39,8 @@ private:
     mutable Vec2 madeFromPosition_{std::numeric_limits<float>::quiet_NaN(), 0.0f};
     mutable float madeFromRotation_ = 0.0f;
     mutable Vec2 madeFromScale_;
-    // The sine and cosine of madeFromRotation_, kept while only the position moves.
-    mutable PortableMath::SinCos turn_;
+    // Kept while only the position moves.
+    mutable TurnCache turn_;
 };
 
 } // namespace engine
