@@ -47,7 +47,7 @@ bool MixerLibrary::Load() {
     }
     bool complete = true;
 #define BRAWLER_MIXER_LOOKUP(name)                                                                  \
-    name = reinterpret_cast<decltype(name)>(library->Find("Mix_" #name));                  \
+    name = reinterpret_cast<decltype(name)>(library->Find("Mix_" #name));                           \
     if (!name) {                                                                                    \
         Log::Warning(std::string(kFile) + " lacks Mix_" #name);                                     \
         complete = false;                                                                           \
