@@ -2,7 +2,8 @@
 """Start to the first frame: the wall time of a program that starts, shows its first
 frame of the main menu and ends (--frames 1), headless and, when there is a display,
 in a window, for one or more builds run in turn, each on a fresh save. Prints the
-median and quartiles in milliseconds per build and mode.
+median and quartiles in milliseconds per build and mode, and the median processor
+time the program took (its threads together), which a busy machine sways less.
 
 usage: xvfb-run -a bench/start-to-first-frame.py [--runs N] BRAWLER [BRAWLER...]
 """
@@ -22,8 +23,13 @@ def once(binary, windowed, scratch, env):
     if not windowed:
         command.insert(1, "--headless")
     start = time.perf_counter()
-    subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-    return (time.perf_counter() - start) * 1000.0
+    child = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    wall = (time.perf_counter() - start) * 1000.0
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        raise subprocess.CalledProcessError(child.returncode, command)
+    return wall, (usage.ru_utime + usage.ru_stime) * 1000.0
 
 
 def main():
@@ -41,9 +47,11 @@ def main():
                 for binary in args.binaries:
                     times[(binary, windowed)].append(once(binary, windowed, scratch, env))
         for (binary, windowed), samples in times.items():
-            q = statistics.quantiles(samples, n=4)
-            print(f"{'window  ' if windowed else 'headless'} {statistics.median(samples):7.1f} ms "
-                  f"(quartiles {q[0]:.1f}-{q[2]:.1f})  {binary}")
+            walls = [wall for wall, _ in samples]
+            q = statistics.quantiles(walls, n=4)
+            cpu = statistics.median(cpu for _, cpu in samples)
+            print(f"{'window  ' if windowed else 'headless'} {statistics.median(walls):7.1f} ms "
+                  f"(quartiles {q[0]:.1f}-{q[2]:.1f}), processor {cpu:.1f} ms  {binary}")
 
 
 if __name__ == "__main__":
