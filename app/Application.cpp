@@ -262,6 +262,8 @@ private:
         // A minimised or hidden window shows nothing, so nothing is drawn.
         if ((drawEveryFrame_ && !events_.Hidden()) || screenshotDue) Draw();
         if (screenshotDue) TakeScreenshot();
+        if (report_.Frames() == 0)
+            report_.firstFrameAt = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
         report_.AddFrame(MillisecondsSince(frameStart));
         report_.gameSeconds = engine::Time::Now();
         if (limiter_) limiter_->EndFrame();

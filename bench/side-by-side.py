@@ -7,7 +7,8 @@ machine falls on all builds alike, and the table gives the medians over the roun
   --render level 45      brawler --headless --render --level 45 --autoplay --seconds 20: frame median / p99
   window level 45        bench_game_level WindowedLevel/45: cores at 60 Hz, frame median
   idle menu, window      bench_game_menu WindowedIdleMenu: cores, frame median
-  start, headless/window brawler --frames 1 on a fresh save: wall milliseconds (median of 5 a round)
+  start, headless/window brawler --frames 1 on a fresh save: wall milliseconds to the first frame
+                         shown (the report's first_frame_at) and to the exit (medians of 5 a round)
 
 The window rows need a display: run it under xvfb-run -a.
 usage: xvfb-run -a bench/side-by-side.py [--rounds N] BUILD_DIR [BUILD_DIR...]
@@ -62,17 +63,25 @@ def start(build, env, scratch):
     store = os.path.join(scratch, "start.db")
     modes = ("headless", "window") if env.get("DISPLAY") else ("headless",)
     for mode in modes:
-        samples = []
+        samples, firsts = [], []
         for _ in range(5):
             if os.path.exists(store):
                 os.remove(store)
-            command = [os.path.join(build, "brawler"), "--store", store, "--frames", "1"]
+            report = os.path.join(scratch, "start.json")
+            command = [os.path.join(build, "brawler"), "--store", store, "--frames", "1", "--report", report]
             if mode == "headless":
                 command.insert(1, "--headless")
+            launched = time.time()
             begin = time.perf_counter()
             subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
             samples.append((time.perf_counter() - begin) * 1000.0)
-        figures[f"start {mode} ms"] = statistics.median(samples)
+            with open(report) as f:
+                shown = json.load(f).get("first_frame_at", 0.0)
+            if shown:
+                firsts.append((shown - launched) * 1000.0)
+        figures[f"start {mode} to exit ms"] = statistics.median(samples)
+        if firsts:
+            figures[f"start {mode} to first frame ms"] = statistics.median(firsts)
     return figures
 
 
@@ -95,13 +104,16 @@ def main():
                 for build in args.builds:
                     for key, value in measure(build, env, scratch).items():
                         samples[build].setdefault(key, []).append(value)
-    keys = list(samples[args.builds[0]].keys())
+    keys = list(dict.fromkeys(k for b in args.builds for k in samples[b]))
     print("| measure | " + " | ".join(args.builds) + " |")
     print("| --- |" + " --- |" * len(args.builds))
     for key in keys:
         cells = []
         for build in args.builds:
-            values = samples[build][key]
+            values = samples[build].get(key)
+            if not values:
+                cells.append("-")
+                continue
             cells.append(f"{statistics.median(values):.4g} ({min(values):.4g}-{max(values):.4g})")
         print(f"| {key} | " + " | ".join(cells) + " |")
     print(f"\n{args.rounds} rounds; load average at the end: {os.getloadavg()[0]:.1f}")
