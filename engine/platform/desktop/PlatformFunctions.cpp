@@ -94,6 +94,7 @@ using engine::PlatformLibrary;
       SDL_FALSE)                                                                                                       \
     X(Sdl, SDL_JoystickID, SDL_JoystickInstanceID, (SDL_Joystick* joystick), (joystick), -1)                           \
     X(Sdl, int, SDL_PollEvent, (SDL_Event* event), (event), 0)                                                         \
+    X(Sdl, SDL_RWops*, SDL_RWFromConstMem, (const void* mem, int size), (mem, size), nullptr)                         \
     X(Sdl, SDL_RWops*, SDL_RWFromFile, (const char* file, const char* mode), (file, mode), nullptr)                    \
     X(Sdl, int, SDL_RenderClear, (SDL_Renderer* renderer), (renderer), -1)                                             \
     X(Sdl, int, SDL_RenderCopy, (SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* srcrect,                \
@@ -140,6 +141,7 @@ using engine::PlatformLibrary;
     X(Ttf, int, TTF_GetFontStyle, (const TTF_Font* font), (font), 0)                                                   \
     X(Ttf, int, TTF_Init, (void), (), -1)                                                                              \
     X(Ttf, TTF_Font*, TTF_OpenFont, (const char* file, int ptsize), (file, ptsize), nullptr)                           \
+    X(Ttf, TTF_Font*, TTF_OpenFontRW, (SDL_RWops* src, int freesrc, int ptsize), (src, freesrc, ptsize), nullptr)      \
     X(Ttf, SDL_Surface*, TTF_RenderUTF8_Blended, (TTF_Font* font, const char* text, SDL_Color fg), (font, text, fg),   \
       nullptr)                                                                                                         \
     X(Ttf, SDL_Surface*, TTF_RenderUTF8_Blended_Wrapped, (TTF_Font* font, const char* text, SDL_Color fg,              \
