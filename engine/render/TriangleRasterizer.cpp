@@ -14,11 +14,15 @@ namespace engine {
 
 namespace {
 
-// The surface rows and the clip rectangle, right and bottom exclusive.
+// The surface rows, the clip rectangle and the scissor, right and bottom exclusive.
+// The clip decides every value worked out (where edges start, a span's ends and
+// colours); the scissor, inside it, only decides which pixels are written, so a pixel
+// comes out the same whatever part of the triangle is redrawn.
 struct Canvas {
     std::uint32_t* pixels;
     int stride;
     float x0, y0, x1, y1;
+    int sx0, sy0, sx1, sy1;
     int rShift, gShift, bShift, aShift;
 
     std::uint32_t* Row(int y) const { return pixels + std::ptrdiff_t(y) * stride; }
@@ -116,7 +120,9 @@ struct Gradient {
 
 int Byte(float v) { return int(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x1, const Gradient& g) {
+// The span is [x0, x1) as the clip gives it, of which [w0, w1) is written.
+void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x1, int w0, int w1,
+                  const Gradient& g) {
     const float px = float(x0) + 0.5f - g.origin.x, py = float(y) + 0.5f - g.origin.y;
     float v[4];
     for (int k = 0; k < 4; ++k) v[k] = g.v0[k] + g.dx[k] * px + g.dy[k] * py;
@@ -129,18 +135,21 @@ void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x
         const int a = Byte(v[3]);
         const std::uint32_t src = canvas.Pack(Byte(v[0]), Byte(v[1]), Byte(v[2]), 255);
         if (a == 255) {
-            FillPixels(row + x0, x1 - x0, src);
+            FillPixels(row + w0, w1 - w0, src);
         } else if (a > 0) {
             const Blend blend(src, std::uint32_t(a));
-            BlendPixels(row + x0, x1 - x0, blend);
+            BlendPixels(row + w0, w1 - w0, blend);
         }
         return;
     }
-    for (int x = x0; x < x1; ++x) {
-        const int a = Byte(v[3]);
-        const std::uint32_t src = canvas.Pack(Byte(v[0]), Byte(v[1]), Byte(v[2]), 255);
-        if (a == 255) row[x] = src;
-        else if (a > 0) row[x] = Blend(src, std::uint32_t(a)).Over(row[x]);
+    // Stepped from the span's own start, written from the scissor's.
+    for (int x = x0; x < w1; ++x) {
+        if (x >= w0) {
+            const int a = Byte(v[3]);
+            const std::uint32_t src = canvas.Pack(Byte(v[0]), Byte(v[1]), Byte(v[2]), 255);
+            if (a == 255) row[x] = src;
+            else if (a > 0) row[x] = Blend(src, std::uint32_t(a)).Over(row[x]);
+        }
         for (int k = 0; k < 4; ++k) v[k] += g.dx[k];
     }
 }
@@ -166,12 +175,22 @@ struct Edge {
         : slope(Slope(top, bottom)), x(top.x + (float(firstRow) + 0.5f - top.y) * slope) {}
 };
 
+// Calls span(row, y, x0, x1, w0, w1) for a row's span [x0, x1) when the scissor lets
+// [w0, w1) of it be written.
+template <class Span>
+void SpanIn(const Canvas& canvas, int y, int x0, int x1, const Span& span) {
+    if (y < canvas.sy0) return;
+    const int w0 = std::max(x0, canvas.sx0), w1 = std::min(x1, canvas.sx1);
+    if (w0 < w1) span(canvas.Row(y), y, x0, x1, w0, w1);
+}
+
+// Rows under the scissor are still stepped through: an edge's x is the same sum of
+// steps from its first row whatever is written.
 template <class Span>
 void Walk(const Canvas& canvas, int y0, int y1, Edge& left, Edge& right, const Span& span) {
-    for (int y = y0; y < y1; ++y) {
-        const int x0 = PixelAt(left.x, canvas.x0, canvas.x1);
-        const int x1 = PixelAt(right.x, canvas.x0, canvas.x1);
-        if (x0 < x1) span(canvas.Row(y), y, x0, x1);
+    const int end = std::min(y1, canvas.sy1);
+    for (int y = y0; y < end; ++y) {
+        SpanIn(canvas, y, PixelAt(left.x, canvas.x0, canvas.x1), PixelAt(right.x, canvas.x0, canvas.x1), span);
         left.x += left.slope;
         right.x += right.slope;
     }
@@ -244,17 +263,16 @@ void ScanConvex(const Canvas& canvas, const Vec2* v, int n, float area, const Sp
     Chain& left = area > 0.0f ? backward : forward;
     Chain& right = area > 0.0f ? forward : backward;
     // Bands of rows between corners, where neither side changes edge.
-    for (int y = yBegin; y < yEnd;) {
+    const int end = std::min(yEnd, canvas.sy1);
+    for (int y = yBegin; y < end;) {
         left.Reach(canvas, y);
         right.Reach(canvas, y);
         // At least a row each time round, whatever the input.
-        const int stop = std::max(y + 1, std::min(yEnd, std::min(left.endRow, right.endRow)));
+        const int stop = std::min(end, std::max(y + 1, std::min(yEnd, std::min(left.endRow, right.endRow))));
         float xl = left.edge.x, xr = right.edge.x;
         const float sl = left.edge.slope, sr = right.edge.slope;
         for (; y < stop; ++y) {
-            const int x0 = PixelAt(xl, canvas.x0, canvas.x1);
-            const int x1 = PixelAt(xr, canvas.x0, canvas.x1);
-            if (x0 < x1) span(canvas.Row(y), y, x0, x1);
+            SpanIn(canvas, y, PixelAt(xl, canvas.x0, canvas.x1), PixelAt(xr, canvas.x0, canvas.x1), span);
             xl += sl;
             xr += sr;
         }
@@ -307,34 +325,42 @@ void Triangle(const Canvas& canvas, Corner a, Corner b, Corner c) {
         if (color.a == 255) {
             const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, 255);
             Scan(canvas, a, b, c, area2,
-                 [packed](std::uint32_t* row, int, int x0, int x1) { FillPixels(row + x0, x1 - x0, packed); });
+                 [packed](std::uint32_t* row, int, int, int, int w0, int w1) { FillPixels(row + w0, w1 - w0, packed); });
         } else {
             const Blend blend(canvas.Pack(color.r, color.g, color.b, 255), color.a);
-            Scan(canvas, a, b, c, area2, [&blend](std::uint32_t* row, int, int x0, int x1) {
-                BlendPixels(row + x0, x1 - x0, blend);
+            Scan(canvas, a, b, c, area2, [&blend](std::uint32_t* row, int, int, int, int w0, int w1) {
+                BlendPixels(row + w0, w1 - w0, blend);
             });
         }
         return;
     }
     const Gradient gradient(a, b, c, area2);
     Scan(canvas, a, b, c, area2,
-         [&](std::uint32_t* row, int y, int x0, int x1) { SpanGradient(canvas, row, y, x0, x1, gradient); });
+         [&](std::uint32_t* row, int y, int x0, int x1, int w0, int w1) {
+        SpanGradient(canvas, row, y, x0, x1, w0, w1, gradient);
+    });
 }
 
 } // namespace
 
 namespace {
 
-Canvas CanvasOf(SDL_Surface& target, const SDL_Rect& clip) {
+Canvas CanvasOf(SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect& scissor) {
     const SDL_PixelFormat& f = *target.format;
     // A format without alpha gets its spare byte in the alpha slot; nothing reads it.
     const int spare = 48 - f.Rshift - f.Gshift - f.Bshift;
+    const int x0 = std::max(0, clip.x), y0 = std::max(0, clip.y);
+    const int x1 = std::min(target.w, clip.x + clip.w), y1 = std::min(target.h, clip.y + clip.h);
     return {static_cast<std::uint32_t*>(target.pixels),
             target.pitch / 4,
-            float(std::max(0, clip.x)),
-            float(std::max(0, clip.y)),
-            float(std::min(target.w, clip.x + clip.w)),
-            float(std::min(target.h, clip.y + clip.h)),
+            float(x0),
+            float(y0),
+            float(x1),
+            float(y1),
+            std::max(x0, scissor.x),
+            std::max(y0, scissor.y),
+            std::min(x1, scissor.x + scissor.w),
+            std::min(y1, scissor.y + scissor.h),
             f.Rshift,
             f.Gshift,
             f.Bshift,
@@ -344,17 +370,28 @@ Canvas CanvasOf(SDL_Surface& target, const SDL_Rect& clip) {
 } // namespace
 
 void TriangleRasterizer::Clear(SDL_Surface& target, SDL_Color color) {
+    Clear(target, color, {0, 0, target.w, target.h});
+}
+
+void TriangleRasterizer::Clear(SDL_Surface& target, SDL_Color color, const SDL_Rect& rect) {
     if (target.format->BytesPerPixel != 4) return;
-    const Canvas canvas = CanvasOf(target, {0, 0, target.w, target.h});
+    const Canvas canvas = CanvasOf(target, rect, rect);
     const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, color.a);
-    for (int y = 0; y < target.h; ++y) FillPixels(canvas.Row(y), target.w, packed);
+    for (int y = canvas.sy0; y < canvas.sy1; ++y) FillPixels(canvas.Row(y) + canvas.sx0, canvas.sx1 - canvas.sx0, packed);
 }
 
 void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::span<const DrawList::Vertex> vertices,
                               std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices,
                               bool convexFans) {
+    Fill(target, clip, clip, vertices, colors, indices, convexFans);
+}
+
+void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect& scissor,
+                              std::span<const DrawList::Vertex> vertices, std::span<const SDL_Color> colors,
+                              std::span<const std::uint32_t> indices, bool convexFans) {
     if (target.format->BytesPerPixel != 4 || clip.w <= 0 || clip.h <= 0) return;
-    const Canvas canvas = CanvasOf(target, clip);
+    const Canvas canvas = CanvasOf(target, clip, scissor);
+    if (canvas.sx0 >= canvas.sx1 || canvas.sy0 >= canvas.sy1) return;
     std::array<Vec2, kMaxPolygon> polygon;
     for (std::size_t t = 0; t + 2 < indices.size();) {
         // A run of triangles (f, p, q), (f, q, r), ... of one colour is a fan: when its
@@ -387,11 +424,11 @@ void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::sp
             if (color.a == 255) {
                 const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, 255);
                 ScanConvex(canvas, polygon.data(), n, area,
-                           [packed](std::uint32_t* row, int, int x0, int x1) { FillPixels(row + x0, x1 - x0, packed); });
+                           [packed](std::uint32_t* row, int, int, int, int w0, int w1) { FillPixels(row + w0, w1 - w0, packed); });
             } else if (color.a > 0) {
                 const Blend blend(canvas.Pack(color.r, color.g, color.b, 255), color.a);
-                ScanConvex(canvas, polygon.data(), n, area, [&blend](std::uint32_t* row, int, int x0, int x1) {
-                    BlendPixels(row + x0, x1 - x0, blend);
+                ScanConvex(canvas, polygon.data(), n, area, [&blend](std::uint32_t* row, int, int, int, int w0, int w1) {
+                    BlendPixels(row + w0, w1 - w0, blend);
                 });
             }
             t = end;
