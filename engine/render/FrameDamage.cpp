@@ -21,7 +21,19 @@ bool FrameDamage::Find(std::span<const Signature> last, std::span<const Signatur
         ++tail;
     const auto a = last.subspan(head, last.size() - head - tail);
     const auto b = next.subspan(head, next.size() - head - tail);
-    if (!Match(a, b, head, mostEdits)) return false;
+    if (a.size() == b.size()) {
+        // As many commands as before: matched place by place, in one pass. Commands
+        // that changed where they stand (what moves and animates) cost no more than
+        // the search would find; one gone here and another come there leaves those
+        // between unmatched, more damage but the same pixels.
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const unsigned char same = a[i].hash == b[i].hash ? 1 : 0;
+            matchedLast_[head + i] = same;
+            matchedNext_[head + i] = same;
+        }
+    } else if (!Match(a, b, head, mostEdits)) {
+        return false;
+    }
     tiles_.assign(std::size_t(cols_) * std::size_t(rows_), 0);
     for (std::size_t i = 0; i < last.size(); ++i)
         if (!matchedLast_[i]) MarkTiles(last[i].box);

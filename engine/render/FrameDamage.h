@@ -9,8 +9,9 @@ namespace engine {
 // What differs between the frame drawn last and the next one. Each frame is its drawn
 // commands in drawing order, each given as a signature: a hash of everything that
 // decides its pixels, and the box of pixels it may touch. The two frames' commands are
-// matched in order, as few left unmatched as can be (the way a text diff matches
-// lines); the damage is the boxes of the unmatched ones, old and new. Outside it every
+// matched in order: place by place when there are as many as before, else as few left
+// unmatched as can be (the way a text diff matches lines). The damage is the boxes of
+// the unmatched ones, old and new. Outside it every
 // pixel sees the same commands in the same order, so it keeps the value it has.
 class FrameDamage {
 public:
@@ -37,8 +38,8 @@ public:
     FrameDamage(int width, int height);
 
     // The damage between last and next as rectangles: runs of damaged tiles along each
-    // row of tiles, runs of the same columns one under another merged. False when more
-    // than mostEdits commands would have to go or come.
+    // row of tiles, runs of the same columns one under another merged. False when the
+    // frames differ in length and more than mostEdits commands would have to go or come.
     bool Find(std::span<const Signature> last, std::span<const Signature> next, int mostEdits,
               std::vector<Box>& rects);
     // Whether each command of last (and of next) was matched, after a Find that

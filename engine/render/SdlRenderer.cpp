@@ -317,9 +317,11 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
     const bool canvas = directTriangles_ && !letterbox;
     const std::size_t held = canvas ? HeldLevels(list) : 0;
     std::size_t first = held > 0 ? FirstAtLayer(list, 0, list.BackgroundLevels()[held - 1].belowLayer) : 0;
-    SignCommands(list, held, first, bg, canvas);
+    ++frames_;
+    signing_ = canvas && drawDamage_ && (hopeless_ < kHopeless || frames_ % kProbe < 2);
+    SignCommands(list, held, first, bg, signing_);
     drawnPixels_ = (long long)kCanvasW * kCanvasH;
-    if (canvas && drawDamage_ && DrawDamage(list, held, first, bg)) {
+    if (signing_ && DrawDamage(list, held, first, bg)) {
         std::swap(lastSignatures_, signatures_);
         return;
     }
@@ -335,7 +337,7 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
     DrawCommands(list, first, order_.size());
     FlushTriangles(list);
     SetClip({});
-    lastSigned_ = canvas;
+    lastSigned_ = signing_;
     std::swap(lastSignatures_, signatures_);
 }
 
@@ -389,43 +391,59 @@ void SdlRenderer::SignCommands(const DrawList& list, std::size_t held, std::size
     const std::uint64_t packed =
         (std::uint64_t(clear.r) << 24) | (std::uint64_t(clear.g) << 16) | (std::uint64_t(clear.b) << 8) | clear.a;
     signatures_.push_back({FrameDamage::Mix(FrameDamage::kSeed, packed), {0, 0, kCanvasW, kCanvasH}});
-    for (std::size_t i = 0; i < held; ++i)
-        signatures_.insert(signatures_.end(), kept_[i].signatures.begin(), kept_[i].signatures.end());
+    for (std::size_t i = 0; i < held; ++i) {
+        const KeptLevel& k = kept_[i];
+        if (k.signedCommands) {
+            signatures_.insert(signatures_.end(), k.signatures.begin(), k.signatures.end());
+        } else {
+            const std::uint64_t h = FrameDamage::Mix(FrameDamage::Mix(FrameDamage::kSeed, k.level.key), k.generation);
+            signatures_.push_back({FrameDamage::Mix(h, i), {0, 0, kCanvasW, kCanvasH}});
+        }
+    }
     signatures_.insert(signatures_.end(), commandSignatures_.begin() + std::ptrdiff_t(first), commandSignatures_.end());
 }
 
 std::uint64_t SdlRenderer::TriangleHash(const DrawList& list, const DrawList::Command& command) const {
-    static_assert(sizeof(DrawList::Vertex) == 24, "a vertex is hashed as three words");
+    // The pixels follow from the positions, the colours as drawn (8 bits a channel) and
+    // the indices relative to the command's first vertex.
     const auto& vertices = list.Vertices();
     const std::uint32_t* idx = list.Indices().data() + command.firstIndex;
+    const std::uint32_t count = command.indexCount;
     const std::uint32_t firstVertex = command.firstVertex;
     const std::uint32_t vertexEnd = std::min<std::uint32_t>(command.vertexEnd, std::uint32_t(vertices.size()));
-    const auto word = [&](std::uint32_t v, int w) {
+    const auto position = [&](std::uint32_t v) {
         std::uint64_t out = 0;
-        std::memcpy(&out, reinterpret_cast<const unsigned char*>(&vertices[v]) + w * 8, 8);
+        std::memcpy(&out, &vertices[v].pos, 8);
         return out;
     };
-    // Two lanes, so the multiplications do not wait on each other.
-    std::uint64_t h0 = FrameDamage::Mix(FrameDamage::kSeed, command.indexCount);
-    std::uint64_t h1 = FrameDamage::Mix(FrameDamage::kSeed, (std::uint64_t(vertexEnd - firstVertex) << 1) |
-                                                                  (command.convexFans ? 1u : 0u));
+    const auto color = [&](std::uint32_t v) {
+        std::uint32_t out = 0;
+        std::memcpy(&out, &colors_[v], 4);
+        return std::uint64_t(out);
+    };
+    // Four lanes, so the multiplications do not wait on each other.
+    std::uint64_t h[4] = {FrameDamage::Mix(FrameDamage::kSeed, count), FrameDamage::kSeed + 1,
+                          FrameDamage::Mix(FrameDamage::kSeed, vertexEnd - firstVertex), FrameDamage::kSeed + 3};
+    const auto pair = [&](std::uint32_t i) {
+        return (std::uint64_t(idx[i] - firstVertex) << 32) | std::uint32_t(idx[i + 1] - firstVertex);
+    };
     std::uint32_t i = 0;
-    for (; i + 1 < command.indexCount; i += 2) {
-        h0 = FrameDamage::Mix(h0, idx[i] - firstVertex);
-        h1 = FrameDamage::Mix(h1, idx[i + 1] - firstVertex);
-    }
-    if (i < command.indexCount) h0 = FrameDamage::Mix(h0, idx[i] - firstVertex);
+    for (; i + 8 <= count; i += 8)
+        for (int lane = 0; lane < 4; ++lane) h[lane] = FrameDamage::Mix(h[lane], pair(i + 2 * std::uint32_t(lane)));
+    for (; i < count; ++i) h[0] = FrameDamage::Mix(h[0], idx[i] - firstVertex);
     // An index outside the command's own vertices (never made by DrawList's shapes)
     // brings its vertex in too.
-    for (std::uint32_t j = 0; j < command.indexCount; ++j)
+    for (std::uint32_t j = 0; j < count; ++j)
         if (idx[j] < firstVertex || idx[j] >= vertexEnd)
-            for (int w = 0; w < 3; ++w) h0 = FrameDamage::Mix(h0, word(idx[j], w));
-    for (std::uint32_t v = firstVertex; v < vertexEnd; ++v) {
-        h0 = FrameDamage::Mix(h0, word(v, 0));
-        h1 = FrameDamage::Mix(h1, word(v, 1));
-        h0 = FrameDamage::Mix(h0, word(v, 2));
+            h[1] = FrameDamage::Mix(FrameDamage::Mix(h[1], position(idx[j])), color(idx[j]));
+    std::uint32_t v = firstVertex;
+    for (; v + 2 <= vertexEnd; v += 2) {
+        h[2] = FrameDamage::Mix(h[2], position(v));
+        h[3] = FrameDamage::Mix(h[3], position(v + 1));
+        h[1] = FrameDamage::Mix(h[1], (color(v) << 32) | color(v + 1));
     }
-    return FrameDamage::Mix(h0, h1);
+    if (v < vertexEnd) h[0] = FrameDamage::Mix(FrameDamage::Mix(h[0], position(v)), color(v));
+    return FrameDamage::Mix(FrameDamage::Mix(FrameDamage::Mix(h[0], h[1]), h[2]), h[3]);
 }
 
 std::uint64_t SdlRenderer::TextHash(const DrawList::Command& command, const TextLayout& layout) const {
@@ -478,7 +496,10 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
     const std::size_t same = SameLevels(list);
     for (std::size_t i = held; i < levels.size(); ++i)
         if (KeepsAnew(i, same, levels.size()) && !(kept_[i].valid && kept_[i].pixels.size() == bytes)) return false;
-    if (!damage_.Find(lastSignatures_, signatures_, kMostEdits, damageRects_)) return false;
+    if (!damage_.Find(lastSignatures_, signatures_, kMostEdits, damageRects_)) {
+        ++hopeless_;
+        return false;
+    }
     // Text drawn scaled comes out differently when its clip cuts it: a rectangle takes
     // in every such label it touches.
     wholes_.clear();
@@ -488,8 +509,11 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
     FrameDamage::Enclose(damageRects_, wholes_);
     long long area = 0;
     for (const FrameDamage::Box& r : damageRects_) area += r.Area();
-    if (damageRects_.size() > kMostRects || double(area) > kMostDamage * double(kCanvasW) * double(kCanvasH))
+    if (damageRects_.size() > kMostRects || double(area) > kMostDamage * double(kCanvasW) * double(kCanvasH)) {
+        ++hopeless_;
         return false;
+    }
+    hopeless_ = 0;
     const unsigned char* base = held > 0 ? kept_[held - 1].pixels.data() : nullptr;
     auto* pixels = static_cast<unsigned char*>(surface_->pixels);
     const std::size_t pitch = std::size_t(surface_->pitch);
@@ -553,10 +577,19 @@ void SdlRenderer::FinishDamagedLevels(const DrawList& list, std::size_t held, st
         kept_[i].level = levels[i];
         kept_[i].drawn = true;
         kept_[i].redrawn = true;
-        kept_[i].signatures.assign(commandSignatures_.begin() + std::ptrdiff_t(next),
-                                   commandSignatures_.begin() + std::ptrdiff_t(end));
+        KeepSignatures(kept_[i], next, end, true);
         next = end;
     }
+}
+
+void SdlRenderer::KeepSignatures(KeptLevel& level, std::size_t begin, std::size_t end, bool signedFrame) {
+    level.signedCommands = signedFrame;
+    ++level.generation;
+    if (signedFrame)
+        level.signatures.assign(commandSignatures_.begin() + std::ptrdiff_t(begin),
+                                commandSignatures_.begin() + std::ptrdiff_t(end));
+    else
+        level.signatures.clear();
 }
 
 bool SdlRenderer::KeepsAnew(std::size_t i, std::size_t same, std::size_t levels) const {
@@ -638,8 +671,7 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
         SetClip({});
         kept_[i].level = levels[i];
         kept_[i].drawn = true;
-        kept_[i].signatures.assign(commandSignatures_.begin() + std::ptrdiff_t(next),
-                                   commandSignatures_.begin() + std::ptrdiff_t(end));
+        KeepSignatures(kept_[i], next, end, signing_);
         const bool keep = KeepsAnew(i, same, levels.size());
         kept_[i].redrawn = true;
         if (keep) {

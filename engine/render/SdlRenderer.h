@@ -156,6 +156,7 @@ private:
     // Whether the command at k in order_ is drawn in the rectangle now being redrawn.
     bool InScissor(std::size_t k) const;
     void FinishDamagedLevels(const DrawList& list, std::size_t held, std::size_t first);
+    bool signing_ = false; // whether this frame's commands are signed
     // The canvas pixels a float box covers with a pixel of margin, inside the clip.
     FrameDamage::Box PixelBox(float x0, float y0, float x1, float y1) const;
     // The clip rectangle in canvas pixels for a Clip command's box.
@@ -206,10 +207,16 @@ private:
         bool valid = false; // pixels hold it too
         bool redrawn = false; // drawn anew at the last frame
         std::vector<Span> stale;
-        // The signatures of the level's commands as drawn.
+        // The signatures of the level's commands as drawn, when that frame was signed;
+        // else the level stands as one signature of its kept pixels, new each time it
+        // is kept.
         std::vector<FrameDamage::Signature> signatures;
+        bool signedCommands = false;
+        std::uint64_t generation = 0;
     };
     std::vector<KeptLevel> kept_;
+    // Notes what a level drawn now is made of, for frames matched against this one.
+    void KeepSignatures(KeptLevel& level, std::size_t begin, std::size_t end, bool signedFrame);
     // Where the canvas changed since it was last shown in the window, and whether the
     // window needs all of it (its first frame, or a new size).
     std::vector<Span> changed_;
@@ -241,6 +248,12 @@ private:
     std::vector<FrameDamage::Box> damageRects_;
     std::vector<FrameDamage::Box> wholes_;
     bool drawDamage_ = true;
+    // Frames in a row whose damage was too much to pay; past kHopeless, only a pair of
+    // frames in every kProbe is signed, to notice when it would pay again.
+    int hopeless_ = 0;
+    unsigned frames_ = 0;
+    static constexpr int kHopeless = 2;
+    static constexpr unsigned kProbe = 8;
     long long drawnPixels_ = 0;
     // While part of the frame is drawn again: the rectangle, which limits every write.
     bool scissored_ = false;
