@@ -15,6 +15,11 @@ std::string LocateBody(bool bold) {
 }
 
 std::string LocateDisplay() {
+    // Debian's League Spartan where its package puts it, as for DejaVu: asking
+    // fontconfig reads its whole configuration and cache first (a tenth of the
+    // instructions of a start in a window).
+    const char* packaged = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
+    if (FontFiles::IsFile(packaged)) return packaged;
     for (const char* family : FontSet::kDisplayFamilies)
         if (std::string file = FontFiles::Find(family, true); !file.empty()) return file;
     return {};
