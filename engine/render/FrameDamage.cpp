@@ -74,7 +74,7 @@ void FrameDamage::Enclose(std::vector<Box>& rects, std::span<const Box> wholes) 
         for (Box& r : rects)
             for (const Box& w : wholes) {
                 if (w.Empty() || !r.Overlaps(w) || r.Contains(w)) continue;
-                r = {std::min(r.x0, w.x0), std::min(r.y0, w.y0), std::max(r.x1, w.x1), std::max(r.y1, w.y1)};
+                r = r.Union(w);
                 grew = true;
             }
     }

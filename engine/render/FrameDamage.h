@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -26,6 +27,12 @@ public:
         long long Area() const { return Empty() ? 0 : (long long)(x1 - x0) * (y1 - y0); }
         bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
         bool Contains(const Box& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+        // The smallest box holding both (an empty one adds nothing).
+        Box Union(const Box& o) const {
+            if (o.Empty()) return *this;
+            if (Empty()) return o;
+            return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+        }
         bool operator==(const Box&) const = default;
     };
     struct Signature {

@@ -534,8 +534,7 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
         if (base) {
             copyRect(r, pixels, base);
         } else {
-            const SDL_Rect fill{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-            TriangleRasterizer::Clear(*surface_, clear, fill);
+            TriangleRasterizer::Clear(*surface_, clear, SdlRect(r));
         }
         std::size_t next = first;
         for (std::size_t i = held; i < levels.size(); ++i) {
@@ -563,7 +562,7 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
     for (const FrameDamage::Box& r : damageRects_) {
         for (KeptLevel& k : kept_)
             if (k.valid) MarkBox(k.stale, r);
-        shownDamage_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        shownDamage_.push_back(SdlRect(r));
     }
     return true;
 }
@@ -782,9 +781,7 @@ void SdlRenderer::AddTriangles(const DrawList& list, const DrawList::Command& co
         if (tracking_) MarkDirty(command.x0, command.y0, command.x1, command.y1);
         // Whatever SDL still has queued (the clear, text) lies underneath.
         SDL_RenderFlush(Canvas());
-        const SDL_Rect scissor = scissored_ ? SDL_Rect{scissor_.x0, scissor_.y0, scissor_.x1 - scissor_.x0,
-                                                       scissor_.y1 - scissor_.y0}
-                                            : clip_;
+        const SDL_Rect scissor = scissored_ ? SdlRect(scissor_) : clip_;
         TriangleRasterizer::Fill(*surface_, clip_, scissor, list.Vertices(), colors_, {idx, command.indexCount},
                                  command.convexFans);
         ++geometryCalls_;
@@ -825,13 +822,21 @@ void SdlRenderer::SetBlend(SDL_BlendMode mode) {
     blend_ = mode;
 }
 
-SDL_Rect SdlRenderer::ClipRect(const Rect& box) {
-    const SDL_Rect canvas{0, 0, kCanvasW, kCanvasH};
-    if (box.w <= 0.0f || box.h <= 0.0f) return canvas;
+SDL_Rect SdlRenderer::WholePixels(const Rect& box) {
     const auto edge = [](float v) { return int(std::clamp(v, -1.0e6f, 1.0e6f)); };
     const int x0 = edge(std::floor(box.x)), y0 = edge(std::floor(box.y));
     const int x1 = edge(std::ceil(box.x + box.w)), y1 = edge(std::ceil(box.y + box.h));
-    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect SdlRenderer::SdlRect(const FrameDamage::Box& box) {
+    return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+}
+
+SDL_Rect SdlRenderer::ClipRect(const Rect& box) {
+    const SDL_Rect canvas{0, 0, kCanvasW, kCanvasH};
+    if (box.w <= 0.0f || box.h <= 0.0f) return canvas;
+    const SDL_Rect rect = WholePixels(box);
     SDL_Rect clip{0, 0, 0, 0};
     if (!SDL_IntersectRect(&rect, &canvas, &clip)) clip = {0, 0, 0, 0};
     return clip;
@@ -842,7 +847,7 @@ void SdlRenderer::SetClip(const Rect& box) {
     clipEmpty_ = false;
     if (scissored_) {
         // What is drawn again stays inside the rectangle being redrawn as well.
-        const SDL_Rect scissor{scissor_.x0, scissor_.y0, scissor_.x1 - scissor_.x0, scissor_.y1 - scissor_.y0};
+        const SDL_Rect scissor = SdlRect(scissor_);
         SDL_Rect both{};
         clipEmpty_ = !SDL_IntersectRect(&clip_, &scissor, &both);
         if (!clipEmpty_) SDL_RenderSetClipRect(Canvas(), &both);
@@ -852,10 +857,7 @@ void SdlRenderer::SetClip(const Rect& box) {
         SDL_RenderSetClipRect(Canvas(), nullptr);
         return;
     }
-    const auto edge = [](float v) { return int(std::clamp(v, -1.0e6f, 1.0e6f)); };
-    const int x0 = edge(std::floor(box.x)), y0 = edge(std::floor(box.y));
-    const int x1 = edge(std::ceil(box.x + box.w)), y1 = edge(std::ceil(box.y + box.h));
-    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect rect = WholePixels(box);
     SDL_RenderSetClipRect(Canvas(), &rect);
 }
 
@@ -945,11 +947,7 @@ SdlRenderer::TextLayout SdlRenderer::LayoutText(const DrawList::Command& command
     }
     if (style.color.a > 0.0f) {
         layout.body = true;
-        const FrameDamage::Box b = part(layout.topLeft, bodyW, bodyH);
-        if (layout.box.Empty()) layout.box = b;
-        else if (!b.Empty())
-            layout.box = {std::min(layout.box.x0, b.x0), std::min(layout.box.y0, b.y0), std::max(layout.box.x1, b.x1),
-                          std::max(layout.box.y1, b.y1)};
+        layout.box = layout.box.Union(part(layout.topLeft, bodyW, bodyH));
     }
     return layout;
 }

@@ -159,8 +159,11 @@ private:
     bool signing_ = false; // whether this frame's commands are signed
     // The canvas pixels a float box covers with a pixel of margin, inside the clip.
     FrameDamage::Box PixelBox(float x0, float y0, float x1, float y1) const;
-    // The clip rectangle in canvas pixels for a Clip command's box.
+    // The clip rectangle in canvas pixels for a Clip command's box: its whole pixels
+    // (WholePixels), inside the canvas.
     static SDL_Rect ClipRect(const Rect& box);
+    static SDL_Rect WholePixels(const Rect& box);
+    static SDL_Rect SdlRect(const FrameDamage::Box& box);
     void ConvertColors(const DrawList& list);
     void AddTriangles(const DrawList& list, const DrawList::Command& command);
     void FlushTriangles(const DrawList& list);
