@@ -404,8 +404,8 @@ void SdlRenderer::SignCommands(const DrawList& list, std::size_t held, std::size
 }
 
 std::uint64_t SdlRenderer::TriangleHash(const DrawList& list, const DrawList::Command& command) const {
-    // The pixels follow from the positions, the colours as drawn (8 bits a channel) and
-    // the indices relative to the command's first vertex.
+    // The pixels follow from the positions, the colours as drawn (8 bits a channel), the
+    // indices relative to the command's first vertex and how fans are filled.
     const auto& vertices = list.Vertices();
     const std::uint32_t* idx = list.Indices().data() + command.firstIndex;
     const std::uint32_t count = command.indexCount;
@@ -422,7 +422,9 @@ std::uint64_t SdlRenderer::TriangleHash(const DrawList& list, const DrawList::Co
         return std::uint64_t(out);
     };
     // Four lanes, so the multiplications do not wait on each other.
-    std::uint64_t h[4] = {FrameDamage::Mix(FrameDamage::kSeed, count), FrameDamage::kSeed + 1,
+    // Whether its fans are taken as convex decides how they are filled.
+    std::uint64_t h[4] = {FrameDamage::Mix(FrameDamage::kSeed, count),
+                          FrameDamage::kSeed + (command.convexFans ? 2 : 1),
                           FrameDamage::Mix(FrameDamage::kSeed, vertexEnd - firstVertex), FrameDamage::kSeed + 3};
     const auto pair = [&](std::uint32_t i) {
         return (std::uint64_t(idx[i] - firstVertex) << 32) | std::uint32_t(idx[i + 1] - firstVertex);
