@@ -515,6 +515,10 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
         ++hopeless_;
         return false;
     }
+    if (!DamagePays(list, first)) {
+        ++hopeless_;
+        return false;
+    }
     hopeless_ = 0;
     const unsigned char* base = held > 0 ? kept_[held - 1].pixels.data() : nullptr;
     auto* pixels = static_cast<unsigned char*>(surface_->pixels);
@@ -567,6 +571,29 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
         shownDamage_.push_back(SdlRect(r));
     }
     return true;
+}
+
+bool SdlRenderer::DamagePays(const DrawList& list, std::size_t first) const {
+    // A command drawn in a rectangle is set up again there (its fans found over all its
+    // indices) and walked from its top down to the rectangle's last row; drawn whole, it
+    // is set up and walked once. An index costs about a pixel, a row this many:
+    constexpr long long kRowCost = 16;
+    const auto& commands = list.Commands();
+    long long whole = 0, damaged = 0;
+    for (const FrameDamage::Box& r : damageRects_) damaged += r.Area(); // the restore
+    for (std::size_t k = first; k < order_.size(); ++k) {
+        const FrameDamage::Box& box = commandSignatures_[k].box;
+        if (box.Empty()) continue;
+        const long long setup = commands[order_[k]].indexCount;
+        whole += setup + (box.y1 - box.y0) * kRowCost + box.Area();
+        for (const FrameDamage::Box& r : damageRects_) {
+            if (!box.Overlaps(r)) continue;
+            const FrameDamage::Box part{std::max(box.x0, r.x0), std::max(box.y0, r.y0), std::min(box.x1, r.x1),
+                                        std::min(box.y1, r.y1)};
+            damaged += setup + (part.y1 - box.y0) * kRowCost + part.Area();
+        }
+    }
+    return double(damaged) < kMostWork * double(whole);
 }
 
 void SdlRenderer::FinishDamagedLevels(const DrawList& list, std::size_t held, std::size_t first) {

@@ -155,6 +155,8 @@ private:
     bool KeepsAnew(std::size_t i, std::size_t same, std::size_t levels) const;
     // Whether the command at k in order_ is drawn in the rectangle now being redrawn.
     bool InScissor(std::size_t k) const;
+    // Whether drawing the damage rectangles costs clearly less than the whole frame.
+    bool DamagePays(const DrawList& list, std::size_t first) const;
     void FinishDamagedLevels(const DrawList& list, std::size_t held, std::size_t first);
     bool signing_ = false; // whether this frame's commands are signed
     // The canvas pixels a float box covers with a pixel of margin, inside the clip.
@@ -263,10 +265,12 @@ private:
     FrameDamage::Box scissor_;
     bool clipEmpty_ = false; // the clip and the scissor leave nothing
     // Edits (commands gone or come) past which a frame is drawn whole, and the share of
-    // the canvas past which redrawing rectangles costs more than a whole frame.
+    // the canvas past which redrawing rectangles cannot pay.
     static constexpr int kMostEdits = 256;
     static constexpr std::size_t kMostRects = 96;
     static constexpr double kMostDamage = 0.6;
+    // The share of a whole frame's work past which drawing the damage is not worth it.
+    static constexpr double kMostWork = 0.6;
     int skippedPresents_ = 0;
     bool tracking_ = false; // whether draws are marked in the kept levels' stale spans
     static void MarkAll(std::vector<Span>& spans);

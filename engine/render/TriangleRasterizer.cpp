@@ -130,7 +130,9 @@ struct Gradient {
 
 int Byte(float v) { return int(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-// The span is [x0, x1) as the clip gives it, of which [w0, w1) is written.
+// The span is [x0, x1) as the clip gives it, of which [w0, w1) is written (all of it
+// when not Scissored). One copy a kind of fill, each inlined where it is used.
+template <bool Scissored>
 void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x1, int w0, int w1,
                   const Gradient& g) {
     const float px = float(x0) + 0.5f - g.origin.x, py = float(y) + 0.5f - g.origin.y;
@@ -153,8 +155,10 @@ void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x
         return;
     }
     // Stepped from the span's own start, written from the scissor's.
-    for (int x = x0; x < w0; ++x)
-        for (int k = 0; k < 4; ++k) v[k] += g.dx[k];
+    if constexpr (Scissored) {
+        for (int x = x0; x < w0; ++x)
+            for (int k = 0; k < 4; ++k) v[k] += g.dx[k];
+    }
     for (int x = w0; x < w1; ++x) {
         const int a = Byte(v[3]);
         const std::uint32_t src = canvas.Pack(Byte(v[0]), Byte(v[1]), Byte(v[2]), 255);
@@ -349,7 +353,7 @@ void Triangle(const Canvas& canvas, Corner a, Corner b, Corner c) {
     const Gradient gradient(a, b, c, area2);
     Scan<Scissored>(canvas, a, b, c, area2,
          [&](std::uint32_t* row, int y, int x0, int x1, int w0, int w1) {
-        SpanGradient(canvas, row, y, x0, x1, w0, w1, gradient);
+        SpanGradient<Scissored>(canvas, row, y, x0, x1, w0, w1, gradient);
     });
 }
 
