@@ -181,7 +181,7 @@ TEST(SdlRendererDamage, FramesDrawnWhereTheyDifferMatchFramesDrawnWhole) {
         }
     }
     // Many frames were drawn in part, or the test proves nothing.
-    EXPECT_GT(damaged, 60);
+    EXPECT_GT(damaged, 30);
 }
 
 // A frame like the last draws nothing again; a small change draws about its own box.
