@@ -134,8 +134,9 @@ double JsonCursor::ParseDouble(std::string_view number) {
 #endif
 }
 
-float JsonCursor::Float() {
-    const std::string_view number = NumberText();
+float JsonCursor::Float() { return ToFloat(NumberText()); }
+
+float JsonCursor::ToFloat(std::string_view number) {
     const char* const first = number.data();
     const char* const last = first + number.size();
     if (number.find_first_of(".eE") == std::string_view::npos) {
@@ -148,6 +149,24 @@ float JsonCursor::Float() {
     const float f = static_cast<float>(ParseDouble(number));
     if (!std::isfinite(f)) throw Unsupported();
     return f;
+}
+
+// Up to 18 characters and no exponent: a whole number fits the 64-bit integer, and
+// any other lies between 1e-17 and 1e18 in size or is zero, so it reads as a finite
+// float that is zero only when all its digits are.
+bool JsonCursor::IsPlain(std::string_view number) {
+    return number.size() <= 18 && number.find_first_of("eE") == std::string_view::npos;
+}
+
+std::string_view JsonCursor::FloatText() {
+    const std::string_view number = NumberText();
+    if (!IsPlain(number)) ToFloat(number);
+    return number;
+}
+
+bool JsonCursor::IsNegative(std::string_view number) {
+    if (!IsPlain(number)) return ToFloat(number) < 0.0f;
+    return number.front() == '-' && number.find_first_of("123456789") != std::string_view::npos;
 }
 
 bool JsonCursor::Null() {
