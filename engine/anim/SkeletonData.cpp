@@ -80,6 +80,14 @@ float LastTime(const Lists&... lists) {
 
 using Unsupported = JsonCursor::Unsupported;
 
+// The index of the first of a list's entries of a name, or -1.
+template <class List>
+int IndexByName(const List& list, std::string_view name) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].name == name) return int(i);
+    return -1;
+}
+
 // One key of any timeline or the event list as text: the fields each kind reads,
 // checked as they are read, so that a load can check keys it reads later.
 struct KeyText {
@@ -104,9 +112,10 @@ void ScanCurve(JsonCursor& text, KeyText& k) {
     if (count != k.bezier.size()) throw Unsupported();
 }
 
-KeyText ScanKey(JsonCursor& text) {
+// Fills in the fields the key has: k starts empty for a key that is read, while a
+// check reuses one KeyText (only the time, which every key has, is looked at).
+void ScanKey(JsonCursor& text, KeyText& k) {
     unsigned seen = 0;
-    KeyText k;
     text.BeginObject();
     for (int field; (field = text.NextField({"time", "value", "x", "y", "curve", "name"}, seen)) >= 0;) {
         switch (field) {
@@ -120,7 +129,6 @@ KeyText ScanKey(JsonCursor& text) {
         }
     }
     if (!JsonCursor::Has(seen, 0) || JsonCursor::IsNegative(k.time)) throw Unsupported();
-    return k;
 }
 
 // A key's values, read from its checked text.
@@ -147,16 +155,21 @@ TextKey ReadKey(const KeyText& text) {
     return k;
 }
 
-template <class Key>
-void ScanKeys(JsonCursor& text, Key&& key) {
-    text.BeginArray();
-    while (text.NextItem()) key(ScanKey(text));
-}
-
 std::vector<TextKey> ReadKeys(JsonCursor& text) {
     std::vector<TextKey> keys;
-    ScanKeys(text, [&keys](const KeyText& k) { keys.push_back(ReadKey(k)); });
+    text.BeginArray();
+    while (text.NextItem()) {
+        KeyText k;
+        ScanKey(text, k);
+        keys.push_back(ReadKey(k));
+    }
     return keys;
+}
+
+void CheckKeys(JsonCursor& text) {
+    KeyText k;
+    text.BeginArray();
+    while (text.NextItem()) ScanKey(text, k);
 }
 
 Animation::BoneTimeline ReadBoneTimeline(JsonCursor& text) {
@@ -178,11 +191,22 @@ Animation::BoneTimeline ReadBoneTimeline(JsonCursor& text) {
 }
 
 // What ReadBoneTimeline reads, checked without working out its numbers.
-bool CheckBoneTimeline(JsonCursor& text) {
+void CheckBoneTimeline(JsonCursor& text) {
     unsigned seen = 0;
     text.BeginObject();
-    while (text.NextField({"rotate", "translate", "scale"}, seen) >= 0) ScanKeys(text, [](const KeyText&) {});
-    return true;
+    while (text.NextField({"rotate", "translate", "scale"}, seen) >= 0) CheckKeys(text);
+}
+
+// The names of a table of bone timelines, each checked; the names stay in the text.
+std::vector<std::string_view> CheckBoneTimelines(JsonCursor& text) {
+    std::vector<std::string_view> names;
+    std::string_view name;
+    text.BeginObject();
+    while (text.NextKey(name)) {
+        names.push_back(name);
+        CheckBoneTimeline(text);
+    }
+    return names;
 }
 
 // Members of an object of name-keyed tables, in the tree's (sorted) order.
@@ -212,7 +236,7 @@ struct SkeletonData::TextSlot {
 // are only checked and their place kept.
 struct SkeletonData::TextAnimation {
     std::optional<float> duration;
-    std::map<std::string, bool> bones; // the names of the bone timelines
+    std::vector<std::string_view> bones; // the names of the bone timelines, in the text's order
     std::size_t bonesBegin = 0, bonesSize = 0;
     std::map<std::string, std::vector<TextKey>> slots;
     std::vector<TextKey> events;
@@ -319,7 +343,7 @@ SkeletonData::TextAnimation SkeletonData::ReadAnimation(JsonCursor& text) {
             case 0: a.duration = text.Float(); break;
             case 1:
                 a.bonesBegin = text.Offset();
-                a.bones = ReadTable<bool>(text, CheckBoneTimeline);
+                a.bones = CheckBoneTimelines(text);
                 a.bonesSize = text.Offset() - a.bonesBegin;
                 break;
             case 2:
@@ -342,8 +366,13 @@ SkeletonData::TextAnimation SkeletonData::ReadAnimation(JsonCursor& text) {
 }
 
 void SkeletonData::AddAnimation(const std::string& name, TextAnimation& text) {
-    for (const auto& [boneName, unused] : text.bones)
-        if (FindBone(boneName) < 0) throw Unsupported();
+    // Each a bone, none twice: what the tree reads of them otherwise is not the text's.
+    std::vector<bool> timed(bones_.size());
+    for (const std::string_view boneName : text.bones) {
+        const int bone = IndexByName(bones_, boneName);
+        if (bone < 0 || timed[std::size_t(bone)]) throw Unsupported();
+        timed[std::size_t(bone)] = true;
+    }
     std::vector<Animation::SlotTimeline> slotTimelines;
     for (const auto& [slotName, keys] : text.slots) {
         Animation::SlotTimeline t;
@@ -557,23 +586,11 @@ int SkeletonData::InternAttachmentName(const std::string& name) {
     return it->second;
 }
 
-int SkeletonData::FindBone(const std::string& name) const {
-    for (std::size_t i = 0; i < bones_.size(); ++i)
-        if (bones_[i].name == name) return int(i);
-    return -1;
-}
+int SkeletonData::FindBone(const std::string& name) const { return IndexByName(bones_, name); }
 
-int SkeletonData::FindSlot(const std::string& name) const {
-    for (std::size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].name == name) return int(i);
-    return -1;
-}
+int SkeletonData::FindSlot(const std::string& name) const { return IndexByName(slots_, name); }
 
-int SkeletonData::FindSkin(const std::string& name) const {
-    for (std::size_t i = 0; i < skins_.size(); ++i)
-        if (skins_[i].name == name) return int(i);
-    return -1;
-}
+int SkeletonData::FindSkin(const std::string& name) const { return IndexByName(skins_, name); }
 
 int SkeletonData::FindAttachmentName(const std::string& name) const {
     const auto it = attachmentIds_.find(name);

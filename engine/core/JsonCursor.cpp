@@ -13,6 +13,17 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A hand loop: the library's find_first_of looks each character up with a call of
+// its own, and the numbers of a skeleton are tens of thousands.
+template <class Pred>
+bool Any(std::string_view text, Pred&& pred) {
+    for (const char c : text)
+        if (pred(c)) return true;
+    return false;
+}
+
+bool IsExponent(char c) { return c == 'e' || c == 'E'; }
+
 // Nesting the cursor follows before it hands the text to the tree.
 constexpr int kMaxDepth = 64;
 
@@ -58,7 +69,8 @@ int JsonCursor::NextField(std::initializer_list<std::string_view> names, unsigne
     while (NextKey(key)) {
         int field = 0;
         for (const std::string_view name : names) {
-            if (name == key) break;
+            // The first letter mostly tells the names apart, before a call to compare them.
+            if (name.size() == key.size() && name.front() == key.front() && name == key) break;
             ++field;
         }
         if (std::size_t(field) == names.size()) {
@@ -139,7 +151,7 @@ float JsonCursor::Float() { return ToFloat(NumberText()); }
 float JsonCursor::ToFloat(std::string_view number) {
     const char* const first = number.data();
     const char* const last = first + number.size();
-    if (number.find_first_of(".eE") == std::string_view::npos) {
+    if (!Any(number, [](char c) { return c == '.' || IsExponent(c); })) {
         // Whole numbers the tree keeps as 64-bit integers; longer ones it keeps otherwise.
         if (number.size() > 18) throw Unsupported();
         std::int64_t whole = 0;
@@ -155,7 +167,7 @@ float JsonCursor::ToFloat(std::string_view number) {
 // any other lies between 1e-17 and 1e18 in size or is zero, so it reads as a finite
 // float that is zero only when all its digits are.
 bool JsonCursor::IsPlain(std::string_view number) {
-    return number.size() <= 18 && number.find_first_of("eE") == std::string_view::npos;
+    return number.size() <= 18 && !Any(number, IsExponent);
 }
 
 std::string_view JsonCursor::FloatText() {
@@ -166,7 +178,7 @@ std::string_view JsonCursor::FloatText() {
 
 bool JsonCursor::IsNegative(std::string_view number) {
     if (!IsPlain(number)) return ToFloat(number) < 0.0f;
-    return number.front() == '-' && number.find_first_of("123456789") != std::string_view::npos;
+    return number.front() == '-' && Any(number, [](char c) { return c >= '1' && c <= '9'; });
 }
 
 bool JsonCursor::Null() {
