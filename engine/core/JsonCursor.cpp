@@ -39,9 +39,12 @@ char JsonCursor::Peek() {
 }
 
 void JsonCursor::Expect(char c) {
-    if (Peek() != c) throw Unsupported();
+    if (Peek() != c) Refuse();
     ++at_;
 }
+
+// Out of line, so that the checks which throw stay small enough to be inlined.
+void JsonCursor::Refuse() { throw Unsupported(); }
 
 // After the opening bracket or a value: the closing bracket, or a comma before the
 // next one (none before the first).
@@ -77,7 +80,7 @@ int JsonCursor::NextField(std::initializer_list<std::string_view> names, unsigne
             Skip();
             continue;
         }
-        if (Has(seen, field)) throw Unsupported();
+        if (Has(seen, field)) Refuse();
         seen |= 1u << field;
         return field;
     }
@@ -92,10 +95,10 @@ std::string_view JsonCursor::String() {
     while (at_ < text_.size()) {
         const auto c = static_cast<unsigned char>(text_[at_]);
         if (c == '"') return text_.substr(start, at_++ - start);
-        if (c == '\\' || c < 0x20 || c >= 0x80) throw Unsupported();
+        if (c == '\\' || c < 0x20 || c >= 0x80) Refuse();
         ++at_;
     }
-    throw Unsupported();
+    Refuse();
 }
 
 // The JSON number grammar, strictly: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
@@ -109,15 +112,15 @@ std::string_view JsonCursor::NumberText() {
     };
     if (at_ < text_.size() && text_[at_] == '-') ++at_;
     if (at_ < text_.size() && text_[at_] == '0') ++at_;
-    else if (digits() == 0) throw Unsupported();
+    else if (digits() == 0) Refuse();
     if (at_ < text_.size() && text_[at_] == '.') {
         ++at_;
-        if (digits() == 0) throw Unsupported();
+        if (digits() == 0) Refuse();
     }
     if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
         ++at_;
         if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
-        if (digits() == 0) throw Unsupported();
+        if (digits() == 0) Refuse();
     }
     return text_.substr(start, at_ - start);
 }
@@ -130,18 +133,18 @@ double JsonCursor::ParseDouble(std::string_view number) {
     // the fighter's skeleton has tens of thousands of numbers, read at every start.
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size()) throw Unsupported();
+    if (error != std::errc() || end != number.data() + number.size()) Refuse();
     return value;
 #else
     // The browser build's standard library has no floating-point from_chars. strtod
     // wants its text ended, so a copy on the stack.
     std::array<char, 64> ended{};
-    if (number.size() >= ended.size()) throw Unsupported();
+    if (number.size() >= ended.size()) Refuse();
     std::memcpy(ended.data(), number.data(), number.size());
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(ended.data(), &end);
-    if (errno == ERANGE || end != ended.data() + number.size()) throw Unsupported();
+    if (errno == ERANGE || end != ended.data() + number.size()) Refuse();
     return value;
 #endif
 }
@@ -153,13 +156,13 @@ float JsonCursor::ToFloat(std::string_view number) {
     const char* const last = first + number.size();
     if (!Any(number, [](char c) { return c == '.' || IsExponent(c); })) {
         // Whole numbers the tree keeps as 64-bit integers; longer ones it keeps otherwise.
-        if (number.size() > 18) throw Unsupported();
+        if (number.size() > 18) Refuse();
         std::int64_t whole = 0;
-        if (std::from_chars(first, last, whole).ec != std::errc()) throw Unsupported();
+        if (std::from_chars(first, last, whole).ec != std::errc()) Refuse();
         return static_cast<float>(whole);
     }
     const float f = static_cast<float>(ParseDouble(number));
-    if (!std::isfinite(f)) throw Unsupported();
+    if (!std::isfinite(f)) Refuse();
     return f;
 }
 
@@ -188,7 +191,7 @@ bool JsonCursor::Null() {
 }
 
 void JsonCursor::SkipLiteral(std::string_view word) {
-    if (text_.substr(at_, word.size()) != word) throw Unsupported();
+    if (text_.substr(at_, word.size()) != word) Refuse();
     at_ += word.size();
 }
 
@@ -214,7 +217,7 @@ void JsonCursor::Skip() {
         switch (Peek()) {
             case '{':
             case '[':
-                if (closers.size() == kMaxDepth) throw Unsupported();
+                if (closers.size() == kMaxDepth) Refuse();
                 closers.push_back(text_[at_] == '{' ? '}' : ']');
                 ++at_;
                 first_ = true;
@@ -230,7 +233,7 @@ void JsonCursor::Skip() {
 }
 
 void JsonCursor::End() {
-    if (Peek() != '\0' || at_ != text_.size()) throw Unsupported();
+    if (Peek() != '\0' || at_ != text_.size()) Refuse();
 }
 
 } // namespace engine

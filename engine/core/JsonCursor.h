@@ -60,6 +60,7 @@ public:
 private:
     static double ParseDouble(std::string_view number);
     static bool IsPlain(std::string_view number);
+    [[noreturn]] static void Refuse();
     char Peek();
     void Expect(char c);
     bool AtEnd(char close);
