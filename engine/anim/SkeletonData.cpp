@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonData.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -79,57 +80,96 @@ float LastTime(const Lists&... lists) {
 
 using Unsupported = JsonCursor::Unsupported;
 
-Curve ReadCurve(JsonCursor& text) {
-    if (text.IsString()) {
-        const std::string_view name = text.String();
-        if (name == "linear") return Curve::Linear();
-        if (name == "stepped") return Curve::Stepped();
-        throw Unsupported();
-    }
-    float c[4] = {};
-    int count = 0;
-    text.BeginArray();
-    while (text.NextItem()) {
-        if (count == 4) throw Unsupported();
-        c[count++] = text.Float();
-    }
-    if (count != 4) throw Unsupported();
-    return Curve::Bezier(c[0], c[1], c[2], c[3]);
+// The index of the first of a list's entries of a name, or -1.
+template <class List>
+int IndexByName(const List& list, std::string_view name) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].name == name) return int(i);
+    return -1;
 }
 
-// One key of any timeline or the event list: the fields each kind reads.
+// One key of any timeline or the event list as text: the fields each kind reads,
+// checked as they are read, so that a load can check keys it reads later.
+struct KeyText {
+    std::string_view time, value, x, y;
+    std::string_view curve;                        // "linear", "stepped", or empty for bezier/none
+    std::array<std::string_view, 4> bezier;        // set when a bezier is given
+    std::optional<std::string_view> name;          // unset when missing or null
+};
+
+void ScanCurve(JsonCursor& text, KeyText& k) {
+    if (text.IsString()) {
+        k.curve = text.String();
+        if (k.curve != "linear" && k.curve != "stepped") throw Unsupported();
+        return;
+    }
+    std::size_t count = 0;
+    text.BeginArray();
+    while (text.NextItem()) {
+        if (count == k.bezier.size()) throw Unsupported();
+        k.bezier[count++] = text.FloatText();
+    }
+    if (count != k.bezier.size()) throw Unsupported();
+}
+
+// Fills in the fields the key has: k starts empty for a key that is read, while a
+// check reuses one KeyText (only the time, which every key has, is looked at).
+void ScanKey(JsonCursor& text, KeyText& k) {
+    unsigned seen = 0;
+    text.BeginObject();
+    for (int field; (field = text.NextField({"time", "value", "x", "y", "curve", "name"}, seen)) >= 0;) {
+        switch (field) {
+            case 0: k.time = text.FloatText(); break;
+            case 1: k.value = text.FloatText(); break;
+            case 2: k.x = text.FloatText(); break;
+            case 3: k.y = text.FloatText(); break;
+            case 4: ScanCurve(text, k); break;
+            default:
+                if (!text.Null()) k.name = text.String();
+        }
+    }
+    if (!JsonCursor::Has(seen, 0) || JsonCursor::IsNegative(k.time)) throw Unsupported();
+}
+
+// A key's values, read from its checked text.
 struct TextKey {
     float time = 0.0f;
     float value = 0.0f;
     std::optional<float> x, y;
     Curve curve;
-    std::optional<std::string> name; // unset when missing or null
+    std::optional<std::string> name;
 };
 
-TextKey ReadKey(JsonCursor& text) {
-    unsigned seen = 0;
+TextKey ReadKey(const KeyText& text) {
+    auto number = [](std::string_view n) { return n.empty() ? std::optional<float>() : JsonCursor::ToFloat(n); };
     TextKey k;
-    text.BeginObject();
-    for (int field; (field = text.NextField({"time", "value", "x", "y", "curve", "name"}, seen)) >= 0;) {
-        switch (field) {
-            case 0: k.time = text.Float(); break;
-            case 1: k.value = text.Float(); break;
-            case 2: k.x = text.Float(); break;
-            case 3: k.y = text.Float(); break;
-            case 4: k.curve = ReadCurve(text); break;
-            default:
-                if (!text.Null()) k.name = std::string(text.String());
-        }
-    }
-    if (!JsonCursor::Has(seen, 0) || k.time < 0.0f) throw Unsupported();
+    k.time = JsonCursor::ToFloat(text.time);
+    k.value = number(text.value).value_or(0.0f);
+    k.x = number(text.x);
+    k.y = number(text.y);
+    if (text.curve == "stepped") k.curve = Curve::Stepped();
+    else if (!text.bezier[0].empty())
+        k.curve = Curve::Bezier(JsonCursor::ToFloat(text.bezier[0]), JsonCursor::ToFloat(text.bezier[1]),
+                                JsonCursor::ToFloat(text.bezier[2]), JsonCursor::ToFloat(text.bezier[3]));
+    if (text.name) k.name = std::string(*text.name);
     return k;
 }
 
 std::vector<TextKey> ReadKeys(JsonCursor& text) {
     std::vector<TextKey> keys;
     text.BeginArray();
-    while (text.NextItem()) keys.push_back(ReadKey(text));
+    while (text.NextItem()) {
+        KeyText k;
+        ScanKey(text, k);
+        keys.push_back(ReadKey(k));
+    }
     return keys;
+}
+
+void CheckKeys(JsonCursor& text) {
+    KeyText k;
+    text.BeginArray();
+    while (text.NextItem()) ScanKey(text, k);
 }
 
 Animation::BoneTimeline ReadBoneTimeline(JsonCursor& text) {
@@ -148,6 +188,25 @@ Animation::BoneTimeline ReadBoneTimeline(JsonCursor& text) {
             (field == 1 ? t.translate : t.scale) = pairs(field == 1 ? 0.0f : 1.0f);
     }
     return t;
+}
+
+// What ReadBoneTimeline reads, checked without working out its numbers.
+void CheckBoneTimeline(JsonCursor& text) {
+    unsigned seen = 0;
+    text.BeginObject();
+    while (text.NextField({"rotate", "translate", "scale"}, seen) >= 0) CheckKeys(text);
+}
+
+// The names of a table of bone timelines, each checked; the names stay in the text.
+std::vector<std::string_view> CheckBoneTimelines(JsonCursor& text) {
+    std::vector<std::string_view> names;
+    std::string_view name;
+    text.BeginObject();
+    while (text.NextKey(name)) {
+        names.push_back(name);
+        CheckBoneTimeline(text);
+    }
+    return names;
 }
 
 // Members of an object of name-keyed tables, in the tree's (sorted) order.
@@ -173,15 +232,17 @@ struct SkeletonData::TextSlot {
 };
 
 // An animation as read from the text, before its names are resolved and interned
-// in the order the tree gives them.
+// in the order the tree gives them. Its bone timelines, nearly all of its numbers,
+// are only checked and their place kept.
 struct SkeletonData::TextAnimation {
     std::optional<float> duration;
-    std::map<std::string, Animation::BoneTimeline> bones;
+    std::vector<std::string_view> bones; // the names of the bone timelines, in the text's order
+    std::size_t bonesBegin = 0, bonesSize = 0;
     std::map<std::string, std::vector<TextKey>> slots;
     std::vector<TextKey> events;
 };
 
-SkeletonData::SkeletonData(JsonCursor& text, const std::string& file) {
+SkeletonData::SkeletonData(JsonCursor& text, const std::string& file) : text_(text.Text()), file_(file) {
     unsigned seen = 0;
     std::vector<TextSlot> slots;
     TextSkins skins;
@@ -280,7 +341,11 @@ SkeletonData::TextAnimation SkeletonData::ReadAnimation(JsonCursor& text) {
     for (int field; (field = text.NextField({"duration", "bones", "slots", "events"}, seen)) >= 0;) {
         switch (field) {
             case 0: a.duration = text.Float(); break;
-            case 1: a.bones = ReadTable<Animation::BoneTimeline>(text, ReadBoneTimeline); break;
+            case 1:
+                a.bonesBegin = text.Offset();
+                a.bones = CheckBoneTimelines(text);
+                a.bonesSize = text.Offset() - a.bonesBegin;
+                break;
             case 2:
                 a.slots = ReadTable<std::vector<TextKey>>(text, [](JsonCursor& timeline) {
                     unsigned members = 0;
@@ -301,11 +366,12 @@ SkeletonData::TextAnimation SkeletonData::ReadAnimation(JsonCursor& text) {
 }
 
 void SkeletonData::AddAnimation(const std::string& name, TextAnimation& text) {
-    std::vector<Animation::BoneTimeline> boneTimelines;
-    for (auto& [boneName, timeline] : text.bones) {
-        timeline.bone = FindBone(boneName);
-        if (timeline.bone < 0) throw Unsupported();
-        boneTimelines.push_back(std::move(timeline));
+    // Each a bone, none twice: what the tree reads of them otherwise is not the text's.
+    std::vector<bool> timed(bones_.size());
+    for (const std::string_view boneName : text.bones) {
+        const int bone = IndexByName(bones_, boneName);
+        if (bone < 0 || timed[std::size_t(bone)]) throw Unsupported();
+        timed[std::size_t(bone)] = true;
     }
     std::vector<Animation::SlotTimeline> slotTimelines;
     for (const auto& [slotName, keys] : text.slots) {
@@ -317,15 +383,36 @@ void SkeletonData::AddAnimation(const std::string& name, TextAnimation& text) {
     }
     std::vector<Animation::EventKey> events;
     for (const TextKey& e : text.events) events.push_back({e.time, *e.name});
+    if (text.duration && (*text.duration < 0.0f || LastTime(events) > *text.duration)) throw Unsupported();
 
-    float duration = LastTime(events);
-    for (const auto& t : boneTimelines) duration = std::max(duration, LastTime(t.rotate, t.translate, t.scale));
-    for (const auto& t : slotTimelines) duration = std::max(duration, LastTime(t.keys));
-    if (text.duration) {
-        if (*text.duration < 0.0f || LastTime(events) > *text.duration) throw Unsupported();
-        duration = *text.duration;
+    LazyAnimation& lazy = animations_[name];
+    lazy.bonesBegin = text.bonesBegin;
+    lazy.bonesSize = text.bonesSize;
+    lazy.duration = text.duration;
+    lazy.slots = std::move(slotTimelines);
+    lazy.events = std::move(events);
+}
+
+void SkeletonData::BuildAnimation(const std::string& name, const LazyAnimation& lazy) const {
+    if (lazy.built) return;
+    std::vector<Animation::BoneTimeline> boneTimelines;
+    if (lazy.bonesSize > 0) {
+        try {
+            JsonCursor text(std::string_view(text_).substr(lazy.bonesBegin, lazy.bonesSize));
+            for (auto& [boneName, timeline] : ReadTable<Animation::BoneTimeline>(text, ReadBoneTimeline)) {
+                timeline.bone = FindBone(boneName);
+                boneTimelines.push_back(std::move(timeline));
+            }
+        } catch (const Unsupported&) {
+            // The load checked all this text; were it to read otherwise now, say where.
+            throw AssetError(file_, "animations." + name + ".bones", "no longer reads as it was checked");
+        }
     }
-    animations_.emplace(name, Animation(name, duration, std::move(boneTimelines), std::move(slotTimelines), std::move(events)));
+    float duration = LastTime(lazy.events);
+    for (const auto& t : boneTimelines) duration = std::max(duration, LastTime(t.rotate, t.translate, t.scale));
+    for (const auto& t : lazy.slots) duration = std::max(duration, LastTime(t.keys));
+    if (lazy.duration) duration = *lazy.duration;
+    lazy.built.emplace(name, duration, std::move(boneTimelines), std::move(lazy.slots), std::move(lazy.events));
 }
 
 const Attachment* SkeletonData::Skin::Find(int slot, int nameId) const {
@@ -444,8 +531,7 @@ void SkeletonData::ParseSkins(const JsonReader& root) {
 void SkeletonData::ParseAnimations(const JsonReader& root) {
     if (!root.Has("animations")) return;
     const JsonReader animations = root.Child("animations");
-    for (const auto& name : Keys(animations))
-        animations_.emplace(name, ParseAnimation(name, animations.Child(name)));
+    for (const auto& name : Keys(animations)) animations_[name].built.emplace(ParseAnimation(name, animations.Child(name)));
 }
 
 Animation SkeletonData::ParseAnimation(const std::string& name, const JsonReader& json) {
@@ -500,23 +586,11 @@ int SkeletonData::InternAttachmentName(const std::string& name) {
     return it->second;
 }
 
-int SkeletonData::FindBone(const std::string& name) const {
-    for (std::size_t i = 0; i < bones_.size(); ++i)
-        if (bones_[i].name == name) return int(i);
-    return -1;
-}
+int SkeletonData::FindBone(const std::string& name) const { return IndexByName(bones_, name); }
 
-int SkeletonData::FindSlot(const std::string& name) const {
-    for (std::size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].name == name) return int(i);
-    return -1;
-}
+int SkeletonData::FindSlot(const std::string& name) const { return IndexByName(slots_, name); }
 
-int SkeletonData::FindSkin(const std::string& name) const {
-    for (std::size_t i = 0; i < skins_.size(); ++i)
-        if (skins_[i].name == name) return int(i);
-    return -1;
-}
+int SkeletonData::FindSkin(const std::string& name) const { return IndexByName(skins_, name); }
 
 int SkeletonData::FindAttachmentName(const std::string& name) const {
     const auto it = attachmentIds_.find(name);
@@ -544,7 +618,10 @@ std::vector<std::string> SkeletonData::AnimationNames() const {
 
 const Animation* SkeletonData::FindAnimation(const std::string& name) const {
     const auto it = animations_.find(name);
-    return it == animations_.end() ? nullptr : &it->second;
+    if (it == animations_.end()) return nullptr;
+    const LazyAnimation& lazy = it->second;
+    std::call_once(lazy.once, [&] { BuildAnimation(it->first, lazy); });
+    return &*lazy.built;
 }
 
 } // namespace engine

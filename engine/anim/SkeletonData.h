@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,9 @@ class JsonReader;
 // assets/Skeletons/<Name>.json (format in FORMAT.md): bones parents first, slots in
 // draw order, skins, and animations resolved to indices. Attachment names are
 // interned to small ids so that posing never compares strings. Instances are cached
-// by resource path and shared by every Skeleton made from them.
+// by resource path and shared by every Skeleton made from them, across threads too.
+// Read from text, an animation's bone timelines are checked at load but built the
+// first time the animation is asked for: a skeleton has many, a scene plays few.
 class SkeletonData {
 public:
     struct BoneData {
@@ -71,6 +75,7 @@ public:
 
     // Sorted by name.
     std::vector<std::string> AnimationNames() const;
+    // Builds the animation from its text the first time it is asked for.
     const Animation* FindAnimation(const std::string& name) const;
 
 private:
@@ -89,6 +94,18 @@ private:
     void AddSlots(const std::vector<TextSlot>& slots);
     void AddSkins(const TextSkins& skins);
     void AddAnimation(const std::string& name, TextAnimation& animation);
+    // An animation, or what it is built from on first use. The build changes no
+    // data the skeleton shows (names are interned at load, the text is checked), so
+    // a const lookup may do it; the flag makes the one build safe between threads.
+    struct LazyAnimation {
+        mutable std::once_flag once;
+        mutable std::optional<Animation> built;
+        std::size_t bonesBegin = 0, bonesSize = 0; // the bone timelines' place in text_
+        std::optional<float> duration;
+        mutable std::vector<Animation::SlotTimeline> slots;
+        mutable std::vector<Animation::EventKey> events;
+    };
+    void BuildAnimation(const std::string& name, const LazyAnimation& lazy) const;
 
     std::string name_;
     std::vector<BoneData> bones_;
@@ -97,7 +114,9 @@ private:
     int defaultSkin_ = -1;
     std::vector<std::string> attachmentNames_;
     std::map<std::string, int> attachmentIds_;
-    std::map<std::string, Animation> animations_;
+    std::map<std::string, LazyAnimation> animations_;
+    std::string text_; // the text read, kept for the animations it builds later
+    std::string file_;
 };
 
 } // namespace engine

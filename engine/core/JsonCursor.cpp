@@ -13,6 +13,17 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A hand loop: the library's find_first_of looks each character up with a call of
+// its own, and the numbers of a skeleton are tens of thousands.
+template <class Pred>
+bool Any(std::string_view text, Pred&& pred) {
+    for (const char c : text)
+        if (pred(c)) return true;
+    return false;
+}
+
+bool IsExponent(char c) { return c == 'e' || c == 'E'; }
+
 // Nesting the cursor follows before it hands the text to the tree.
 constexpr int kMaxDepth = 64;
 
@@ -28,9 +39,12 @@ char JsonCursor::Peek() {
 }
 
 void JsonCursor::Expect(char c) {
-    if (Peek() != c) throw Unsupported();
+    if (Peek() != c) Refuse();
     ++at_;
 }
+
+// Out of line, so that the checks which throw stay small enough to be inlined.
+void JsonCursor::Refuse() { throw Unsupported(); }
 
 // After the opening bracket or a value: the closing bracket, or a comma before the
 // next one (none before the first).
@@ -58,14 +72,15 @@ int JsonCursor::NextField(std::initializer_list<std::string_view> names, unsigne
     while (NextKey(key)) {
         int field = 0;
         for (const std::string_view name : names) {
-            if (name == key) break;
+            // The first letter mostly tells the names apart, before a call to compare them.
+            if (name.size() == key.size() && name.front() == key.front() && name == key) break;
             ++field;
         }
         if (std::size_t(field) == names.size()) {
             Skip();
             continue;
         }
-        if (Has(seen, field)) throw Unsupported();
+        if (Has(seen, field)) Refuse();
         seen |= 1u << field;
         return field;
     }
@@ -80,10 +95,10 @@ std::string_view JsonCursor::String() {
     while (at_ < text_.size()) {
         const auto c = static_cast<unsigned char>(text_[at_]);
         if (c == '"') return text_.substr(start, at_++ - start);
-        if (c == '\\' || c < 0x20 || c >= 0x80) throw Unsupported();
+        if (c == '\\' || c < 0x20 || c >= 0x80) Refuse();
         ++at_;
     }
-    throw Unsupported();
+    Refuse();
 }
 
 // The JSON number grammar, strictly: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
@@ -97,15 +112,15 @@ std::string_view JsonCursor::NumberText() {
     };
     if (at_ < text_.size() && text_[at_] == '-') ++at_;
     if (at_ < text_.size() && text_[at_] == '0') ++at_;
-    else if (digits() == 0) throw Unsupported();
+    else if (digits() == 0) Refuse();
     if (at_ < text_.size() && text_[at_] == '.') {
         ++at_;
-        if (digits() == 0) throw Unsupported();
+        if (digits() == 0) Refuse();
     }
     if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
         ++at_;
         if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
-        if (digits() == 0) throw Unsupported();
+        if (digits() == 0) Refuse();
     }
     return text_.substr(start, at_ - start);
 }
@@ -118,36 +133,55 @@ double JsonCursor::ParseDouble(std::string_view number) {
     // the fighter's skeleton has tens of thousands of numbers, read at every start.
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size()) throw Unsupported();
+    if (error != std::errc() || end != number.data() + number.size()) Refuse();
     return value;
 #else
     // The browser build's standard library has no floating-point from_chars. strtod
     // wants its text ended, so a copy on the stack.
     std::array<char, 64> ended{};
-    if (number.size() >= ended.size()) throw Unsupported();
+    if (number.size() >= ended.size()) Refuse();
     std::memcpy(ended.data(), number.data(), number.size());
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(ended.data(), &end);
-    if (errno == ERANGE || end != ended.data() + number.size()) throw Unsupported();
+    if (errno == ERANGE || end != ended.data() + number.size()) Refuse();
     return value;
 #endif
 }
 
-float JsonCursor::Float() {
-    const std::string_view number = NumberText();
+float JsonCursor::Float() { return ToFloat(NumberText()); }
+
+float JsonCursor::ToFloat(std::string_view number) {
     const char* const first = number.data();
     const char* const last = first + number.size();
-    if (number.find_first_of(".eE") == std::string_view::npos) {
+    if (!Any(number, [](char c) { return c == '.' || IsExponent(c); })) {
         // Whole numbers the tree keeps as 64-bit integers; longer ones it keeps otherwise.
-        if (number.size() > 18) throw Unsupported();
+        if (number.size() > 18) Refuse();
         std::int64_t whole = 0;
-        if (std::from_chars(first, last, whole).ec != std::errc()) throw Unsupported();
+        if (std::from_chars(first, last, whole).ec != std::errc()) Refuse();
         return static_cast<float>(whole);
     }
     const float f = static_cast<float>(ParseDouble(number));
-    if (!std::isfinite(f)) throw Unsupported();
+    if (!std::isfinite(f)) Refuse();
     return f;
+}
+
+// Up to 18 characters and no exponent: a whole number fits the 64-bit integer, and
+// any other lies between 1e-17 and 1e18 in size or is zero, so it reads as a finite
+// float that is zero only when all its digits are.
+bool JsonCursor::IsPlain(std::string_view number) {
+    return number.size() <= 18 && !Any(number, IsExponent);
+}
+
+std::string_view JsonCursor::FloatText() {
+    const std::string_view number = NumberText();
+    if (!IsPlain(number)) ToFloat(number);
+    return number;
+}
+
+bool JsonCursor::IsNegative(std::string_view number) {
+    if (!IsPlain(number)) return ToFloat(number) < 0.0f;
+    return number.front() == '-' && Any(number, [](char c) { return c >= '1' && c <= '9'; });
 }
 
 bool JsonCursor::Null() {
@@ -157,7 +191,7 @@ bool JsonCursor::Null() {
 }
 
 void JsonCursor::SkipLiteral(std::string_view word) {
-    if (text_.substr(at_, word.size()) != word) throw Unsupported();
+    if (text_.substr(at_, word.size()) != word) Refuse();
     at_ += word.size();
 }
 
@@ -183,7 +217,7 @@ void JsonCursor::Skip() {
         switch (Peek()) {
             case '{':
             case '[':
-                if (closers.size() == kMaxDepth) throw Unsupported();
+                if (closers.size() == kMaxDepth) Refuse();
                 closers.push_back(text_[at_] == '{' ? '}' : ']');
                 ++at_;
                 first_ = true;
@@ -199,7 +233,7 @@ void JsonCursor::Skip() {
 }
 
 void JsonCursor::End() {
-    if (Peek() != '\0' || at_ != text_.size()) throw Unsupported();
+    if (Peek() != '\0' || at_ != text_.size()) Refuse();
 }
 
 } // namespace engine

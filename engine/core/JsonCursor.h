@@ -38,15 +38,29 @@ public:
     // A number as the tree reads it into a float: whole numbers through a 64-bit
     // integer, the others through a double; a float that overflows is Unsupported.
     float Float();
+    // The text of the next number, checked to read as Float reads it; its value is
+    // worked out only where the text alone does not show that (long numbers,
+    // exponents). For loaders that check text at once and read it later.
+    std::string_view FloatText();
+    // A number's text, as Float reads it.
+    static float ToFloat(std::string_view number);
+    // Whether the number FloatText gave reads below zero (a minus zero does not).
+    static bool IsNegative(std::string_view number);
     // Consumes a null and returns true, or leaves anything else where it is.
     bool Null();
     bool IsString() { return Peek() == '"'; }
     void Skip();
     // Only white space may follow the top-level value.
     void End();
+    // Where the cursor stands in its text, and that text: a loader may keep a
+    // value's place to read it later.
+    std::size_t Offset() const { return at_; }
+    std::string_view Text() const { return text_; }
 
 private:
     static double ParseDouble(std::string_view number);
+    static bool IsPlain(std::string_view number);
+    [[noreturn]] static void Refuse();
     char Peek();
     void Expect(char c);
     bool AtEnd(char close);

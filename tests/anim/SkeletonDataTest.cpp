@@ -46,6 +46,8 @@ TEST(SkeletonData, DurationDefaultsToTheLastKey) {
     json["animations"]["free"] = {{"bones", {{"arm", {{"rotate", {{{"time", 0.0}}, {{"time", 0.75}, {"value", 5}}}}}}}},
                                   {"events", {{{"time", 0.5}, {"name", "x"}}}}};
     EXPECT_FLOAT_EQ(SkeletonData::FromJson(json, "Free.json")->FindAnimation("free")->Duration(), 0.75f);
+    // Read from text, the bone keys are only read when the animation is first asked for.
+    EXPECT_FLOAT_EQ(SkeletonData::FromText(json.dump(), "Free.json")->FindAnimation("free")->Duration(), 0.75f);
 }
 
 struct BadCase {
@@ -101,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "animations.lin.bones.body.rotate[0].curve"},
         BadCase{"key without time", "/animations/lin/bones/body/rotate/1/time", nullptr,
                 "animations.lin.bones.body.rotate[1].time"},
+        BadCase{"key before the start", "/animations/lin/bones/body/rotate/0/time", -0.5,
+                "animations.lin.bones.body.rotate[0].time"},
+        BadCase{"word for a turn", "/animations/lin/bones/body/rotate/1/value", "ten",
+                "animations.lin.bones.body.rotate[1].value"},
+        BadCase{"curve of three numbers", "/animations/ease/bones/body/rotate/0/curve", nlohmann::json::array({0.4, 0, 1}),
+                "animations.ease.bones.body.rotate[0].curve"},
         BadCase{"event after the end", "/animations/attack/events/0/time", 2.0, "animations.attack.events"},
         BadCase{"no bones", "/bones", nlohmann::json::array(), "bones"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return testing_support::NamePart(info.param.what); });

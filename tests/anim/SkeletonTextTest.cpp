@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "anim/AnimFixture.h"
 #include "engine/anim/SkeletonData.h"
@@ -89,6 +91,26 @@ TEST(SkeletonText, EveryAssetReadsStraightIntoTheSameData) {
         ASSERT_NO_THROW(straight = Straight(text, path));
         EXPECT_EQ(straight, ThroughTheTree(text, path));
     }
+}
+
+// Skeletons are shared between threads, and an animation is built when it is first
+// asked for: threads asking at once get the one animation, with the tree's data.
+TEST(SkeletonText, AnAnimationAskedForAtOnceIsBuiltOnce) {
+    const std::string figure = anim_test::FigureJson().dump();
+    const auto data = SkeletonData::FromText(figure, "Figure.json");
+    const std::vector<std::string> names = data->AnimationNames();
+    std::vector<std::vector<const engine::Animation*>> found(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < found.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t i = 0; i < names.size(); ++i)
+                found[t].push_back(data->FindAnimation(names[(i + t * 3) % names.size()]));
+        });
+    for (auto& thread : threads) thread.join();
+    for (std::size_t t = 1; t < found.size(); ++t)
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(found[t][i], data->FindAnimation(names[(i + t * 3) % names.size()])) << names[i];
+    EXPECT_EQ(Dump(*data), ThroughTheTree(figure, "Figure.json"));
 }
 
 // Text the cursor leaves to the tree still loads, with the tree's data or its error.

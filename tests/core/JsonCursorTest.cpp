@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/JsonCursor.h"
@@ -80,6 +81,35 @@ TEST(JsonCursor, FieldsByNameOnceEach) {
         SCOPED_TRACE(broken);
         JsonCursor c(broken);
         EXPECT_THROW(c.Skip(), JsonCursor::Unsupported);
+    }
+}
+
+// A number checked now and read later: the check fails exactly where Float does,
+// and tells a negative from zero and minus zero as Float's value would.
+TEST(JsonCursor, NumbersCheckedAsFloatReadsThem) {
+    for (const char* number : {"0", "-0", "-0.0", "-0.000", "0.5", "-0.5", "-0.0000000000001", "123456789012345678",
+                               "-12345678901234567", "1234567890123456789", "-1e-50", "-0e5", "1e-45", "-7.038531e-26",
+                               "3.4028235e38", "-3.5e38", "1e400", "1234567890123456789012", "1.", "01", "true",
+                               "-0.00000000000000000000000000000000000000000000001",
+                               "1000000000000000000000000000000000000000.5"}) {
+        SCOPED_TRACE(number);
+        std::optional<float> read;
+        try {
+            read = CursorFloat(number);
+        } catch (const JsonCursor::Unsupported&) {
+        }
+        JsonCursor cursor(number);
+        std::string_view text;
+        try {
+            text = cursor.FloatText();
+            cursor.End();
+        } catch (const JsonCursor::Unsupported&) {
+            EXPECT_FALSE(read) << "checked as unreadable, but reads as " << *read;
+            continue;
+        }
+        ASSERT_TRUE(read) << "checked as readable, but Float leaves it to the tree";
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(JsonCursor::ToFloat(text)), std::bit_cast<std::uint32_t>(*read));
+        EXPECT_EQ(JsonCursor::IsNegative(text), *read < 0.0f);
     }
 }
 
