@@ -11,26 +11,43 @@ Transform* Transform::Parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-const Affine& Transform::LocalMatrix() const {
-    // Compared as values: the fields are public and set from anywhere. The rotation's
-    // sine and cosine are what this saves, for objects that do not move every frame.
-    if (!(localPosition == madeFromPosition_) || localRotation != madeFromRotation_ || !(localScale == madeFromScale_)) {
-        local_ = Affine::TRS(localPosition, turn_.Of(localRotation), localScale);
-        madeFromPosition_ = localPosition;
-        madeFromRotation_ = localRotation;
-        madeFromScale_ = localScale;
-    }
-    return local_;
+void Transform::MakeLocal() const {
+    // Compared as values: the fields are public and set from anywhere. A value equal
+    // in another form (-0 for 0) keeps the matrix made before. The rotation's sine
+    // and cosine are what this saves, for objects that do not move every frame.
+    if (localMade_ && localPosition == madeFromPosition_ && localRotation == madeFromRotation_ &&
+        localScale == madeFromScale_)
+        return;
+    local_ = Affine::TRS(localPosition, turn_.Of(localRotation), localScale);
+    madeFromPosition_ = localPosition;
+    madeFromRotation_ = localRotation;
+    madeFromScale_ = localScale;
+    localMade_ = true;
+    worldMade_ = false;
 }
 
-Affine Transform::WorldMatrix() const {
+const Affine& Transform::KeptWorld() const {
+    const Affine& local = LocalMatrix();
     const Transform* parent = Parent();
-    return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (!parent) {
+        if (!worldMade_) Made(local, 0);
+        return world_;
+    }
+    const Affine& above = parent->KeptWorld();
+    if (!worldMade_ || madeFromParent_ != parent->changes_) Made(above * local, parent->changes_);
+    return world_;
+}
+
+void Transform::Made(const Affine& world, std::uint64_t parentChanges) const {
+    world_ = world;
+    madeFromParent_ = parentChanges;
+    worldMade_ = true;
+    ++changes_;
 }
 
 Vec2 Transform::position() const {
     const Transform* parent = Parent();
-    return parent ? parent->WorldMatrix().Apply(localPosition) : localPosition;
+    return parent ? parent->KeptWorld().Apply(localPosition) : localPosition;
 }
 
 void Transform::SetPosition(Vec2 world) {
@@ -40,7 +57,7 @@ void Transform::SetPosition(Vec2 world) {
         return;
     }
     // Invert the parent's affine map for this one point.
-    const Affine m = parent->WorldMatrix();
+    const Affine& m = parent->KeptWorld();
     const float det = m.a * m.d - m.b * m.c;
     if (std::fabs(det) < 1e-12f) return;
     const Vec2 q = world - Vec2{m.tx, m.ty};

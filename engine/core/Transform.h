@@ -1,8 +1,9 @@
 #pragma once
-#include <limits>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Affine.h"
+#include "engine/core/FloatBits.h"
 #include "engine/core/TurnCache.h"
 #include "engine/core/Vec2.h"
 
@@ -25,22 +26,50 @@ public:
     Transform* Parent() const;
 
     // Worked out again only when the position, rotation or scale changed since.
-    const Affine& LocalMatrix() const;
-    Affine WorldMatrix() const;
+    const Affine& LocalMatrix() const {
+        if (!LocalStands()) MakeLocal();
+        return local_;
+    }
+    // Worked out again only when this transform or one of its parents changed since,
+    // or it moved to another parent.
+    Affine WorldMatrix() const { return KeptWorld(); }
     Vec2 position() const;            // world position
     void SetPosition(Vec2 world);     // keeps the parent relation
     float WorldRotation() const;
     Vec2 LossyScale() const;
 
 private:
+    friend class GameObject;
+    friend class World;
+    const Affine& KeptWorld() const;
+    // The parent was switched: the kept world matrix was made under another one.
+    void Reparented() { worldMade_ = false; }
+    void Made(const Affine& world, std::uint64_t parentChanges) const;
+    // The same bits as the local matrix was made from: the same matrix, whatever the
+    // values (a NaN too). Cheaper than comparing them as numbers, which MakeLocal does.
+    bool LocalStands() const {
+        return localMade_ && BitsOf<std::uint64_t>(localPosition) == BitsOf<std::uint64_t>(madeFromPosition_) &&
+               FloatBits(localRotation) == FloatBits(madeFromRotation_) &&
+               BitsOf<std::uint64_t>(localScale) == BitsOf<std::uint64_t>(madeFromScale_);
+    }
+    void MakeLocal() const;
+
     GameObject* owner_;
-    // The local matrix and the values it was made from (NaN at first: never equal).
+    // The local matrix and the values it was made from.
     mutable Affine local_;
-    mutable Vec2 madeFromPosition_{std::numeric_limits<float>::quiet_NaN(), 0.0f};
+    mutable Vec2 madeFromPosition_;
     mutable float madeFromRotation_ = 0.0f;
     mutable Vec2 madeFromScale_;
+    mutable bool localMade_ = false;
     // Kept while only the position moves.
     mutable TurnCache turn_;
+    // The world matrix, made from local_ and the parent's world matrix as it stood at
+    // change madeFromParent_ of the parent's; changes_ counts this one's changes so
+    // that the children can tell. Compared, not pushed down: the fields are public.
+    mutable Affine world_;
+    mutable std::uint64_t changes_ = 0;
+    mutable std::uint64_t madeFromParent_ = 0;
+    mutable bool worldMade_ = false;
 };
 
 } // namespace engine

@@ -101,8 +101,10 @@ void World::Destroy(Component& component) {
 void World::Unlink(GameObject& o) {
     if (o.parent_) std::erase(o.parent_->children_, &o);
     o.parent_ = nullptr;
+    o.transform_.Reparented();
     for (GameObject* ch : o.children_) {
         ch->parent_ = nullptr;
+        ch->transform_.Reparented();
         ch->RefreshActive();
     }
     o.children_.clear();
