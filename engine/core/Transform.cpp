@@ -6,11 +6,6 @@
 
 namespace engine {
 
-Transform* Transform::Parent() const {
-    GameObject* p = owner_->Parent();
-    return p ? &p->transform() : nullptr;
-}
-
 void Transform::MakeLocal() const {
     // Compared as values: the fields are public and set from anywhere. A value equal
     // in another form (-0 for 0) keeps the matrix made before. The rotation's sine
@@ -26,7 +21,7 @@ void Transform::MakeLocal() const {
     worldMade_ = false;
 }
 
-const Affine& Transform::KeptWorld() const {
+const Affine& Transform::MakeWorld() const {
     const Affine& local = LocalMatrix();
     const Transform* parent = Parent();
     if (!parent) {

@@ -23,7 +23,7 @@ public:
     Vec2 localScale{1.0f, 1.0f};
 
     GameObject& gameObject() const { return *owner_; }
-    Transform* Parent() const;
+    Transform* Parent() const { return parent_; }
 
     // Worked out again only when the position, rotation or scale changed since.
     const Affine& LocalMatrix() const {
@@ -41,9 +41,17 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    const Affine& KeptWorld() const;
-    // The parent was switched: the kept world matrix was made under another one.
-    void Reparented() { worldMade_ = false; }
+    // Most transforms read are at the top of their chain and stand still.
+    const Affine& KeptWorld() const {
+        if (!parent_ && worldMade_ && LocalStands()) return world_;
+        return MakeWorld();
+    }
+    const Affine& MakeWorld() const;
+    // The object's parent was switched: the kept world matrix was made under another.
+    void Reparented(Transform* parent) {
+        parent_ = parent;
+        worldMade_ = false;
+    }
     void Made(const Affine& world, std::uint64_t parentChanges) const;
     // The same bits as the local matrix was made from: the same matrix, whatever the
     // values (a NaN too). Cheaper than comparing them as numbers, which MakeLocal does.
@@ -55,6 +63,7 @@ private:
     void MakeLocal() const;
 
     GameObject* owner_;
+    Transform* parent_ = nullptr;  // the owner's parent's, kept by the owner
     // The local matrix and the values it was made from.
     mutable Affine local_;
     mutable Vec2 madeFromPosition_;

@@ -101,10 +101,10 @@ void World::Destroy(Component& component) {
 void World::Unlink(GameObject& o) {
     if (o.parent_) std::erase(o.parent_->children_, &o);
     o.parent_ = nullptr;
-    o.transform_.Reparented();
+    o.transform_.Reparented(nullptr);
     for (GameObject* ch : o.children_) {
         ch->parent_ = nullptr;
-        ch->transform_.Reparented();
+        ch->transform_.Reparented(nullptr);
         ch->RefreshActive();
     }
     o.children_.clear();
