@@ -40,19 +40,9 @@ void Transform::Made(const Affine& world, std::uint64_t parentChanges) const {
     ++changes_;
 }
 
-Vec2 Transform::position() const {
-    const Transform* parent = Parent();
-    return parent ? parent->KeptWorld().Apply(localPosition) : localPosition;
-}
-
-void Transform::SetPosition(Vec2 world) {
-    const Transform* parent = Parent();
-    if (!parent) {
-        localPosition = world;
-        return;
-    }
+void Transform::PlaceUnder(const Transform& parent, Vec2 world) {
     // Invert the parent's affine map for this one point.
-    const Affine& m = parent->KeptWorld();
+    const Affine& m = parent.KeptWorld();
     const float det = m.a * m.d - m.b * m.c;
     if (std::fabs(det) < 1e-12f) return;
     const Vec2 q = world - Vec2{m.tx, m.ty};

@@ -33,8 +33,13 @@ public:
     // Worked out again only when this transform or one of its parents changed since,
     // or it moved to another parent.
     Affine WorldMatrix() const { return KeptWorld(); }
-    Vec2 position() const;            // world position
-    void SetPosition(Vec2 world);     // keeps the parent relation
+    // World position.
+    Vec2 position() const { return parent_ ? parent_->KeptWorld().Apply(localPosition) : localPosition; }
+    // Keeps the parent relation.
+    void SetPosition(Vec2 world) {
+        if (parent_) PlaceUnder(*parent_, world);
+        else localPosition = world;
+    }
     float WorldRotation() const;
     Vec2 LossyScale() const;
 
@@ -47,6 +52,7 @@ private:
         return MakeWorld();
     }
     const Affine& MakeWorld() const;
+    void PlaceUnder(const Transform& parent, Vec2 world);
     // The object's parent was switched: the kept world matrix was made under another.
     void Reparented(Transform* parent) {
         parent_ = parent;
