@@ -150,15 +150,16 @@ public:
 private:
     bool Setup() {
         const bool windowed = !options_.headless;
-        Platform::PrepareSdl();
-        const Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER |
-                             (windowed ? SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER : 0);
-        if (SDL_Init(flags) != 0) {
-            std::cerr << "brawler: cannot start SDL: " << SDL_GetError() << '\n';
-            return false;
-        }
-        sdlStarted_ = true;
+        // Headless, SDL is not started (nor, on the desktop, even loaded): there are no
+        // events to take, and an offscreen renderer needs none of its subsystems.
         if (windowed) {
+            Platform::PrepareSdl();
+            const Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER;
+            if (SDL_Init(flags) != 0) {
+                std::cerr << "brawler: cannot start SDL: " << SDL_GetError() << '\n';
+                return false;
+            }
+            sdlStarted_ = true;
             auto renderer = engine::SdlRenderer::CreateWindowed("Tarnwick Brawler");
             if (!renderer) {
                 std::cerr << "brawler: no window could be opened (" << SDL_GetError()
@@ -261,6 +262,8 @@ private:
         // A minimised or hidden window shows nothing, so nothing is drawn.
         if ((drawEveryFrame_ && !events_.Hidden()) || screenshotDue) Draw();
         if (screenshotDue) TakeScreenshot();
+        if (report_.Frames() == 0)
+            report_.firstFrameAt = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
         report_.AddFrame(MillisecondsSince(frameStart));
         report_.gameSeconds = engine::Time::Now();
         if (limiter_) limiter_->EndFrame();

@@ -1,5 +1,7 @@
 #include "app/Platform.h"
 
+#include <cstdlib>
+
 namespace brawler {
 
 int Platform::Run(Frame frame, Finish finish) {
@@ -8,7 +10,12 @@ int Platform::Run(Frame frame, Finish finish) {
     return finish();
 }
 
-void Platform::PrepareSdl() {}
+void Platform::PrepareSdl() {
+    // The game takes keys but never typed text, so X11's input method has nothing to
+    // compose: an empty Compose table spares it reading the locale's whole one at
+    // every start. A player's own XCOMPOSEFILE is left as it is.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
 
 bool Platform::PacesFrames() { return true; }
 

@@ -52,6 +52,8 @@ std::optional<engine::Key> PlatformEvents::MapButton(Uint8 button) {
 void PlatformEvents::Pump() {
     pressedThisFrame_ = false;
     FeedWaitingTap();
+    // A headless run never starts SDL's events: there is nothing to take.
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
 }

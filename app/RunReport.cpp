@@ -23,6 +23,7 @@ std::string RunReport::ToJson() const {
         {"frames", Frames()},
         {"game_seconds", gameSeconds},
         {"wall_seconds", wallSeconds},
+        {"first_frame_at", firstFrameAt},
         {"frame_ms", {{"median", frameMs_.Quantile(0.5)}, {"p99", frameMs_.Quantile(0.99)}}},
     };
     return j.dump(2);

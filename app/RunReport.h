@@ -26,6 +26,9 @@ public:
     std::int64_t pendingCoins = 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
+    // When the first frame was drawn and shown, in seconds since the Unix epoch (0 before
+    // it): what a start costs a player, whatever the program's exit takes after.
+    double firstFrameAt = 0;
 
     std::string ToJson() const;
     // False (with an error logged) when the file cannot be written.

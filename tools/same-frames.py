@@ -55,7 +55,7 @@ RUNS = [
     ("menu-idle", ["--scene", "MainMenu", "--seconds", "5"]),
 ]
 
-TIMING = ("wall_seconds", "frame_ms")
+TIMING = ("wall_seconds", "frame_ms", "first_frame_at")
 
 
 def brawler(binary, workdir, options, lead, extra):

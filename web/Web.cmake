@@ -16,6 +16,8 @@ file(GLOB_RECURSE WEB_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engin
 # page's fetch (the address checks still come from engine/net) and the fonts are packed.
 list(REMOVE_ITEM WEB_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/net/TextFetch.cpp
   ${CMAKE_SOURCE_DIR}/engine/render/FontFiles.cpp)
+# The page links SDL and its libraries in: there are none to open while it runs.
+list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX "/engine/platform/desktop/")
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/replay/*.cpp
   ${CMAKE_SOURCE_DIR}/app/web/*.cpp)

@@ -1,10 +1,11 @@
 #include "engine/audio/MixerLibrary.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "engine/core/Log.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/platform/desktop/SharedLibrary.h"
+#endif
 
 namespace engine {
 
@@ -38,14 +39,15 @@ bool MixerLibrary::Load() {
     return true;
 #else
     // Never unloaded: the mixer's threads and exit handlers may run until the end.
-    void* handle = SDL_LoadObject(kFile);
-    if (!handle) {
-        Log::Warning(std::string("Cannot load ") + kFile + ": " + SDL_GetError());
+    std::string error;
+    const std::optional<SharedLibrary> library = SharedLibrary::Open(kFile, error);
+    if (!library) {
+        Log::Warning(error);
         return false;
     }
     bool complete = true;
 #define BRAWLER_MIXER_LOOKUP(name)                                                                  \
-    name = reinterpret_cast<decltype(name)>(SDL_LoadFunction(handle, "Mix_" #name));                \
+    name = reinterpret_cast<decltype(name)>(library->Find("Mix_" #name));                           \
     if (!name) {                                                                                    \
         Log::Warning(std::string(kFile) + " lacks Mix_" #name);                                     \
         complete = false;                                                                           \

@@ -110,6 +110,30 @@ std::string_view JsonCursor::NumberText() {
     return text_.substr(start, at_ - start);
 }
 
+// The nearest double, as the tree's reader (strtod) finds it; a number out of a
+// double's range is Unsupported, and so left to the tree.
+double JsonCursor::ParseDouble(std::string_view number) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    // Correctly rounded as strtod is, so the same bits, at a quarter of the work:
+    // the fighter's skeleton has tens of thousands of numbers, read at every start.
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size()) throw Unsupported();
+    return value;
+#else
+    // The browser build's standard library has no floating-point from_chars. strtod
+    // wants its text ended, so a copy on the stack.
+    std::array<char, 64> ended{};
+    if (number.size() >= ended.size()) throw Unsupported();
+    std::memcpy(ended.data(), number.data(), number.size());
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(ended.data(), &end);
+    if (errno == ERANGE || end != ended.data() + number.size()) throw Unsupported();
+    return value;
+#endif
+}
+
 float JsonCursor::Float() {
     const std::string_view number = NumberText();
     const char* const first = number.data();
@@ -121,16 +145,7 @@ float JsonCursor::Float() {
         if (std::from_chars(first, last, whole).ec != std::errc()) throw Unsupported();
         return static_cast<float>(whole);
     }
-    // strtod, as the tree's own reader uses (and not every standard library has a
-    // floating-point from_chars); it wants its text ended, so a copy on the stack.
-    std::array<char, 64> ended{};
-    if (number.size() >= ended.size()) throw Unsupported();
-    std::memcpy(ended.data(), first, number.size());
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(ended.data(), &end);
-    if (errno == ERANGE || end != ended.data() + number.size()) throw Unsupported();
-    const float f = static_cast<float>(value);
+    const float f = static_cast<float>(ParseDouble(number));
     if (!std::isfinite(f)) throw Unsupported();
     return f;
 }

@@ -46,6 +46,7 @@ public:
     void End();
 
 private:
+    static double ParseDouble(std::string_view number);
     char Peek();
     void Expect(char c);
     bool AtEnd(char close);

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef __EMSCRIPTEN__
 #include <SDL.h>
+#endif
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetError.h"
@@ -14,15 +16,29 @@
 namespace engine {
 namespace {
 
+// The folder holding the program, empty when the system cannot say.
+std::filesystem::path ProgramFolder() {
+#ifdef __EMSCRIPTEN__
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    const std::filesystem::path dir(base);
+    SDL_free(base);
+    return dir;
+#else
+    // As SDL_GetBasePath finds it on Linux, without loading SDL for it.
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : program.parent_path();
+#endif
+}
+
 // Where the assets may be, the program's own places first: an installed program
 // keeps them in <prefix>/share/brawler/assets beside <prefix>/bin; a build folder
 // inside the source tree has them one up, and any build folder has an assets link to
 // its source's. Then the working folder, as a developer runs it.
 std::vector<std::filesystem::path> Candidates() {
     std::vector<std::filesystem::path> out;
-    if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path dir(base);
-        SDL_free(base);
+    if (const std::filesystem::path dir = ProgramFolder(); !dir.empty()) {
         out.push_back(dir / ".." / "share" / "brawler" / "assets");
         out.push_back(dir / ".." / "assets");
         out.push_back(dir / "assets");

@@ -1,5 +1,9 @@
 #include "engine/render/FontSet.h"
 
+#include <climits>
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "engine/render/FontFiles.h"
 
@@ -15,6 +19,11 @@ std::string LocateBody(bool bold) {
 }
 
 std::string LocateDisplay() {
+    // Debian's League Spartan where its package puts it, as for DejaVu: asking
+    // fontconfig reads its whole configuration and cache first (a tenth of the
+    // instructions of a start in a window).
+    const char* packaged = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
+    if (FontFiles::IsFile(packaged)) return packaged;
     for (const char* family : FontSet::kDisplayFamilies)
         if (std::string file = FontFiles::Find(family, true); !file.empty()) return file;
     return {};
@@ -56,6 +65,20 @@ FontSet::~FontSet() {
     if (ttfReady_) TTF_Quit();
 }
 
+TTF_Font* FontSet::OpenFace(const std::string& path, int pixelSize) {
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) bytes.clear();
+        file = files_.emplace(path, std::move(bytes)).first;
+    }
+    const std::vector<unsigned char>& bytes = file->second;
+    if (bytes.empty() || bytes.size() > std::size_t(INT_MAX)) return TTF_OpenFont(path.c_str(), pixelSize);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    return stream ? TTF_OpenFontRW(stream, 1, pixelSize) : TTF_OpenFont(path.c_str(), pixelSize);
+}
+
 TTF_Font* FontSet::Get(int pixelSize, bool bold, int outline) {
     if (!ttfReady_ || pixelSize <= 0) return nullptr;
     for (auto it = open_.begin(); it != open_.end(); ++it) {
@@ -69,7 +92,7 @@ TTF_Font* FontSet::Get(int pixelSize, bool bold, int outline) {
     const bool display = bold && !displayPath_.empty();
     const std::string& preferred = display ? displayPath_ : bold ? boldPath_ : regularPath_;
     const std::string& path = preferred.empty() ? (bold ? regularPath_ : boldPath_) : preferred;
-    FontPtr font(TTF_OpenFont(path.c_str(), pixelSize));
+    FontPtr font(OpenFace(path, pixelSize));
     if (!font && display) {
         Log::Warning("Cannot open font " + path + ": " + TTF_GetError() + "; using DejaVu Sans");
         displayPath_.clear();
@@ -102,7 +125,7 @@ TTF_Font* FontSet::Measuring(int pixelSize, bool bold) {
         const bool display = bold && !displayPath_.empty();
         const std::string& preferred = display ? displayPath_ : bold ? boldPath_ : regularPath_;
         const std::string& path = preferred.empty() ? (bold ? regularPath_ : boldPath_) : preferred;
-        font.reset(TTF_OpenFont(path.c_str(), pixelSize));
+        font.reset(OpenFace(path, pixelSize));
         if (!font) return open;
         TTF_SetFontStyle(font.get(), TTF_GetFontStyle(open));
     }

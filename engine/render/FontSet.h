@@ -1,6 +1,8 @@
 #pragma once
 #include <list>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/SdlDeleter.h"
 
@@ -44,9 +46,16 @@ private:
         FontPtr font;
     };
 
+    // The face of that file at that size: from the file's bytes, read once, since
+    // FreeType reads a face through many small seeks and reads, and a start opens a
+    // dozen sizes; from the file itself when it cannot be read whole.
+    TTF_Font* OpenFace(const std::string& path, int pixelSize);
+
     std::string regularPath_;
     std::string boldPath_;
     std::string displayPath_;
+    // Declared before the faces, which read them for as long as they are open.
+    std::map<std::string, std::vector<unsigned char>> files_;
     std::list<Open> open_;   // most recently used first
     FontPtr measuring_[2];   // regular, bold
     int measuringSize_[2] = {0, 0};

@@ -19,7 +19,7 @@ TEST(RunReport, AReportOfNothingSaysSoInEveryField) {
     EXPECT_EQ(json::parse(report.ToJson()), json::parse(R"({
         "scene": "", "result": "none", "level": 0, "kills": 0, "coins": 0, "coin_delta": 0,
         "current_level": 0, "endless_wave": 0, "pending": false, "pending_coins": 0, "frames": 0, "game_seconds": 0.0, "wall_seconds": 0.0,
-        "frame_ms": {"median": 0.0, "p99": 0.0}})"));
+        "first_frame_at": 0.0, "frame_ms": {"median": 0.0, "p99": 0.0}})"));
 }
 
 TEST(RunReport, CarriesEveryFigureOfTheRunUnderItsName) {
@@ -37,11 +37,12 @@ TEST(RunReport, CarriesEveryFigureOfTheRunUnderItsName) {
     report.pendingCoins = 27;
     report.gameSeconds = 61.5;
     report.wallSeconds = 2.25;
+    report.firstFrameAt = 1798934400.5;
     for (int i = 0; i < 3; ++i) report.AddFrame(4.0);
     EXPECT_EQ(json::parse(report.ToJson()), json::parse(R"({
         "scene": "Endless", "result": "lose", "level": 12, "kills": 37, "coins": 5000000123,
         "coin_delta": -250, "current_level": 13, "endless_wave": 4, "pending": true, "pending_coins": 27, "frames": 3,
-        "game_seconds": 61.5, "wall_seconds": 2.25, "frame_ms": {"median": 4.0, "p99": 4.0}})"));
+        "game_seconds": 61.5, "wall_seconds": 2.25, "first_frame_at": 1798934400.5, "frame_ms": {"median": 4.0, "p99": 4.0}})"));
 }
 
 TEST(RunReport, WriteLeavesTheJsonInTheFileAndAFolderThatIsNotThereIsAFailure) {

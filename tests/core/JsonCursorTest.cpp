@@ -24,9 +24,27 @@ float CursorFloat(const std::string& number) {
 // through an integer (so "-0" is +0), the others rounded once through a double.
 TEST(JsonCursor, NumbersReadAsTheTreeReadsThem) {
     for (const char* number : {"0", "-0", "-0.0", "1.5", "0.1", "1e3", "-2.5E-3", "2.07", "123456789",
-                                     "16777217", "0.30000000000000004", "3.4028235e38", "1e-45", "-121.0"}) {
+                                     "16777217", "0.30000000000000004", "3.4028235e38", "1e-45", "-121.0",
+                                     // Halfway and near-halfway texts, where a double
+                                     // rounded otherwise than strtod rounds it shows.
+                                     "1.000000059604644775390625", "1.00000005960464477539062499",
+                                     "1.00000005960464477539062501", "9007199254740993.0",
+                                     "0.1000000000000000055511151231257827", "123456.789e-2", "7.038531e-26"}) {
         SCOPED_TRACE(number);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(CursorFloat(number)), std::bit_cast<std::uint32_t>(TreeFloat(number)));
+    }
+}
+
+// Beyond a double's normal range a number is either read as the tree reads it or left
+// to the tree, never read otherwise.
+TEST(JsonCursor, NumbersAtTheEdgeOfADoubleAreTheTreesOrLeftToIt) {
+    for (const char* number : {"2.2250738585072011e-308", "4.9e-324", "1e-320", "1.7976931348623157e308"}) {
+        SCOPED_TRACE(number);
+        try {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(CursorFloat(number)),
+                      std::bit_cast<std::uint32_t>(TreeFloat(number)));
+        } catch (const JsonCursor::Unsupported&) {
+        }
     }
 }
 

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""The performance table for two or more Release build folders, measured side by side:
+every round runs each measure once for every build in turn, so a busy moment of the
+machine falls on all builds alike, and the table gives the medians over the rounds.
+
+  headless level 45      bench_game_level CrowdLevelHeadless/45: game seconds per wall second
+  --render level 45      brawler --headless --render --level 45 --autoplay --seconds 20: frame median / p99
+  window level 45        bench_game_level WindowedLevel/45: cores at 60 Hz, frame median
+  idle menu, window      bench_game_menu WindowedIdleMenu: cores, frame median
+  start, headless/window brawler --frames 1 on a fresh save: wall milliseconds to the first frame
+                         shown (the report's first_frame_at) and to the exit (medians of 5 a round)
+
+The window rows need a display: run it under xvfb-run -a.
+usage: xvfb-run -a bench/side-by-side.py [--rounds N] BUILD_DIR [BUILD_DIR...]
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def bench_counters(build, program, name_filter, env):
+    out = subprocess.run([os.path.join(build, program), f"--benchmark_filter={name_filter}",
+                          "--benchmark_format=json"], env=env, capture_output=True, text=True, check=True)
+    runs = json.loads(out.stdout)["benchmarks"]
+    return runs[0]
+
+
+def headless_level(build, env, scratch):
+    return {"headless x": bench_counters(build, "bench_game_level", "CrowdLevelHeadless/45", env)["x_realtime"]}
+
+
+def render_level(build, env, scratch):
+    report = os.path.join(scratch, "render.json")
+    store = os.path.join(scratch, "render.db")
+    for path in (report, store):
+        if os.path.exists(path):
+            os.remove(path)
+    subprocess.run([os.path.join(build, "brawler"), "--headless", "--render", "--store", store, "--level", "45",
+                    "--autoplay", "--seconds", "20", "--report", report], env=env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True)
+    with open(report) as f:
+        frames = json.load(f)["frame_ms"]
+    return {"render median ms": frames["median"], "render p99 ms": frames["p99"]}
+
+
+def window_level(build, env, scratch):
+    run = bench_counters(build, "bench_game_level", "WindowedLevel", env)
+    return {"window cores": run["cores_at_60hz"], "window median ms": run["median_ms"]}
+
+
+def idle_menu(build, env, scratch):
+    run = bench_counters(build, "bench_game_menu", "WindowedIdleMenu", env)
+    return {"menu cores": run["cores"], "menu median ms": run["median_ms"]}
+
+
+def start(build, env, scratch):
+    figures = {}
+    store = os.path.join(scratch, "start.db")
+    modes = ("headless", "window") if env.get("DISPLAY") else ("headless",)
+    for mode in modes:
+        samples, firsts = [], []
+        for _ in range(5):
+            if os.path.exists(store):
+                os.remove(store)
+            report = os.path.join(scratch, "start.json")
+            command = [os.path.join(build, "brawler"), "--store", store, "--frames", "1", "--report", report]
+            if mode == "headless":
+                command.insert(1, "--headless")
+            launched = time.time()
+            begin = time.perf_counter()
+            subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+            samples.append((time.perf_counter() - begin) * 1000.0)
+            with open(report) as f:
+                shown = json.load(f).get("first_frame_at", 0.0)
+            if shown:
+                firsts.append((shown - launched) * 1000.0)
+        figures[f"start {mode} to exit ms"] = statistics.median(samples)
+        if firsts:
+            figures[f"start {mode} to first frame ms"] = statistics.median(firsts)
+    return figures
+
+
+MEASURES = (headless_level, render_level, window_level, idle_menu, start)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("builds", nargs="+")
+    args = parser.parse_args()
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    if not env.get("DISPLAY"):
+        print("no display: the window rows are left out (run under xvfb-run -a)", file=sys.stderr)
+    measures = MEASURES if env.get("DISPLAY") else (headless_level, render_level, start)
+    samples = {b: {} for b in args.builds}
+    with tempfile.TemporaryDirectory() as scratch:
+        for _ in range(args.rounds):
+            for measure in measures:
+                for build in args.builds:
+                    for key, value in measure(build, env, scratch).items():
+                        samples[build].setdefault(key, []).append(value)
+    keys = list(dict.fromkeys(k for b in args.builds for k in samples[b]))
+    print("| measure | " + " | ".join(args.builds) + " |")
+    print("| --- |" + " --- |" * len(args.builds))
+    for key in keys:
+        cells = []
+        for build in args.builds:
+            values = samples[build].get(key)
+            if not values:
+                cells.append("-")
+                continue
+            cells.append(f"{statistics.median(values):.4g} ({min(values):.4g}-{max(values):.4g})")
+        print(f"| {key} | " + " | ".join(cells) + " |")
+    print(f"\n{args.rounds} rounds; load average at the end: {os.getloadavg()[0]:.1f}")
+
+
+if __name__ == "__main__":
+    main()
