@@ -62,11 +62,12 @@ TEST(TransformTest, KeptWorldMatricesFollowEveryChangeUpTheChain) {
         {"the hand stands alone", [&] { hand.SetParent(nullptr); }},
         {"the hand moves back under the arm", [&] { hand.SetParent(&arm); }},
         {"the arm turns back", [&] { arm.transform().localRotation = 30.0f; }},
-        {"the arm goes and leaves the hand on its own", [&] {
+        {"the finger moves to the other root and the arm goes, with the hand", [&] {
+             finger.SetParent(&other);
              world.Destroy(arm);
              t.Step();
          }},
-        {"the hand moves again", [&] { hand.transform().localPosition = {4.0f, 4.0f}; }},
+        {"the finger moves again", [&] { finger.transform().localPosition = {4.0f, 4.0f}; }},
     };
     for (const Step& step : steps) {
         step.change();
