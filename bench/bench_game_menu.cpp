@@ -2,7 +2,9 @@
 // display under xvfb-run, else SDL's dummy), paced at 60 frames a second as the
 // program runs it, for a fixed period of wall time. It reports the cores the
 // process used over that period, read from /proc/self/stat (cores), and the median
-// frame's work (median_ms) and the presents skipped for frames that changed nothing.
+// frame's work (median_ms), the presents skipped for frames that changed nothing, and
+// the share of the canvas drawn again a frame on average (drawn_share) with the frames
+// drawn whole (whole_frames).
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
@@ -48,6 +50,9 @@ void BM_WindowedIdleMenu(benchmark::State& state) {
     std::vector<double> frameMs;
     double cores = 0.0;
     int skipped = 0;
+    double drawn = 0.0;
+    int whole = 0;
+    constexpr double kCanvasPixels = 1280.0 * 720.0;
     for (auto _ : state) {
         auto world = bench_support::FreshGame(7);
         engine::SceneManager::LoadNow(*world, "MainMenu");
@@ -60,6 +65,8 @@ void BM_WindowedIdleMenu(benchmark::State& state) {
         auto next = start;
         while (Clock::now() - start < seconds) {
             frameMs.push_back(bench_support::StepAndDraw(*world, list));
+            drawn += double(renderer->LastDrawnPixels()) / kCanvasPixels;
+            whole += renderer->LastDrawnPixels() >= (long long)kCanvasPixels ? 1 : 0;
             next += frame;
             std::this_thread::sleep_until(next);
         }
@@ -74,6 +81,8 @@ void BM_WindowedIdleMenu(benchmark::State& state) {
     state.counters["median_ms"] = frameMs.empty() ? 0.0 : frameMs[frameMs.size() / 2];
     state.counters["skipped_presents"] = double(skipped);
     state.counters["frames"] = double(frameMs.size());
+    state.counters["drawn_share"] = frameMs.empty() ? 0.0 : drawn / double(frameMs.size());
+    state.counters["whole_frames"] = double(whole);
 }
 BENCHMARK(BM_WindowedIdleMenu)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -87,9 +87,12 @@ std::unique_ptr<engine::SdlRenderer> Offscreen(benchmark::State& state) {
     return renderer;
 }
 
+// Frames drawn whole: drawn only where they differ, the same frame again would cost
+// nothing (see BM_UnchangedFrame).
 void BM_EmptyFrame(benchmark::State& state) {
     auto renderer = Offscreen(state);
     if (!renderer) return;
+    renderer->SetDrawDamage(false);
     DrawList list;
     for (auto _ : state) {
         list.Clear();
@@ -102,11 +105,23 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 void BM_TranslucentVeil(benchmark::State& state) {
     auto renderer = Offscreen(state);
     if (!renderer) return;
+    renderer->SetDrawDamage(false);
     DrawList list;
     list.FillRect({0, 0, 1280, 720}, Color{0, 0, 0, 0.55f});
     for (auto _ : state) renderer->Render(list, Color::Rgb8(40, 44, 60));
 }
 BENCHMARK(BM_TranslucentVeil)->Unit(benchmark::kMillisecond);
+
+// The sixty figures' street standing still: each frame matched against the last and
+// nothing drawn.
+void BM_UnchangedFrame(benchmark::State& state) {
+    auto renderer = Offscreen(state);
+    if (!renderer) return;
+    DrawList list;
+    DrawStreet(list, 0);
+    for (auto _ : state) renderer->Render(list, Color::Rgb8(40, 44, 60));
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond);
 
 void BM_TessellateSixtyFigures(benchmark::State& state) {
     DrawList list;
@@ -136,10 +151,12 @@ void RunFigures(benchmark::State& state, Configure configure) {
 }
 
 // The renderer's defaults: what the game gets.
+// Every figure moves every frame: drawn where the frame differs (damage:1), which is
+// most of it, or whole (damage:0).
 void BM_SixtyFigures(benchmark::State& state) {
-    RunFigures(state, [](engine::SdlRenderer&) {});
+    RunFigures(state, [&](engine::SdlRenderer& r) { r.SetDrawDamage(state.range(0) != 0); });
 }
-BENCHMARK(BM_SixtyFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixtyFigures)->Arg(1)->Arg(0)->ArgName("damage")->Unit(benchmark::kMillisecond);
 
 // SDL's own geometry path, tuned: triangles per call (0: all in one) and opaque runs
 // drawn unblended or not.

@@ -272,6 +272,7 @@ void DrawList::CloseTriangles(std::size_t firstIndex, bool convexFans) {
         if (last.kind == Kind::Triangles && last.layer == layer_ && last.order == order_ &&
             last.firstIndex + last.indexCount == firstIndex && last.convexFans == convexFans) {
             last.indexCount += count;
+            last.vertexEnd = std::uint32_t(vertices_.size());
             Bound(last, firstVertex);
             return;
         }
@@ -280,6 +281,8 @@ void DrawList::CloseTriangles(std::size_t firstIndex, bool convexFans) {
     c.firstIndex = std::uint32_t(firstIndex);
     c.indexCount = count;
     c.convexFans = convexFans;
+    c.firstVertex = std::uint32_t(firstVertex);
+    c.vertexEnd = std::uint32_t(vertices_.size());
     Bound(c, firstVertex);
 }
 

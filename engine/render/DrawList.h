@@ -56,6 +56,10 @@ public:
         float y0 = INFINITY;
         float x1 = -INFINITY;
         float y1 = -INFINITY;
+        // Triangles: the vertices written for it, [firstVertex, vertexEnd), which its
+        // indices reach (and perhaps a few more).
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexEnd = 0;
         // Text: the string, the box it is aligned in, and its style.
         std::string text;
         Rect box;

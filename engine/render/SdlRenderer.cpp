@@ -190,7 +190,10 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
 
 void SdlRenderer::Present() {
     if (canvasRenderer_) SDL_RenderFlush(canvasRenderer_.get());
-    if (!Windowed()) return;
+    if (!Windowed()) {
+        shownDamage_.clear();
+        return;
+    }
     SDL_Renderer* w = windowRenderer_.get();
     if (presentTexture_ && PresentSpans()) return;
     if (presentTexture_) ShowCanvas(*w);
@@ -219,6 +222,7 @@ bool SdlRenderer::PresentSpans() {
         else
             presentRects_.push_back({s.x0, y, s.x1 - s.x0, h});
     }
+    if (!all) AddShown(presentRects_);
     const auto* from = static_cast<const unsigned char*>(surface_->pixels);
     auto* to = static_cast<unsigned char*>(out->pixels);
     for (const SDL_Rect& r : presentRects_)
@@ -234,8 +238,19 @@ bool SdlRenderer::PresentSpans() {
     shownW_ = outW;
     shownH_ = outH;
     showAll_ = false;
+    shownDamage_.clear();
     changed_.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
     return true;
+}
+
+void SdlRenderer::AddShown(std::vector<SDL_Rect>& rects) const {
+    // Drawn again inside what the spans already show, it needs no rectangle of its own.
+    for (const SDL_Rect& r : shownDamage_) {
+        const bool covered = std::any_of(rects.begin(), rects.end(), [&](const SDL_Rect& o) {
+            return o.x <= r.x && o.y <= r.y && r.x + r.w <= o.x + o.w && r.y + r.h <= o.y + o.h;
+        });
+        if (!covered) rects.push_back(r);
+    }
 }
 
 void SdlRenderer::ShowCanvas(SDL_Renderer& w) {
@@ -261,7 +276,14 @@ void SdlRenderer::ShowCanvas(SDL_Renderer& w) {
                               surface_->pitch);
             SDL_RenderCopy(&w, presentTexture_.get(), &rect, &rect);
         }
+        for (const SDL_Rect& rect : shownDamage_) {
+            SDL_UpdateTexture(presentTexture_.get(), &rect,
+                              pixels + std::size_t(rect.y) * std::size_t(surface_->pitch) + std::size_t(rect.x) * 4,
+                              surface_->pitch);
+            SDL_RenderCopy(&w, presentTexture_.get(), &rect, &rect);
+        }
     }
+    shownDamage_.clear();
     shownW_ = outW;
     shownH_ = outH;
     showAll_ = !oneToOne;
@@ -292,18 +314,330 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
     ConvertColors(list);
     list.SortedCommands(order_);
     batch_.clear();
-    std::size_t first = 0;
-    if (directTriangles_ && !letterbox) {
+    const bool canvas = directTriangles_ && !letterbox;
+    const std::size_t held = canvas ? HeldLevels(list) : 0;
+    std::size_t first = held > 0 ? FirstAtLayer(list, 0, list.BackgroundLevels()[held - 1].belowLayer) : 0;
+    ++frames_;
+    signing_ = canvas && drawDamage_ && (hopeless_ < kHopeless || frames_ % kProbe < 2);
+    SignCommands(list, held, first, bg, signing_);
+    drawnPixels_ = (long long)kCanvasW * kCanvasH;
+    if (signing_ && DrawDamage(list, held, first, bg)) {
+        std::swap(lastSignatures_, signatures_);
+        return;
+    }
+    if (canvas) {
         first = DrawBackground(list, bg);
     } else {
         // Drawn some other way: nothing is known of what changed.
         for (KeptLevel& k : kept_) MarkAll(k.stale);
         showAll_ = true;
         tracking_ = false;
+        first = 0;
     }
     DrawCommands(list, first, order_.size());
     FlushTriangles(list);
     SetClip({});
+    lastSigned_ = signing_;
+    std::swap(lastSignatures_, signatures_);
+}
+
+void SdlRenderer::SignCommands(const DrawList& list, std::size_t held, std::size_t first, SDL_Color clear,
+                               bool sign) {
+    const auto& commands = list.Commands();
+    const auto levels = list.BackgroundLevels();
+    commandSignatures_.resize(order_.size());
+    layouts_.resize(order_.size());
+    levelEnds_.clear();
+    // Each level starts unclipped, as the foreground does.
+    std::size_t level = held;
+    clip_ = {0, 0, kCanvasW, kCanvasH};
+    for (std::size_t k = first; k < order_.size(); ++k) {
+        const DrawList::Command& c = commands[order_[k]];
+        while (level < levels.size() && c.layer >= levels[level].belowLayer) {
+            levelEnds_.push_back(k);
+            ++level;
+            clip_ = {0, 0, kCanvasW, kCanvasH};
+        }
+        FrameDamage::Signature& signature = commandSignatures_[k];
+        std::uint64_t h = FrameDamage::Mix(FrameDamage::kSeed, std::uint64_t(c.kind));
+        h = FrameDamage::Mix(h, level);
+        switch (c.kind) {
+        case DrawList::Kind::Clip:
+            clip_ = ClipRect(c.box);
+            signature.box = {};
+            break;
+        case DrawList::Kind::Triangles:
+            signature.box = PixelBox(c.x0, c.y0, c.x1, c.y1);
+            if (sign) h = FrameDamage::Mix(h, TriangleHash(list, c));
+            break;
+        case DrawList::Kind::Text:
+            layouts_[k] = LayoutText(c);
+            signature.box = layouts_[k].box;
+            if (sign) h = FrameDamage::Mix(h, TextHash(c, layouts_[k]));
+            break;
+        }
+        // The clip in force decides what a command leaves, and Clip commands only that.
+        h = FrameDamage::Mix(h, (std::uint64_t(std::uint32_t(clip_.x)) << 32) | std::uint32_t(clip_.y));
+        signature.hash = FrameDamage::Mix(h, (std::uint64_t(std::uint32_t(clip_.w)) << 32) | std::uint32_t(clip_.h));
+    }
+    while (level < levels.size()) {
+        levelEnds_.push_back(order_.size());
+        ++level;
+    }
+    clip_ = {0, 0, kCanvasW, kCanvasH};
+    if (!sign) return;
+    signatures_.clear();
+    // The clear colour first, under everything.
+    const std::uint64_t packed =
+        (std::uint64_t(clear.r) << 24) | (std::uint64_t(clear.g) << 16) | (std::uint64_t(clear.b) << 8) | clear.a;
+    signatures_.push_back({FrameDamage::Mix(FrameDamage::kSeed, packed), {0, 0, kCanvasW, kCanvasH}});
+    for (std::size_t i = 0; i < held; ++i) {
+        const KeptLevel& k = kept_[i];
+        if (k.signedCommands) {
+            signatures_.insert(signatures_.end(), k.signatures.begin(), k.signatures.end());
+        } else {
+            const std::uint64_t h = FrameDamage::Mix(FrameDamage::Mix(FrameDamage::kSeed, k.level.key), k.generation);
+            signatures_.push_back({FrameDamage::Mix(h, i), {0, 0, kCanvasW, kCanvasH}});
+        }
+    }
+    signatures_.insert(signatures_.end(), commandSignatures_.begin() + std::ptrdiff_t(first), commandSignatures_.end());
+}
+
+std::uint64_t SdlRenderer::TriangleHash(const DrawList& list, const DrawList::Command& command) const {
+    // The pixels follow from the positions, the colours as drawn (8 bits a channel), the
+    // indices relative to the command's first vertex and how fans are filled.
+    const auto& vertices = list.Vertices();
+    const std::uint32_t* idx = list.Indices().data() + command.firstIndex;
+    const std::uint32_t count = command.indexCount;
+    const std::uint32_t firstVertex = command.firstVertex;
+    const std::uint32_t vertexEnd = std::min<std::uint32_t>(command.vertexEnd, std::uint32_t(vertices.size()));
+    const auto position = [&](std::uint32_t v) {
+        std::uint64_t out = 0;
+        std::memcpy(&out, &vertices[v].pos, 8);
+        return out;
+    };
+    const auto color = [&](std::uint32_t v) {
+        std::uint32_t out = 0;
+        std::memcpy(&out, &colors_[v], 4);
+        return std::uint64_t(out);
+    };
+    // Four lanes, so the multiplications do not wait on each other.
+    // Whether its fans are taken as convex decides how they are filled.
+    std::uint64_t h[4] = {FrameDamage::Mix(FrameDamage::kSeed, count),
+                          FrameDamage::kSeed + (command.convexFans ? 2 : 1),
+                          FrameDamage::Mix(FrameDamage::kSeed, vertexEnd - firstVertex), FrameDamage::kSeed + 3};
+    const auto pair = [&](std::uint32_t i) {
+        return (std::uint64_t(idx[i] - firstVertex) << 32) | std::uint32_t(idx[i + 1] - firstVertex);
+    };
+    std::uint32_t i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (int lane = 0; lane < 4; ++lane) h[lane] = FrameDamage::Mix(h[lane], pair(i + 2 * std::uint32_t(lane)));
+    for (; i < count; ++i) h[0] = FrameDamage::Mix(h[0], idx[i] - firstVertex);
+    // An index outside the command's own vertices (never made by DrawList's shapes)
+    // brings its vertex in too.
+    for (std::uint32_t j = 0; j < count; ++j)
+        if (idx[j] < firstVertex || idx[j] >= vertexEnd)
+            h[1] = FrameDamage::Mix(FrameDamage::Mix(h[1], position(idx[j])), color(idx[j]));
+    std::uint32_t v = firstVertex;
+    for (; v + 2 <= vertexEnd; v += 2) {
+        h[2] = FrameDamage::Mix(h[2], position(v));
+        h[3] = FrameDamage::Mix(h[3], position(v + 1));
+        h[1] = FrameDamage::Mix(h[1], (color(v) << 32) | color(v + 1));
+    }
+    if (v < vertexEnd) h[0] = FrameDamage::Mix(FrameDamage::Mix(h[0], position(v)), color(v));
+    return FrameDamage::Mix(FrameDamage::Mix(FrameDamage::Mix(h[0], h[1]), h[2]), h[3]);
+}
+
+std::uint64_t SdlRenderer::TextHash(const DrawList::Command& command, const TextLayout& layout) const {
+    const auto bits = [](float f) {
+        std::uint32_t u = 0;
+        std::memcpy(&u, &f, 4);
+        return std::uint64_t(u);
+    };
+    const auto color = [&](std::uint64_t h, const Color& c) {
+        return FrameDamage::Mix(FrameDamage::Mix(h, (bits(c.r) << 32) | bits(c.g)), (bits(c.b) << 32) | bits(c.a));
+    };
+    const TextStyle& style = command.style;
+    std::uint64_t h = FrameDamage::Mix(FrameDamage::kSeed, command.text.size());
+    for (std::size_t i = 0; i < command.text.size(); i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, command.text.data() + i, std::min<std::size_t>(8, command.text.size() - i));
+        h = FrameDamage::Mix(h, w);
+    }
+    h = FrameDamage::Mix(h, (std::uint64_t(layout.drawn) << 0) | (std::uint64_t(layout.ring) << 1) |
+                                (std::uint64_t(layout.body) << 2) | (std::uint64_t(style.bold) << 3) |
+                                (std::uint64_t(style.align) << 4));
+    h = FrameDamage::Mix(h, (std::uint64_t(std::uint32_t(layout.renderSize)) << 32) | std::uint32_t(layout.outline));
+    h = FrameDamage::Mix(h, (bits(layout.topLeft.x) << 32) | bits(layout.topLeft.y));
+    h = FrameDamage::Mix(h, (bits(layout.ringTopLeft.x) << 32) | bits(layout.drawScale));
+    h = FrameDamage::Mix(h, bits(layout.ringTopLeft.y));
+    return color(color(h, style.color), style.outline);
+}
+
+FrameDamage::Box SdlRenderer::PixelBox(float x0, float y0, float x1, float y1) const {
+    if (!(x0 < x1) || !(y0 < y1)) return {}; // empty, or not a number
+    // A pixel of margin: coverage is decided at pixel centres, so whole pixels around
+    // the exact bounds hold everything drawn.
+    const auto edge = [](float v, int size) { return int(std::clamp(v, -2.0f, float(size) + 2.0f)); };
+    const FrameDamage::Box box{std::max({clip_.x, 0, edge(std::floor(x0), kCanvasW) - 1}),
+                               std::max({clip_.y, 0, edge(std::floor(y0), kCanvasH) - 1}),
+                               std::min({clip_.x + clip_.w, kCanvasW, edge(std::ceil(x1), kCanvasW) + 1}),
+                               std::min({clip_.y + clip_.h, kCanvasH, edge(std::ceil(y1), kCanvasH) + 1})};
+    return box.Empty() ? FrameDamage::Box{} : box;
+}
+
+bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t first, SDL_Color clear) {
+    if (!lastSigned_) return false;
+    // The levels kept are those a whole frame would keep, so that both hold the same
+    // levels next time (and lay out the same labels): a level it would keep anew is
+    // drawn again here only where it changed, into its pixels of the last frame; when
+    // those are not kept, the frame is drawn whole.
+    const auto levels = list.BackgroundLevels();
+    if (kept_.size() < levels.size()) kept_.resize(levels.size());
+    const std::size_t bytes = CanvasBytes();
+    const std::size_t same = SameLevels(list);
+    for (std::size_t i = held; i < levels.size(); ++i)
+        if (KeepsAnew(i, same, levels.size()) && !(kept_[i].valid && kept_[i].pixels.size() == bytes)) return false;
+    if (!damage_.Find(lastSignatures_, signatures_, kMostEdits, damageRects_)) {
+        ++hopeless_;
+        return false;
+    }
+    // Text drawn scaled comes out differently when its clip cuts it: a rectangle takes
+    // in every such label it touches.
+    wholes_.clear();
+    for (std::size_t k = first; k < order_.size(); ++k)
+        if (list.Commands()[order_[k]].kind == DrawList::Kind::Text && layouts_[k].filtered)
+            wholes_.push_back(layouts_[k].box);
+    FrameDamage::Enclose(damageRects_, wholes_);
+    long long area = 0;
+    for (const FrameDamage::Box& r : damageRects_) area += r.Area();
+    if (damageRects_.size() > kMostRects || double(area) > kMostDamage * double(kCanvasW) * double(kCanvasH)) {
+        ++hopeless_;
+        return false;
+    }
+    if (!DamagePays(list, first)) {
+        ++hopeless_;
+        return false;
+    }
+    hopeless_ = 0;
+    const unsigned char* base = held > 0 ? kept_[held - 1].pixels.data() : nullptr;
+    auto* pixels = static_cast<unsigned char*>(surface_->pixels);
+    const std::size_t pitch = std::size_t(surface_->pitch);
+    const auto copyRect = [&](const FrameDamage::Box& r, unsigned char* to, const unsigned char* from) {
+        for (int y = r.y0; y < r.y1; ++y) {
+            const std::size_t at = std::size_t(y) * pitch + std::size_t(r.x0) * 4;
+            std::memcpy(to + at, from + at, std::size_t(r.x1 - r.x0) * 4);
+        }
+    };
+    for (std::size_t i = held; i < kept_.size(); ++i)
+        kept_[i].valid = i < levels.size() && KeepsAnew(i, same, levels.size());
+    tracking_ = false;
+    scissored_ = true;
+    for (const FrameDamage::Box& r : damageRects_) {
+        scissor_ = r;
+        SetClip({});
+        SDL_RenderFlush(Canvas());
+        if (base) {
+            copyRect(r, pixels, base);
+        } else {
+            TriangleRasterizer::Clear(*surface_, clear, SdlRect(r));
+        }
+        std::size_t next = first;
+        for (std::size_t i = held; i < levels.size(); ++i) {
+            const std::size_t end = levelEnds_[i - held];
+            DrawCommands(list, next, end);
+            FlushTriangles(list);
+            SetClip({});
+            if (kept_[i].valid) {
+                SDL_RenderFlush(Canvas());
+                copyRect(r, kept_[i].pixels.data(), pixels);
+            }
+            next = end;
+        }
+        DrawCommands(list, next, order_.size());
+        FlushTriangles(list);
+        SetClip({});
+    }
+    SDL_RenderFlush(Canvas());
+    scissored_ = false;
+    SetClip({});
+    tracking_ = true;
+    FinishDamagedLevels(list, held, first);
+    drawnPixels_ = area;
+    // The canvas now differs from every kept level and from the window inside the rectangles.
+    for (const FrameDamage::Box& r : damageRects_) {
+        for (KeptLevel& k : kept_)
+            if (k.valid) MarkBox(k.stale, r);
+        shownDamage_.push_back(SdlRect(r));
+    }
+    return true;
+}
+
+bool SdlRenderer::DamagePays(const DrawList& list, std::size_t first) const {
+    // A command drawn in a rectangle is set up again there (its fans found over all its
+    // indices) and walked from its top down to the rectangle's last row; drawn whole, it
+    // is set up and walked once. An index costs about a pixel, a row this many:
+    constexpr long long kRowCost = 16;
+    const auto& commands = list.Commands();
+    long long whole = 0, damaged = 0;
+    for (const FrameDamage::Box& r : damageRects_) damaged += r.Area(); // the restore
+    for (std::size_t k = first; k < order_.size(); ++k) {
+        const FrameDamage::Box& box = commandSignatures_[k].box;
+        if (box.Empty()) continue;
+        const long long setup = commands[order_[k]].indexCount;
+        whole += setup + (box.y1 - box.y0) * kRowCost + box.Area();
+        for (const FrameDamage::Box& r : damageRects_) {
+            if (!box.Overlaps(r)) continue;
+            const FrameDamage::Box part{std::max(box.x0, r.x0), std::max(box.y0, r.y0), std::min(box.x1, r.x1),
+                                        std::min(box.y1, r.y1)};
+            damaged += setup + (part.y1 - box.y0) * kRowCost + part.Area();
+        }
+    }
+    return double(damaged) < kMostWork * double(whole);
+}
+
+void SdlRenderer::FinishDamagedLevels(const DrawList& list, std::size_t held, std::size_t first) {
+    const auto levels = list.BackgroundLevels();
+    for (std::size_t i = 0; i < held; ++i) kept_[i].redrawn = false;
+    std::size_t next = first;
+    for (std::size_t i = held; i < levels.size(); ++i) {
+        const std::size_t end = levelEnds_[i - held];
+        kept_[i].level = levels[i];
+        kept_[i].drawn = true;
+        kept_[i].redrawn = true;
+        KeepSignatures(kept_[i], next, end, true);
+        next = end;
+    }
+}
+
+void SdlRenderer::KeepSignatures(KeptLevel& level, std::size_t begin, std::size_t end, bool signedFrame) {
+    level.signedCommands = signedFrame;
+    ++level.generation;
+    if (signedFrame)
+        level.signatures.assign(commandSignatures_.begin() + std::ptrdiff_t(begin),
+                                commandSignatures_.begin() + std::ptrdiff_t(end));
+    else
+        level.signatures.clear();
+}
+
+bool SdlRenderer::KeepsAnew(std::size_t i, std::size_t same, std::size_t levels) const {
+    // A level that changes frame after frame (the camera shaking them all) is not kept
+    // while it does, except the top one, which the foreground goes back onto: each
+    // would be a full-screen copy a frame for nothing.
+    const bool changingOn = i >= same && kept_[i].redrawn;
+    return !changingOn || i + 1 == levels;
+}
+
+bool SdlRenderer::InScissor(std::size_t k) const {
+    return !scissored_ || (!clipEmpty_ && commandSignatures_[k].box.Overlaps(scissor_));
+}
+
+void SdlRenderer::MarkBox(std::vector<Span>& spans, const FrameDamage::Box& box) {
+    if (box.Empty()) return;
+    for (int band = box.y0 / kBandRows; band <= (box.y1 - 1) / kBandRows && band < int(spans.size()); ++band) {
+        Span& s = spans[std::size_t(band)];
+        s = s.x0 >= s.x1 ? Span{box.x0, box.x1} : Span{std::min(s.x0, box.x0), std::max(s.x1, box.x1)};
+    }
 }
 
 std::size_t SdlRenderer::CanvasBytes() const { return std::size_t(surface_->pitch) * std::size_t(surface_->h); }
@@ -365,12 +699,10 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
         SetClip({});
         kept_[i].level = levels[i];
         kept_[i].drawn = true;
-        // A level that changes frame after frame (the camera shaking them all) is
-        // not kept while it does, except the top one, which the foreground goes back
-        // onto: each would be a full-screen copy a frame for nothing.
-        const bool changingOn = i >= same && kept_[i].redrawn;
+        KeepSignatures(kept_[i], next, end, signing_);
+        const bool keep = KeepsAnew(i, same, levels.size());
         kept_[i].redrawn = true;
-        if (!changingOn || i + 1 == levels.size()) {
+        if (keep) {
             const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
             kept_[i].pixels.assign(pixels, pixels + CanvasBytes());
             kept_[i].valid = true;
@@ -441,11 +773,12 @@ void SdlRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::siz
         const DrawList::Command& c = commands[order_[k]];
         switch (c.kind) {
         case DrawList::Kind::Triangles:
-            AddTriangles(list, c);
+            if (InScissor(k)) AddTriangles(list, c);
             break;
         case DrawList::Kind::Text:
+            if (!InScissor(k)) break;
             FlushTriangles(list);
-            DrawText(c);
+            DrawText(c, layouts_[k]);
             break;
         case DrawList::Kind::Clip:
             FlushTriangles(list);
@@ -477,7 +810,8 @@ void SdlRenderer::AddTriangles(const DrawList& list, const DrawList::Command& co
         if (tracking_) MarkDirty(command.x0, command.y0, command.x1, command.y1);
         // Whatever SDL still has queued (the clear, text) lies underneath.
         SDL_RenderFlush(Canvas());
-        TriangleRasterizer::Fill(*surface_, clip_, list.Vertices(), colors_, {idx, command.indexCount},
+        const SDL_Rect scissor = scissored_ ? SdlRect(scissor_) : clip_;
+        TriangleRasterizer::Fill(*surface_, clip_, scissor, list.Vertices(), colors_, {idx, command.indexCount},
                                  command.convexFans);
         ++geometryCalls_;
         return;
@@ -517,19 +851,43 @@ void SdlRenderer::SetBlend(SDL_BlendMode mode) {
     blend_ = mode;
 }
 
-void SdlRenderer::SetClip(const Rect& box) {
-    if (box.w <= 0.0f || box.h <= 0.0f) {
-        SDL_RenderSetClipRect(Canvas(), nullptr);
-        clip_ = {0, 0, kCanvasW, kCanvasH};
-        return;
-    }
+SDL_Rect SdlRenderer::WholePixels(const Rect& box) {
     const auto edge = [](float v) { return int(std::clamp(v, -1.0e6f, 1.0e6f)); };
     const int x0 = edge(std::floor(box.x)), y0 = edge(std::floor(box.y));
     const int x1 = edge(std::ceil(box.x + box.w)), y1 = edge(std::ceil(box.y + box.h));
-    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(Canvas(), &rect);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect SdlRenderer::SdlRect(const FrameDamage::Box& box) {
+    return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+}
+
+SDL_Rect SdlRenderer::ClipRect(const Rect& box) {
     const SDL_Rect canvas{0, 0, kCanvasW, kCanvasH};
-    if (!SDL_IntersectRect(&rect, &canvas, &clip_)) clip_ = {0, 0, 0, 0};
+    if (box.w <= 0.0f || box.h <= 0.0f) return canvas;
+    const SDL_Rect rect = WholePixels(box);
+    SDL_Rect clip{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&rect, &canvas, &clip)) clip = {0, 0, 0, 0};
+    return clip;
+}
+
+void SdlRenderer::SetClip(const Rect& box) {
+    clip_ = ClipRect(box);
+    clipEmpty_ = false;
+    if (scissored_) {
+        // What is drawn again stays inside the rectangle being redrawn as well.
+        const SDL_Rect scissor = SdlRect(scissor_);
+        SDL_Rect both{};
+        clipEmpty_ = !SDL_IntersectRect(&clip_, &scissor, &both);
+        if (!clipEmpty_) SDL_RenderSetClipRect(Canvas(), &both);
+        return;
+    }
+    if (box.w <= 0.0f || box.h <= 0.0f) {
+        SDL_RenderSetClipRect(Canvas(), nullptr);
+        return;
+    }
+    const SDL_Rect rect = WholePixels(box);
+    SDL_RenderSetClipRect(Canvas(), &rect);
 }
 
 float SdlRenderer::TextScale() const {
@@ -578,35 +936,63 @@ void SdlRenderer::Remember(std::vector<int>& sizes, int size) {
     sizes.push_back(size);
 }
 
-void SdlRenderer::DrawText(const DrawList::Command& command) {
-    if (!fonts_.Available()) return;
+SdlRenderer::TextLayout SdlRenderer::LayoutText(const DrawList::Command& command) {
+    TextLayout layout;
+    if (!fonts_.Available()) return layout;
     const TextStyle& style = command.style;
     const float scale = TextScale();
     const int pixelSize = std::max(1, int(std::lround(style.size * scale)));
-    const int renderSize = RenderSize(command.text, style.bold, pixelSize);
+    layout.renderSize = RenderSize(command.text, style.bold, pixelSize);
     // Output pixels per texel: 1 when drawn exactly, below 1 from a ladder rung.
-    const float shrink = renderSize == pixelSize ? 1.0f : style.size * scale / float(renderSize);
-    const TextCache::Entry* body = TextTexture(command.text, renderSize, style, style.color, 0);
-    if (!body) return;
-    const float w = float(body->width) * shrink / scale, h = float(body->height) * shrink / scale;
+    const float shrink = layout.renderSize == pixelSize ? 1.0f : style.size * scale / float(layout.renderSize);
+    const TextCache::Entry* body = TextTexture(command.text, layout.renderSize, style, style.color, 0);
+    if (!body) return layout;
+    layout.drawn = true;
+    const int bodyW = body->width, bodyH = body->height;
+    const float w = float(bodyW) * shrink / scale, h = float(bodyH) * shrink / scale;
     const Rect& box = command.box;
     float x = box.x;
     if (style.align == TextAlign::Center) x = box.x + (box.w - w) * 0.5f;
     if (style.align == TextAlign::Right) x = box.x + box.w - w;
     // Whole output pixels keep the glyphs crisp.
-    const Vec2 topLeft{std::round(x * scale) / scale, std::round((box.y + (box.h - h) * 0.5f) * scale) / scale};
+    layout.topLeft = {std::round(x * scale) / scale, std::round((box.y + (box.h - h) * 0.5f) * scale) / scale};
 
     const float outlineTexels = style.outlineWidth * scale / shrink;
-    const int outline = style.outlineWidth > 0.0f ? std::max(1, int(std::lround(outlineTexels))) : 0;
-    const float drawScale = scale / shrink;
-    if (outline > 0 && style.outline.a > 0.0f) {
-        if (const TextCache::Entry* ring = TextTexture(command.text, renderSize, style, style.outline, outline))
-            DrawTexture(*ring, topLeft - Vec2{float(outline), float(outline)} / drawScale, style.outline.a, drawScale);
+    layout.outline = style.outlineWidth > 0.0f ? std::max(1, int(std::lround(outlineTexels))) : 0;
+    layout.drawScale = scale / shrink;
+    // In software, exact sizes are copied one to one and ladder rungs filtered down.
+    layout.filtered = software_ && layout.drawScale != scale;
+    const auto part = [&](Vec2 topLeft, int width, int height) {
+        return PixelBox(topLeft.x, topLeft.y, topLeft.x + float(width) / layout.drawScale,
+                        topLeft.y + float(height) / layout.drawScale);
+    };
+    if (layout.outline > 0 && style.outline.a > 0.0f) {
+        if (const TextCache::Entry* ring = TextTexture(command.text, layout.renderSize, style, style.outline,
+                                                       layout.outline)) {
+            layout.ring = true;
+            layout.ringTopLeft = layout.topLeft - Vec2{float(layout.outline), float(layout.outline)} / layout.drawScale;
+            layout.box = part(layout.ringTopLeft, ring->width, ring->height);
+        }
     }
     if (style.color.a > 0.0f) {
+        layout.body = true;
+        layout.box = layout.box.Union(part(layout.topLeft, bodyW, bodyH));
+    }
+    return layout;
+}
+
+void SdlRenderer::DrawText(const DrawList::Command& command, const TextLayout& layout) {
+    if (!layout.drawn) return;
+    const TextStyle& style = command.style;
+    if (layout.ring) {
+        if (const TextCache::Entry* ring =
+                TextTexture(command.text, layout.renderSize, style, style.outline, layout.outline))
+            DrawTexture(*ring, layout.ringTopLeft, style.outline.a, layout.drawScale);
+    }
+    if (layout.body) {
         // Looked up again: the outline's insertion may have reordered the cache.
-        if (const TextCache::Entry* again = TextTexture(command.text, renderSize, style, style.color, 0))
-            DrawTexture(*again, topLeft, style.color.a, drawScale);
+        if (const TextCache::Entry* again = TextTexture(command.text, layout.renderSize, style, style.color, 0))
+            DrawTexture(*again, layout.topLeft, style.color.a, layout.drawScale);
     }
 }
 

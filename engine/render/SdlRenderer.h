@@ -8,6 +8,7 @@
 #include "engine/core/Rect.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontSet.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlDeleter.h"
 #include "engine/render/TextCache.h"
@@ -46,6 +47,8 @@ public:
 
     void Render(const DrawList& list, Color clear) override;
     bool SaveScreenshot(const std::string& path) override;
+    // The last frame's pixels into a 1280x720 RGBA32 surface.
+    bool ReadFrame(SDL_Surface& into);
     Vec2 MeasureText(const std::string& text, const TextStyle& style) override;
     // Positions from this window's SDL mouse events: already canvas pixels.
     Vec2 WindowToCanvas(Vec2 eventPosition) const override { return eventPosition; }
@@ -81,6 +84,12 @@ public:
     int LastGeometryCalls() const { return geometryCalls_; }
     // Frames whose present was skipped because nothing on the canvas changed.
     int SkippedPresents() const { return skippedPresents_; }
+    // Pixels the last Render drew again: the whole canvas, or only where it differed
+    // from the frame before.
+    long long LastDrawnPixels() const { return drawnPixels_; }
+    // Whether the canvas is drawn only where the next frame differs from the last (the
+    // default on a software canvas); off, every frame is drawn whole.
+    void SetDrawDamage(bool on) { drawDamage_ = on; }
     std::size_t CachedTexts() const { return texts_.Size(); }
 
     // SDL's software geometry path, when chosen: bench_render shows no batch size
@@ -118,12 +127,51 @@ private:
     // The index in order_ of the first command at or above layer, from `from` on.
     std::size_t FirstAtLayer(const DrawList& list, std::size_t from, int layer) const;
     void DrawCommands(const DrawList& list, std::size_t begin, std::size_t end);
+    // How a text command is drawn: the size it is rendered at, where its parts go, and
+    // the pixels they may touch.
+    struct TextLayout {
+        bool drawn = false;
+        bool ring = false; // the outline behind it
+        bool body = false;
+        bool filtered = false; // drawn scaled, which SDL rounds by what its clip leaves
+        int renderSize = 0;
+        int outline = 0;
+        float drawScale = 1.0f;
+        Vec2 topLeft;
+        Vec2 ringTopLeft;
+        FrameDamage::Box box;
+    };
+    // Works out every command's signature from `first` on (text's layout too) and the
+    // frame's whole sequence of them, the held levels' included.
+    void SignCommands(const DrawList& list, std::size_t held, std::size_t first, SDL_Color clear, bool sign);
+    std::uint64_t TriangleHash(const DrawList& list, const DrawList::Command& command) const;
+    std::uint64_t TextHash(const DrawList::Command& command, const TextLayout& layout) const;
+    TextLayout LayoutText(const DrawList::Command& command);
+    // Draws the frame again only where it differs from the last; false when that is
+    // not known or would not pay.
+    bool DrawDamage(const DrawList& list, std::size_t held, std::size_t first, SDL_Color clear);
+    // Whether a level drawn anew (the i-th of `levels`, `same` of them as last drawn)
+    // is kept, before its redrawn flag is updated for this frame.
+    bool KeepsAnew(std::size_t i, std::size_t same, std::size_t levels) const;
+    // Whether the command at k in order_ is drawn in the rectangle now being redrawn.
+    bool InScissor(std::size_t k) const;
+    // Whether drawing the damage rectangles costs clearly less than the whole frame.
+    bool DamagePays(const DrawList& list, std::size_t first) const;
+    void FinishDamagedLevels(const DrawList& list, std::size_t held, std::size_t first);
+    bool signing_ = false; // whether this frame's commands are signed
+    // The canvas pixels a float box covers with a pixel of margin, inside the clip.
+    FrameDamage::Box PixelBox(float x0, float y0, float x1, float y1) const;
+    // The clip rectangle in canvas pixels for a Clip command's box: its whole pixels
+    // (WholePixels), inside the canvas.
+    static SDL_Rect ClipRect(const Rect& box);
+    static SDL_Rect WholePixels(const Rect& box);
+    static SDL_Rect SdlRect(const FrameDamage::Box& box);
     void ConvertColors(const DrawList& list);
     void AddTriangles(const DrawList& list, const DrawList::Command& command);
     void FlushTriangles(const DrawList& list);
     void SetBlend(SDL_BlendMode mode);
     void SetClip(const Rect& box);
-    void DrawText(const DrawList::Command& command);
+    void DrawText(const DrawList::Command& command, const TextLayout& layout);
     // The pixel size to render a label at (see kLadderBase); notes the size wanted.
     int RenderSize(const std::string& text, bool bold, int pixelSize);
     static void Remember(std::vector<int>& sizes, int size);
@@ -131,7 +179,6 @@ private:
                                         int outline);
     void DrawTexture(const TextCache::Entry& entry, Vec2 topLeft, float alpha, float scale);
     float TextScale() const;
-    bool ReadFrame(SDL_Surface& into);
 
     // Declared in the order they must be made; the destructor releases them in reverse.
     bool ownsVideo_ = false;
@@ -157,6 +204,7 @@ private:
         int x1 = 0;
     };
     static constexpr int kBandRows = 8;
+    static void MarkBox(std::vector<Span>& spans, const FrameDamage::Box& box);
     struct KeptLevel {
         DrawList::BackgroundLevel level;
         std::vector<unsigned char> pixels;
@@ -164,8 +212,16 @@ private:
         bool valid = false; // pixels hold it too
         bool redrawn = false; // drawn anew at the last frame
         std::vector<Span> stale;
+        // The signatures of the level's commands as drawn, when that frame was signed;
+        // else the level stands as one signature of its kept pixels, new each time it
+        // is kept.
+        std::vector<FrameDamage::Signature> signatures;
+        bool signedCommands = false;
+        std::uint64_t generation = 0;
     };
     std::vector<KeptLevel> kept_;
+    // Notes what a level drawn now is made of, for frames matched against this one.
+    void KeepSignatures(KeptLevel& level, std::size_t begin, std::size_t end, bool signedFrame);
     // Where the canvas changed since it was last shown in the window, and whether the
     // window needs all of it (its first frame, or a new size).
     std::vector<Span> changed_;
@@ -180,6 +236,41 @@ private:
     // changed). False when the window must be shown through ShowCanvas.
     bool PresentSpans();
     std::vector<SDL_Rect> presentRects_;
+    // Rectangles drawn again since the window was last shown, besides changed_.
+    std::vector<SDL_Rect> shownDamage_;
+    void AddShown(std::vector<SDL_Rect>& rects) const;
+
+    // The frames' signatures (see FrameDamage): the last frame's, when the canvas
+    // still holds it, and this one's, with each command's in order_ from `first` on.
+    FrameDamage damage_{int(kReferenceWidth), int(kReferenceHeight)};
+    std::vector<FrameDamage::Signature> lastSignatures_;
+    std::vector<FrameDamage::Signature> signatures_;
+    bool lastSigned_ = false;
+    std::vector<FrameDamage::Signature> commandSignatures_;
+    std::vector<TextLayout> layouts_;
+    // For each background level not held, the index in order_ where it ends.
+    std::vector<std::size_t> levelEnds_;
+    std::vector<FrameDamage::Box> damageRects_;
+    std::vector<FrameDamage::Box> wholes_;
+    bool drawDamage_ = true;
+    // Frames in a row whose damage was too much to pay; past kHopeless, only a pair of
+    // frames in every kProbe is signed, to notice when it would pay again.
+    int hopeless_ = 0;
+    unsigned frames_ = 0;
+    static constexpr int kHopeless = 2;
+    static constexpr unsigned kProbe = 8;
+    long long drawnPixels_ = 0;
+    // While part of the frame is drawn again: the rectangle, which limits every write.
+    bool scissored_ = false;
+    FrameDamage::Box scissor_;
+    bool clipEmpty_ = false; // the clip and the scissor leave nothing
+    // Edits (commands gone or come) past which a frame is drawn whole, and the share of
+    // the canvas past which redrawing rectangles cannot pay.
+    static constexpr int kMostEdits = 256;
+    static constexpr std::size_t kMostRects = 96;
+    static constexpr double kMostDamage = 0.6;
+    // The share of a whole frame's work past which drawing the damage is not worth it.
+    static constexpr double kMostWork = 0.6;
     int skippedPresents_ = 0;
     bool tracking_ = false; // whether draws are marked in the kept levels' stale spans
     static void MarkAll(std::vector<Span>& spans);

@@ -14,11 +14,15 @@ namespace engine {
 
 namespace {
 
-// The surface rows and the clip rectangle, right and bottom exclusive.
+// The surface rows, the clip rectangle and the scissor, right and bottom exclusive.
+// The clip decides every value worked out (where edges start, a span's ends and
+// colours); the scissor, inside it, only decides which pixels are written, so a pixel
+// comes out the same whatever part of the triangle is redrawn.
 struct Canvas {
     std::uint32_t* pixels;
     int stride;
     float x0, y0, x1, y1;
+    int sx0, sy0, sx1, sy1;
     int rShift, gShift, bShift, aShift;
 
     std::uint32_t* Row(int y) const { return pixels + std::ptrdiff_t(y) * stride; }
@@ -96,6 +100,16 @@ void BlendPixels(std::uint32_t* p, int n, const Blend& blend) {
     for (; x < n; ++x) p[x] = blend.Over(p[x]);
 }
 
+// The written part [w0, w1) of a span, in one opaque colour or blended with one.
+struct FillSpan {
+    std::uint32_t packed;
+    void operator()(std::uint32_t* row, int, int, int, int w0, int w1) const { FillPixels(row + w0, w1 - w0, packed); }
+};
+struct BlendSpan {
+    Blend blend;
+    void operator()(std::uint32_t* row, int, int, int, int w0, int w1) const { BlendPixels(row + w0, w1 - w0, blend); }
+};
+
 // Colour channels as planes over the triangle, for gradients.
 struct Gradient {
     float v0[4], dx[4], dy[4];
@@ -116,7 +130,11 @@ struct Gradient {
 
 int Byte(float v) { return int(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x1, const Gradient& g) {
+// The span is [x0, x1) as the clip gives it, of which [w0, w1) is written (all of it
+// when not Scissored). One copy a kind of fill, each inlined where it is used.
+template <bool Scissored>
+void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x1, int w0, int w1,
+                  const Gradient& g) {
     const float px = float(x0) + 0.5f - g.origin.x, py = float(y) + 0.5f - g.origin.y;
     float v[4];
     for (int k = 0; k < 4; ++k) v[k] = g.v0[k] + g.dx[k] * px + g.dy[k] * py;
@@ -129,14 +147,19 @@ void SpanGradient(const Canvas& canvas, std::uint32_t* row, int y, int x0, int x
         const int a = Byte(v[3]);
         const std::uint32_t src = canvas.Pack(Byte(v[0]), Byte(v[1]), Byte(v[2]), 255);
         if (a == 255) {
-            FillPixels(row + x0, x1 - x0, src);
+            FillPixels(row + w0, w1 - w0, src);
         } else if (a > 0) {
             const Blend blend(src, std::uint32_t(a));
-            BlendPixels(row + x0, x1 - x0, blend);
+            BlendPixels(row + w0, w1 - w0, blend);
         }
         return;
     }
-    for (int x = x0; x < x1; ++x) {
+    // Stepped from the span's own start, written from the scissor's.
+    if constexpr (Scissored) {
+        for (int x = x0; x < w0; ++x)
+            for (int k = 0; k < 4; ++k) v[k] += g.dx[k];
+    }
+    for (int x = w0; x < w1; ++x) {
         const int a = Byte(v[3]);
         const std::uint32_t src = canvas.Pack(Byte(v[0]), Byte(v[1]), Byte(v[2]), 255);
         if (a == 255) row[x] = src;
@@ -166,12 +189,27 @@ struct Edge {
         : slope(Slope(top, bottom)), x(top.x + (float(firstRow) + 0.5f - top.y) * slope) {}
 };
 
-template <class Span>
+// Calls span(row, y, x0, x1, w0, w1) for a row's span [x0, x1) when the scissor lets
+// [w0, w1) of it be written. Without a scissor (Scissored false) all of it is.
+template <bool Scissored, class Span>
+void SpanIn(const Canvas& canvas, int y, int x0, int x1, const Span& span) {
+    if constexpr (Scissored) {
+        if (y < canvas.sy0) return;
+        const int w0 = std::max(x0, canvas.sx0), w1 = std::min(x1, canvas.sx1);
+        if (w0 < w1) span(canvas.Row(y), y, x0, x1, w0, w1);
+    } else {
+        if (x0 < x1) span(canvas.Row(y), y, x0, x1, x0, x1);
+    }
+}
+
+// Rows under the scissor are still stepped through: an edge's x is the same sum of
+// steps from its first row whatever is written.
+template <bool Scissored, class Span>
 void Walk(const Canvas& canvas, int y0, int y1, Edge& left, Edge& right, const Span& span) {
-    for (int y = y0; y < y1; ++y) {
-        const int x0 = PixelAt(left.x, canvas.x0, canvas.x1);
-        const int x1 = PixelAt(right.x, canvas.x0, canvas.x1);
-        if (x0 < x1) span(canvas.Row(y), y, x0, x1);
+    const int end = Scissored ? std::min(y1, canvas.sy1) : y1;
+    for (int y = y0; y < end; ++y) {
+        SpanIn<Scissored>(canvas, y, PixelAt(left.x, canvas.x0, canvas.x1), PixelAt(right.x, canvas.x0, canvas.x1),
+                          span);
         left.x += left.slope;
         right.x += right.slope;
     }
@@ -179,7 +217,7 @@ void Walk(const Canvas& canvas, int y0, int y1, Edge& left, Edge& right, const S
 
 // Rows whose pixel centre lies in (top, bottom]; above the middle corner the short
 // side is the upper edge, from there on the lower one.
-template <class Span>
+template <bool Scissored, class Span>
 void Scan(const Canvas& canvas, const Corner& a, const Corner& b, const Corner& c, float area2, const Span& span) {
     const int yBegin = PixelAt(a.p.y, canvas.y0, canvas.y1);
     const int yEnd = PixelAt(c.p.y, canvas.y0, canvas.y1);
@@ -190,13 +228,13 @@ void Scan(const Canvas& canvas, const Corner& a, const Corner& b, const Corner& 
     Edge longEdge(a.p, c.p, yBegin);
     if (yBegin < yMid) {
         Edge upper(a.p, b.p, yBegin);
-        if (shortOnRight) Walk(canvas, yBegin, yMid, longEdge, upper, span);
-        else Walk(canvas, yBegin, yMid, upper, longEdge, span);
+        if (shortOnRight) Walk<Scissored>(canvas, yBegin, yMid, longEdge, upper, span);
+        else Walk<Scissored>(canvas, yBegin, yMid, upper, longEdge, span);
     }
     if (yMid < yEnd) {
         Edge lower(b.p, c.p, yMid);
-        if (shortOnRight) Walk(canvas, yMid, yEnd, longEdge, lower, span);
-        else Walk(canvas, yMid, yEnd, lower, longEdge, span);
+        if (shortOnRight) Walk<Scissored>(canvas, yMid, yEnd, longEdge, lower, span);
+        else Walk<Scissored>(canvas, yMid, yEnd, lower, longEdge, span);
     }
 }
 
@@ -229,7 +267,7 @@ constexpr int kMaxPolygon = 64;
 
 // Fills a convex polygon of uniform colour row by row: one span per row, however
 // many triangles it was made of. area is twice its signed area.
-template <class Span>
+template <bool Scissored, class Span>
 void ScanConvex(const Canvas& canvas, const Vec2* v, int n, float area, const Span& span) {
     int top = 0, bottom = 0;
     for (int i = 1; i < n; ++i) {
@@ -244,17 +282,16 @@ void ScanConvex(const Canvas& canvas, const Vec2* v, int n, float area, const Sp
     Chain& left = area > 0.0f ? backward : forward;
     Chain& right = area > 0.0f ? forward : backward;
     // Bands of rows between corners, where neither side changes edge.
-    for (int y = yBegin; y < yEnd;) {
+    const int end = Scissored ? std::min(yEnd, canvas.sy1) : yEnd;
+    for (int y = yBegin; y < end;) {
         left.Reach(canvas, y);
         right.Reach(canvas, y);
         // At least a row each time round, whatever the input.
-        const int stop = std::max(y + 1, std::min(yEnd, std::min(left.endRow, right.endRow)));
+        const int stop = std::min(end, std::max(y + 1, std::min(yEnd, std::min(left.endRow, right.endRow))));
         float xl = left.edge.x, xr = right.edge.x;
         const float sl = left.edge.slope, sr = right.edge.slope;
         for (; y < stop; ++y) {
-            const int x0 = PixelAt(xl, canvas.x0, canvas.x1);
-            const int x1 = PixelAt(xr, canvas.x0, canvas.x1);
-            if (x0 < x1) span(canvas.Row(y), y, x0, x1);
+            SpanIn<Scissored>(canvas, y, PixelAt(xl, canvas.x0, canvas.x1), PixelAt(xr, canvas.x0, canvas.x1), span);
             xl += sl;
             xr += sr;
         }
@@ -295,6 +332,7 @@ bool IsConvexFan(const Vec2* v, int n, float& area) {
     return true;
 }
 
+template <bool Scissored>
 void Triangle(const Canvas& canvas, Corner a, Corner b, Corner c) {
     if (b.p.y < a.p.y) std::swap(a, b);
     if (c.p.y < a.p.y) std::swap(a, c);
@@ -305,56 +343,51 @@ void Triangle(const Canvas& canvas, Corner a, Corner b, Corner c) {
         const SDL_Color color = a.c;
         if (color.a == 0) return;
         if (color.a == 255) {
-            const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, 255);
-            Scan(canvas, a, b, c, area2,
-                 [packed](std::uint32_t* row, int, int x0, int x1) { FillPixels(row + x0, x1 - x0, packed); });
+            Scan<Scissored>(canvas, a, b, c, area2, FillSpan{canvas.Pack(color.r, color.g, color.b, 255)});
         } else {
-            const Blend blend(canvas.Pack(color.r, color.g, color.b, 255), color.a);
-            Scan(canvas, a, b, c, area2, [&blend](std::uint32_t* row, int, int x0, int x1) {
-                BlendPixels(row + x0, x1 - x0, blend);
-            });
+            Scan<Scissored>(canvas, a, b, c, area2,
+                            BlendSpan{Blend(canvas.Pack(color.r, color.g, color.b, 255), color.a)});
         }
         return;
     }
     const Gradient gradient(a, b, c, area2);
-    Scan(canvas, a, b, c, area2,
-         [&](std::uint32_t* row, int y, int x0, int x1) { SpanGradient(canvas, row, y, x0, x1, gradient); });
+    Scan<Scissored>(canvas, a, b, c, area2,
+         [&](std::uint32_t* row, int y, int x0, int x1, int w0, int w1) {
+        SpanGradient<Scissored>(canvas, row, y, x0, x1, w0, w1, gradient);
+    });
 }
 
 } // namespace
 
 namespace {
 
-Canvas CanvasOf(SDL_Surface& target, const SDL_Rect& clip) {
+Canvas CanvasOf(SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect& scissor) {
     const SDL_PixelFormat& f = *target.format;
     // A format without alpha gets its spare byte in the alpha slot; nothing reads it.
     const int spare = 48 - f.Rshift - f.Gshift - f.Bshift;
+    const int x0 = std::max(0, clip.x), y0 = std::max(0, clip.y);
+    const int x1 = std::min(target.w, clip.x + clip.w), y1 = std::min(target.h, clip.y + clip.h);
     return {static_cast<std::uint32_t*>(target.pixels),
             target.pitch / 4,
-            float(std::max(0, clip.x)),
-            float(std::max(0, clip.y)),
-            float(std::min(target.w, clip.x + clip.w)),
-            float(std::min(target.h, clip.y + clip.h)),
+            float(x0),
+            float(y0),
+            float(x1),
+            float(y1),
+            std::max(x0, scissor.x),
+            std::max(y0, scissor.y),
+            std::min(x1, scissor.x + scissor.w),
+            std::min(y1, scissor.y + scissor.h),
             f.Rshift,
             f.Gshift,
             f.Bshift,
             f.Amask ? int(f.Ashift) : spare};
 }
 
-} // namespace
-
-void TriangleRasterizer::Clear(SDL_Surface& target, SDL_Color color) {
-    if (target.format->BytesPerPixel != 4) return;
-    const Canvas canvas = CanvasOf(target, {0, 0, target.w, target.h});
-    const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, color.a);
-    for (int y = 0; y < target.h; ++y) FillPixels(canvas.Row(y), target.w, packed);
-}
-
-void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::span<const DrawList::Vertex> vertices,
-                              std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices,
-                              bool convexFans) {
-    if (target.format->BytesPerPixel != 4 || clip.w <= 0 || clip.h <= 0) return;
-    const Canvas canvas = CanvasOf(target, clip);
+// Fill's work on a prepared canvas; Scissored false when the scissor is the whole clip,
+// which spares every row its checks.
+template <bool Scissored>
+void FillIn(const Canvas& canvas, std::span<const DrawList::Vertex> vertices, std::span<const SDL_Color> colors,
+            std::span<const std::uint32_t> indices, bool convexFans) {
     std::array<Vec2, kMaxPolygon> polygon;
     for (std::size_t t = 0; t + 2 < indices.size();) {
         // A run of triangles (f, p, q), (f, q, r), ... of one colour is a fan: when its
@@ -385,24 +418,53 @@ void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::sp
         }
         if (convex) {
             if (color.a == 255) {
-                const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, 255);
-                ScanConvex(canvas, polygon.data(), n, area,
-                           [packed](std::uint32_t* row, int, int x0, int x1) { FillPixels(row + x0, x1 - x0, packed); });
+                ScanConvex<Scissored>(canvas, polygon.data(), n, area,
+                                      FillSpan{canvas.Pack(color.r, color.g, color.b, 255)});
             } else if (color.a > 0) {
-                const Blend blend(canvas.Pack(color.r, color.g, color.b, 255), color.a);
-                ScanConvex(canvas, polygon.data(), n, area, [&blend](std::uint32_t* row, int, int x0, int x1) {
-                    BlendPixels(row + x0, x1 - x0, blend);
-                });
+                ScanConvex<Scissored>(canvas, polygon.data(), n, area,
+                                      BlendSpan{Blend(canvas.Pack(color.r, color.g, color.b, 255), color.a)});
             }
             t = end;
             continue;
         }
         for (; t < end; t += 3) {
             const std::uint32_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
-            Triangle(canvas, {vertices[i0].pos, colors[i0]}, {vertices[i1].pos, colors[i1]},
-                     {vertices[i2].pos, colors[i2]});
+            Triangle<Scissored>(canvas, {vertices[i0].pos, colors[i0]}, {vertices[i1].pos, colors[i1]},
+                                {vertices[i2].pos, colors[i2]});
         }
     }
+}
+
+} // namespace
+
+void TriangleRasterizer::Clear(SDL_Surface& target, SDL_Color color) {
+    Clear(target, color, {0, 0, target.w, target.h});
+}
+
+void TriangleRasterizer::Clear(SDL_Surface& target, SDL_Color color, const SDL_Rect& rect) {
+    if (target.format->BytesPerPixel != 4) return;
+    const Canvas canvas = CanvasOf(target, rect, rect);
+    const std::uint32_t packed = canvas.Pack(color.r, color.g, color.b, color.a);
+    for (int y = canvas.sy0; y < canvas.sy1; ++y)
+        FillPixels(canvas.Row(y) + canvas.sx0, canvas.sx1 - canvas.sx0, packed);
+}
+
+void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, std::span<const DrawList::Vertex> vertices,
+                              std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices,
+                              bool convexFans) {
+    Fill(target, clip, clip, vertices, colors, indices, convexFans);
+}
+
+void TriangleRasterizer::Fill(SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect& scissor,
+                              std::span<const DrawList::Vertex> vertices, std::span<const SDL_Color> colors,
+                              std::span<const std::uint32_t> indices, bool convexFans) {
+    if (target.format->BytesPerPixel != 4 || clip.w <= 0 || clip.h <= 0) return;
+    const Canvas canvas = CanvasOf(target, clip, scissor);
+    if (canvas.sx0 >= canvas.sx1 || canvas.sy0 >= canvas.sy1) return;
+    const bool whole = canvas.sx0 == int(canvas.x0) && canvas.sy0 == int(canvas.y0) && canvas.sx1 == int(canvas.x1) &&
+                       canvas.sy1 == int(canvas.y1);
+    if (whole) FillIn<false>(canvas, vertices, colors, indices, convexFans);
+    else FillIn<true>(canvas, vertices, colors, indices, convexFans);
 }
 
 } // namespace engine

@@ -24,8 +24,15 @@ public:
     static void Fill(SDL_Surface& target, const SDL_Rect& clip, std::span<const DrawList::Vertex> vertices,
                      std::span<const SDL_Color> colors, std::span<const std::uint32_t> indices,
                      bool convexFans = false);
+    // The same, writing only the pixels inside scissor. Every pixel written comes out
+    // as the whole fill under clip would leave it, so part of a frame can be drawn again.
+    static void Fill(SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect& scissor,
+                     std::span<const DrawList::Vertex> vertices, std::span<const SDL_Color> colors,
+                     std::span<const std::uint32_t> indices, bool convexFans = false);
     // Fills the whole surface with one colour, keeping it in the caches.
     static void Clear(SDL_Surface& target, SDL_Color color);
+    // The same inside one rectangle of it.
+    static void Clear(SDL_Surface& target, SDL_Color color, const SDL_Rect& rect);
 };
 
 } // namespace engine

@@ -536,7 +536,7 @@ TEST_F(WindowedRender, OnlyChangedSpansAreShownAndUnchangedFramesNotAtAll) {
     const Step steps[] = {
         {"first frame", 2, true, {100, 300}, false, false},
         {"the figure moves", 2, true, {700, 320}, false, false},
-        {"the figure stands: drawn again, shown again", 2, true, {700, 320}, false, false},
+        {"the figure stands: nothing differs, nothing shown", 2, true, {700, 320}, false, true},
         {"the figure goes: its old place is shown", 2, false, {}, false, false},
         {"nothing changed", 2, false, {}, false, true},
         {"still nothing", 2, false, {}, false, true},
