@@ -42,6 +42,7 @@ void Component::StartRoutine(Routine routine) {
     if (routine.Done()) return;
     // Growing routines_ while one of its elements runs would move that element.
     (ticking_ ? incoming_ : routines_).push_back(std::move(routine));
+    owner_->world().RoutineStarted();
 }
 
 void Component::StopAllRoutines() {

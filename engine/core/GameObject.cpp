@@ -64,6 +64,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent == parent_ || parent == this) return;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    transform_.Reparented(parent_ ? &parent_->transform_ : nullptr);
     if (parent_) parent_->children_.push_back(this);
     world_->MembersChanged();
     RefreshActive();

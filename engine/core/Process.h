@@ -66,8 +66,10 @@ private:
         return index;
     }
 
+    // Kept out of Get, so that the lookup of a value already made (every frame, many
+    // times) is a few instructions without the making's register saves around it.
     template <class T>
-    T& Make(std::size_t i) {
+    [[gnu::noinline]] T& Make(std::size_t i) {
         auto holder = std::make_unique<Holder<T>>();
         T& value = holder->value;
         if (entries_.size() <= i) entries_.resize(i + 1);

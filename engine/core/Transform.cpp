@@ -6,41 +6,43 @@
 
 namespace engine {
 
-Transform* Transform::Parent() const {
-    GameObject* p = owner_->Parent();
-    return p ? &p->transform() : nullptr;
+void Transform::MakeLocal() const {
+    // Compared as values: the fields are public and set from anywhere. A value equal
+    // in another form (-0 for 0) keeps the matrix made before. The rotation's sine
+    // and cosine are what this saves, for objects that do not move every frame.
+    if (localMade_ && localPosition == madeFromPosition_ && localRotation == madeFromRotation_ &&
+        localScale == madeFromScale_)
+        return;
+    local_ = Affine::TRS(localPosition, turn_.Of(localRotation), localScale);
+    madeFromPosition_ = localPosition;
+    madeFromRotation_ = localRotation;
+    madeFromScale_ = localScale;
+    localMade_ = true;
+    worldMade_ = false;
 }
 
-const Affine& Transform::LocalMatrix() const {
-    // Compared as values: the fields are public and set from anywhere. The rotation's
-    // sine and cosine are what this saves, for objects that do not move every frame.
-    if (!(localPosition == madeFromPosition_) || localRotation != madeFromRotation_ || !(localScale == madeFromScale_)) {
-        local_ = Affine::TRS(localPosition, turn_.Of(localRotation), localScale);
-        madeFromPosition_ = localPosition;
-        madeFromRotation_ = localRotation;
-        madeFromScale_ = localScale;
-    }
-    return local_;
-}
-
-Affine Transform::WorldMatrix() const {
-    const Transform* parent = Parent();
-    return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
-}
-
-Vec2 Transform::position() const {
-    const Transform* parent = Parent();
-    return parent ? parent->WorldMatrix().Apply(localPosition) : localPosition;
-}
-
-void Transform::SetPosition(Vec2 world) {
+const Affine& Transform::MakeWorld() const {
+    const Affine& local = LocalMatrix();
     const Transform* parent = Parent();
     if (!parent) {
-        localPosition = world;
-        return;
+        if (!worldMade_) Made(local, 0);
+        return world_;
     }
+    const Affine& above = parent->KeptWorld();
+    if (!worldMade_ || madeFromParent_ != parent->changes_) Made(above * local, parent->changes_);
+    return world_;
+}
+
+void Transform::Made(const Affine& world, std::uint64_t parentChanges) const {
+    world_ = world;
+    madeFromParent_ = parentChanges;
+    worldMade_ = true;
+    ++changes_;
+}
+
+void Transform::PlaceUnder(const Transform& parent, Vec2 world) {
     // Invert the parent's affine map for this one point.
-    const Affine m = parent->WorldMatrix();
+    const Affine& m = parent.KeptWorld();
     const float det = m.a * m.d - m.b * m.c;
     if (std::fabs(det) < 1e-12f) return;
     const Vec2 q = world - Vec2{m.tx, m.ty};

@@ -101,8 +101,10 @@ void World::Destroy(Component& component) {
 void World::Unlink(GameObject& o) {
     if (o.parent_) std::erase(o.parent_->children_, &o);
     o.parent_ = nullptr;
+    o.transform_.Reparented(nullptr);
     for (GameObject* ch : o.children_) {
         ch->parent_ = nullptr;
+        ch->transform_.Reparented(nullptr);
         ch->RefreshActive();
     }
     o.children_.clear();
@@ -186,6 +188,31 @@ void World::RebuildLive(bool paused) {
     }
     liveMembers_ = members_;
     livePaused_ = paused;
+    tickingStale_ = true;
+}
+
+void World::TickRoutinesOf(Component& c, float dt, float unscaledDt) {
+    if (c.RoutineCount() > 0 && Runs(c)) c.TickRoutines(dt, unscaledDt);
+}
+
+void World::TickRoutines(float dt, float unscaledDt) {
+    // Most components never start a routine: they are not even asked.
+    if (tickingStale_ || tickingStarts_ != routineStarts_) {
+        ticking_.clear();
+        for (std::size_t i = 0; i < live_.size(); ++i)
+            if (live_[i]->RoutineCount() > 0) ticking_.push_back(i);
+        tickingStarts_ = routineStarts_;
+        tickingStale_ = false;
+    }
+    for (const std::size_t i : ticking_) {
+        TickRoutinesOf(*live_[i], dt, unscaledDt);
+        if (tickingStarts_ != routineStarts_) {
+            // A routine started one, perhaps of a component further on that had none:
+            // the rest of the frame's components are all asked, as they come.
+            for (std::size_t j = i + 1; j < live_.size(); ++j) TickRoutinesOf(*live_[j], dt, unscaledDt);
+            return;
+        }
+    }
 }
 
 void World::Step(float unscaledDt) {
@@ -210,9 +237,7 @@ void World::Step(float unscaledDt) {
     }
     for (Component* c : updating_)
         if (c->started_ && Runs(*c)) c->Update();
-    // Most components never start a routine: they are not even asked.
-    for (Component* c : live_)
-        if (c->RoutineCount() > 0 && Runs(*c)) c->TickRoutines(dt, unscaledDt);
+    TickRoutines(dt, unscaledDt);
     if (afterRoutines_) afterRoutines_(dt, paused ? 0.0f : unscaledDt);
     for (Component* c : lateUpdating_)
         if (c->started_ && Runs(*c)) c->LateUpdate();

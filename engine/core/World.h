@@ -87,7 +87,10 @@ private:
     void FlushDestroy();
     void Unlink(GameObject& o);
     void MembersChanged() { ++members_; }
+    void RoutineStarted() { ++routineStarts_; }
     void RebuildLive(bool paused);
+    void TickRoutines(float dt, float unscaledDt);
+    void TickRoutinesOf(Component& c, float dt, float unscaledDt);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> pendingAwake_;
@@ -95,6 +98,13 @@ private:
     std::vector<Component*> updating_;  // those of live_ with an Update of their own
     std::vector<Component*> lateUpdating_; // and with a LateUpdate of their own
     bool liveUnstarted_ = false;        // some of live_ have not started
+    // Where in live_ the components with routines were when it was last looked, and
+    // how many routines had been started by then: one started since may belong to a
+    // component the list does not have.
+    std::vector<std::size_t> ticking_;
+    std::uint64_t routineStarts_ = 0;
+    std::uint64_t tickingStarts_ = 0;
+    bool tickingStale_ = true;
     // Counts every change that can add to or take from live_ (an object created,
     // woken, switched on or off, moved, destroyed; a component added, switched,
     // destroyed); live_ is rebuilt when it has moved on since, or the pause changed.

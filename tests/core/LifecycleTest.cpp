@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -293,4 +294,61 @@ TEST_F(LifecycleTest, EveryChangeBetweenFramesReachesTheNextFrame) {
         t.Step();
         EXPECT_EQ(g_calls, step.updated) << step.change;
     }
+}
+
+// Logs its tag each frame its routine runs.
+engine::Routine LogEachFrame(std::string tag) {
+    for (;;) {
+        g_calls.push_back(tag);
+        co_await engine::NextFrame{};
+    }
+}
+
+// Starts routines on others from its own routine or its Update, on cue.
+class Starter : public Component {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+TEST_F(LifecycleTest, RoutinesRunInTheOrderOfTheirComponentsWhoeverStartedThem) {
+    engine::World& w = t.world();
+    auto& a = w.Create("a").Add<Starter>();
+    auto& b = w.Create("b").Add<Starter>();
+    auto& c = w.Create("c").Add<Starter>();
+    w.FlushAwake();
+    t.Step();
+    // b's routine starts c's (further on) and a's (earlier), in the middle of the pass.
+    b.StartRoutine([](Component& a, Component& c) -> engine::Routine {
+        g_calls.push_back("b");
+        co_await engine::NextFrame{};
+        g_calls.push_back("b");
+        c.StartRoutine(LogEachFrame("c"));
+        a.StartRoutine(LogEachFrame("a"));
+        for (;;) {
+            co_await engine::NextFrame{};
+            g_calls.push_back("b");
+        }
+    }(a, c));
+    g_calls.clear();
+    t.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b", "c", "a"})) << "started: each runs up to its first wait";
+    g_calls.clear();
+    t.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "b", "c"}));
+    // One more, started from an Update before the frame's routines run.
+    auto& d = w.Create("d").Add<Starter>();
+    w.FlushAwake();
+    a.onUpdate = [&d] { d.StartRoutine(LogEachFrame("d")); };
+    t.Step();
+    g_calls.clear();
+    t.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "b", "c", "d"}));
+    a.StopAllRoutines();
+    c.SetEnabled(false);
+    g_calls.clear();
+    t.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b", "d"}));
 }
