@@ -14,13 +14,19 @@ The window rows need a display: run it under xvfb-run -a.
 usage: xvfb-run -a bench/side-by-side.py [--rounds N] BUILD_DIR [BUILD_DIR...]
 """
 import argparse
+import importlib.util
 import json
 import os
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+# One start is timed as bench/start-to-first-frame.py times it.
+_spec = importlib.util.spec_from_file_location(
+    "start_to_first_frame", os.path.join(os.path.dirname(os.path.abspath(__file__)), "start-to-first-frame.py"))
+START = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(START)
 
 
 def bench_counters(build, program, name_filter, env):
@@ -60,26 +66,11 @@ def idle_menu(build, env, scratch):
 
 def start(build, env, scratch):
     figures = {}
-    store = os.path.join(scratch, "start.db")
-    modes = ("headless", "window") if env.get("DISPLAY") else ("headless",)
-    for mode in modes:
-        samples, firsts = [], []
-        for _ in range(5):
-            if os.path.exists(store):
-                os.remove(store)
-            report = os.path.join(scratch, "start.json")
-            command = [os.path.join(build, "brawler"), "--store", store, "--frames", "1", "--report", report]
-            if mode == "headless":
-                command.insert(1, "--headless")
-            launched = time.time()
-            begin = time.perf_counter()
-            subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-            samples.append((time.perf_counter() - begin) * 1000.0)
-            with open(report) as f:
-                shown = json.load(f).get("first_frame_at", 0.0)
-            if shown:
-                firsts.append((shown - launched) * 1000.0)
-        figures[f"start {mode} to exit ms"] = statistics.median(samples)
+    for windowed in (False, True) if env.get("DISPLAY") else (False,):
+        mode = "window" if windowed else "headless"
+        runs = [START.once(os.path.join(build, "brawler"), windowed, scratch, env) for _ in range(5)]
+        figures[f"start {mode} to exit ms"] = statistics.median(wall for wall, _, _ in runs)
+        firsts = [first for _, _, first in runs if first is not None]
         if firsts:
             figures[f"start {mode} to first frame ms"] = statistics.median(firsts)
     return figures
