@@ -65,13 +65,19 @@ FontSet::~FontSet() {
     if (ttfReady_) TTF_Quit();
 }
 
+const std::string& FontSet::PathFor(bool bold) const {
+    // Bold text is set in the display face when there is one. Without a bold file the
+    // regular one is emboldened, and the other way round.
+    const std::string& preferred = bold && !displayPath_.empty() ? displayPath_ : bold ? boldPath_ : regularPath_;
+    return preferred.empty() ? (bold ? regularPath_ : boldPath_) : preferred;
+}
+
 TTF_Font* FontSet::OpenFace(const std::string& path, int pixelSize) {
     auto file = files_.find(path);
     if (file == files_.end()) {
+        // A file that cannot be read stays empty, and opens (or fails) as a file.
         std::ifstream in(path, std::ios::binary);
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) bytes.clear();
-        file = files_.emplace(path, std::move(bytes)).first;
+        file = files_.emplace(path, std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {})).first;
     }
     const std::vector<unsigned char>& bytes = file->second;
     if (bytes.empty() || bytes.size() > std::size_t(INT_MAX)) return TTF_OpenFont(path.c_str(), pixelSize);
@@ -87,11 +93,8 @@ TTF_Font* FontSet::Get(int pixelSize, bool bold, int outline) {
             return open_.front().font.get();
         }
     }
-    // Bold text is set in the display face when there is one. Without a bold file the
-    // regular one is emboldened, and the other way round.
     const bool display = bold && !displayPath_.empty();
-    const std::string& preferred = display ? displayPath_ : bold ? boldPath_ : regularPath_;
-    const std::string& path = preferred.empty() ? (bold ? regularPath_ : boldPath_) : preferred;
+    const std::string& path = PathFor(bold);
     FontPtr font(OpenFace(path, pixelSize));
     if (!font && display) {
         Log::Warning("Cannot open font " + path + ": " + TTF_GetError() + "; using DejaVu Sans");
@@ -122,10 +125,7 @@ TTF_Font* FontSet::Measuring(int pixelSize, bool bold) {
         // Opened as Get opens it, so it measures as the drawn text.
         TTF_Font* open = Get(pixelSize, bold, 0);
         if (!open) return nullptr;
-        const bool display = bold && !displayPath_.empty();
-        const std::string& preferred = display ? displayPath_ : bold ? boldPath_ : regularPath_;
-        const std::string& path = preferred.empty() ? (bold ? regularPath_ : boldPath_) : preferred;
-        font.reset(OpenFace(path, pixelSize));
+        font.reset(OpenFace(PathFor(bold), pixelSize));
         if (!font) return open;
         TTF_SetFontStyle(font.get(), TTF_GetFontStyle(open));
     }

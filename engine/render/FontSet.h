@@ -46,6 +46,8 @@ private:
         FontPtr font;
     };
 
+    // The file text of that weight is set in (see Get).
+    const std::string& PathFor(bool bold) const;
     // The face of that file at that size: from the file's bytes, read once, since
     // FreeType reads a face through many small seeks and reads, and a start opens a
     // dozen sizes; from the file itself when it cannot be read whole.

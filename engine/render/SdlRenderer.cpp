@@ -10,6 +10,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/FloatBits.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/TriangleRasterizer.h"
@@ -24,6 +25,14 @@ constexpr int kCanvasH = int(Renderer::kReferenceHeight);
 Uint8 Channel(float f) { return Uint8(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// Copies the rows [y0, y1) of the columns [x0, x1) of one 32-bit canvas into another.
+void CopyPixels(unsigned char* to, std::size_t toPitch, const unsigned char* from, std::size_t fromPitch, int x0,
+                int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(to + std::size_t(y) * toPitch + std::size_t(x0) * 4,
+                    from + std::size_t(y) * fromPitch + std::size_t(x0) * 4, std::size_t(x1 - x0) * 4);
+}
 
 void AppendNumber(std::string& s, unsigned value) {
     s += std::to_string(value);
@@ -226,10 +235,7 @@ bool SdlRenderer::PresentSpans() {
     const auto* from = static_cast<const unsigned char*>(surface_->pixels);
     auto* to = static_cast<unsigned char*>(out->pixels);
     for (const SDL_Rect& r : presentRects_)
-        for (int y = r.y; y < r.y + r.h; ++y)
-            std::memcpy(to + std::size_t(y) * std::size_t(out->pitch) + std::size_t(r.x) * 4,
-                        from + std::size_t(y) * std::size_t(surface_->pitch) + std::size_t(r.x) * 4,
-                        std::size_t(r.w) * 4);
+        CopyPixels(to, std::size_t(out->pitch), from, std::size_t(surface_->pitch), r.x, r.y, r.x + r.w, r.y + r.h);
     // A frame that changed nothing is not presented at all.
     if (presentRects_.empty())
         ++skippedPresents_;
@@ -411,16 +417,8 @@ std::uint64_t SdlRenderer::TriangleHash(const DrawList& list, const DrawList::Co
     const std::uint32_t count = command.indexCount;
     const std::uint32_t firstVertex = command.firstVertex;
     const std::uint32_t vertexEnd = std::min<std::uint32_t>(command.vertexEnd, std::uint32_t(vertices.size()));
-    const auto position = [&](std::uint32_t v) {
-        std::uint64_t out = 0;
-        std::memcpy(&out, &vertices[v].pos, 8);
-        return out;
-    };
-    const auto color = [&](std::uint32_t v) {
-        std::uint32_t out = 0;
-        std::memcpy(&out, &colors_[v], 4);
-        return std::uint64_t(out);
-    };
+    const auto position = [&](std::uint32_t v) { return BitsOf<std::uint64_t>(vertices[v].pos); };
+    const auto color = [&](std::uint32_t v) { return std::uint64_t(BitsOf<std::uint32_t>(colors_[v])); };
     // Four lanes, so the multiplications do not wait on each other.
     // Whether its fans are taken as convex decides how they are filled.
     std::uint64_t h[4] = {FrameDamage::Mix(FrameDamage::kSeed, count),
@@ -449,11 +447,7 @@ std::uint64_t SdlRenderer::TriangleHash(const DrawList& list, const DrawList::Co
 }
 
 std::uint64_t SdlRenderer::TextHash(const DrawList::Command& command, const TextLayout& layout) const {
-    const auto bits = [](float f) {
-        std::uint32_t u = 0;
-        std::memcpy(&u, &f, 4);
-        return std::uint64_t(u);
-    };
+    const auto bits = [](float f) { return std::uint64_t(FloatBits(f)); };
     const auto color = [&](std::uint64_t h, const Color& c) {
         return FrameDamage::Mix(FrameDamage::Mix(h, (bits(c.r) << 32) | bits(c.g)), (bits(c.b) << 32) | bits(c.a));
     };
@@ -498,24 +492,21 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
     const std::size_t same = SameLevels(list);
     for (std::size_t i = held; i < levels.size(); ++i)
         if (KeepsAnew(i, same, levels.size()) && !(kept_[i].valid && kept_[i].pixels.size() == bytes)) return false;
-    if (!damage_.Find(lastSignatures_, signatures_, kMostEdits, damageRects_)) {
-        ++hopeless_;
-        return false;
-    }
-    // Text drawn scaled comes out differently when its clip cuts it: a rectangle takes
-    // in every such label it touches.
-    wholes_.clear();
-    for (std::size_t k = first; k < order_.size(); ++k)
-        if (list.Commands()[order_[k]].kind == DrawList::Kind::Text && layouts_[k].filtered)
-            wholes_.push_back(layouts_[k].box);
-    FrameDamage::Enclose(damageRects_, wholes_);
     long long area = 0;
-    for (const FrameDamage::Box& r : damageRects_) area += r.Area();
-    if (damageRects_.size() > kMostRects || double(area) > kMostDamage * double(kCanvasW) * double(kCanvasH)) {
-        ++hopeless_;
-        return false;
-    }
-    if (!DamagePays(list, first)) {
+    const auto worthDrawing = [&] {
+        if (!damage_.Find(lastSignatures_, signatures_, kMostEdits, damageRects_)) return false;
+        // Text drawn scaled comes out differently when its clip cuts it: a rectangle
+        // takes in every such label it touches.
+        wholes_.clear();
+        for (std::size_t k = first; k < order_.size(); ++k)
+            if (list.Commands()[order_[k]].kind == DrawList::Kind::Text && layouts_[k].filtered)
+                wholes_.push_back(layouts_[k].box);
+        FrameDamage::Enclose(damageRects_, wholes_);
+        for (const FrameDamage::Box& r : damageRects_) area += r.Area();
+        return damageRects_.size() <= kMostRects && double(area) <= kMostDamage * double(kCanvasW) * double(kCanvasH) &&
+               DamagePays(list, first);
+    };
+    if (!worthDrawing()) {
         ++hopeless_;
         return false;
     }
@@ -524,10 +515,7 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
     auto* pixels = static_cast<unsigned char*>(surface_->pixels);
     const std::size_t pitch = std::size_t(surface_->pitch);
     const auto copyRect = [&](const FrameDamage::Box& r, unsigned char* to, const unsigned char* from) {
-        for (int y = r.y0; y < r.y1; ++y) {
-            const std::size_t at = std::size_t(y) * pitch + std::size_t(r.x0) * 4;
-            std::memcpy(to + at, from + at, std::size_t(r.x1 - r.x0) * 4);
-        }
+        CopyPixels(to, pitch, from, pitch, r.x0, r.y0, r.x1, r.y1);
     };
     for (std::size_t i = held; i < kept_.size(); ++i)
         kept_[i].valid = i < levels.size() && KeepsAnew(i, same, levels.size());
@@ -727,24 +715,11 @@ void SdlRenderer::Merge(std::vector<Span>& into, const std::vector<Span>& from) 
 }
 
 void SdlRenderer::MarkDirty(float x0, float y0, float x1, float y1) {
-    if (!(x0 < x1) || !(y0 < y1)) return; // empty, or not a number
-    // A pixel of margin: coverage is decided at pixel centres, so whole pixels around
-    // the exact bounds hold everything drawn.
-    const auto edge = [](float v, int size) { return int(std::clamp(v, -2.0f, float(size) + 2.0f)); };
-    const int left = std::max({clip_.x, 0, edge(std::floor(x0), kCanvasW) - 1});
-    const int right = std::min({clip_.x + clip_.w, kCanvasW, edge(std::ceil(x1), kCanvasW) + 1});
-    const int top = std::max({clip_.y, 0, edge(std::floor(y0), kCanvasH) - 1});
-    const int bottom = std::min({clip_.y + clip_.h, kCanvasH, edge(std::ceil(y1), kCanvasH) + 1});
-    if (left >= right || top >= bottom) return;
-    const auto mark = [&](std::vector<Span>& spans) {
-        for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
-            Span& s = spans[std::size_t(band)];
-            s = s.x0 >= s.x1 ? Span{left, right} : Span{std::min(s.x0, left), std::max(s.x1, right)};
-        }
-    };
+    const FrameDamage::Box box = PixelBox(x0, y0, x1, y1);
+    if (box.Empty()) return;
     for (KeptLevel& k : kept_)
-        if (k.valid) mark(k.stale);
-    if (!changed_.empty()) mark(changed_);
+        if (k.valid) MarkBox(k.stale, box);
+    if (!changed_.empty()) MarkBox(changed_, box);
 }
 
 void SdlRenderer::Restore(KeptLevel& level) {
@@ -754,11 +729,8 @@ void SdlRenderer::Restore(KeptLevel& level) {
     for (std::size_t band = 0; band < level.stale.size(); ++band) {
         const Span s = level.stale[band];
         if (s.x0 >= s.x1) continue;
-        const int y1 = std::min(kCanvasH, int(band + 1) * kBandRows);
-        for (int y = int(band) * kBandRows; y < y1; ++y) {
-            const std::size_t at = std::size_t(y) * pitch + std::size_t(s.x0) * 4;
-            std::memcpy(to + at, from + at, std::size_t(s.x1 - s.x0) * 4);
-        }
+        CopyPixels(to, pitch, from, pitch, s.x0, int(band) * kBandRows, s.x1,
+                   std::min(kCanvasH, int(band + 1) * kBandRows));
     }
     // What was copied back may now differ from the other levels and the window.
     for (KeptLevel& other : kept_)

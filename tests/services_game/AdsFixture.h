@@ -39,10 +39,7 @@ protected:
     engine::World& world() { return test_->world(); }
     engine::LogCapture& log() { return *log_; }
     void Frame() { test_->Step(); }
-    void Seconds(float s) {
-        const int frames = int(s / kDt + 0.5f);
-        for (int i = 0; i < frames; ++i) Frame();
-    }
+    void Seconds(float s) { test_->StepSeconds(s); }
     // Clicks the active widget of that name as a tap would; false when none is up.
     bool Click(const std::string& name) {
         engine::GameObject* target = engine::EventSystem::FindByName(name);
