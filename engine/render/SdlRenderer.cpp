@@ -334,8 +334,13 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
     if (canvas) {
         first = DrawBackground(list, bg);
     } else {
-        // Drawn some other way: nothing is known of what changed.
-        for (KeptLevel& k : kept_) MarkAll(k.stale);
+        // Drawn some other way: nothing is known of what changed, and a level whose
+        // pixels are not all saved is lost with the canvas.
+        for (KeptLevel& k : kept_) {
+            MarkAll(k.stale);
+            k.valid = k.valid && std::all_of(k.saved.begin(), k.saved.end(),
+                                             [](const Span& s) { return s.x0 <= 0 && s.x1 >= kCanvasW; });
+        }
         showAll_ = true;
         tracking_ = false;
         first = 0;
@@ -519,6 +524,11 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
     };
     for (std::size_t i = held; i < kept_.size(); ++i)
         kept_[i].valid = i < levels.size() && KeepsAnew(i, same, levels.size());
+    // The canvas will differ from every kept level inside the rectangles: what they do
+    // not hold of them yet is saved before anything is drawn there.
+    for (const FrameDamage::Box& r : damageRects_)
+        for (KeptLevel& k : kept_)
+            if (k.valid) MarkStale(k, r);
     tracking_ = false;
     scissored_ = true;
     for (const FrameDamage::Box& r : damageRects_) {
@@ -552,12 +562,8 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
     tracking_ = true;
     FinishDamagedLevels(list, held, first);
     drawnPixels_ = area;
-    // The canvas now differs from every kept level and from the window inside the rectangles.
-    for (const FrameDamage::Box& r : damageRects_) {
-        for (KeptLevel& k : kept_)
-            if (k.valid) MarkBox(k.stale, r);
-        shownDamage_.push_back(SdlRect(r));
-    }
+    // The canvas now differs from the window inside the rectangles.
+    for (const FrameDamage::Box& r : damageRects_) shownDamage_.push_back(SdlRect(r));
     return true;
 }
 
@@ -691,10 +697,11 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
         const bool keep = KeepsAnew(i, same, levels.size());
         kept_[i].redrawn = true;
         if (keep) {
-            const auto* pixels = static_cast<const unsigned char*>(surface_->pixels);
-            kept_[i].pixels.assign(pixels, pixels + CanvasBytes());
+            // Kept lazily: the canvas holds the level until something is drawn over it.
+            kept_[i].pixels.resize(CanvasBytes());
             kept_[i].valid = true;
             kept_[i].stale.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
+            kept_[i].saved = kept_[i].stale;
         }
         next = end;
     }
@@ -718,11 +725,16 @@ void SdlRenderer::MarkDirty(float x0, float y0, float x1, float y1) {
     const FrameDamage::Box box = PixelBox(x0, y0, x1, y1);
     if (box.Empty()) return;
     for (KeptLevel& k : kept_)
-        if (k.valid) MarkBox(k.stale, box);
+        if (k.valid) MarkStale(k, box);
     if (!changed_.empty()) MarkBox(changed_, box);
 }
 
 void SdlRenderer::Restore(KeptLevel& level) {
+    // What is copied back may then differ from the other levels and the window; the
+    // other levels save what they need of the canvas first.
+    for (KeptLevel& other : kept_)
+        if (&other != &level && other.valid) MergeStale(other, level.stale);
+    Merge(changed_, level.stale);
     const auto* from = level.pixels.data();
     auto* to = static_cast<unsigned char*>(surface_->pixels);
     const std::size_t pitch = std::size_t(surface_->pitch);
@@ -732,11 +744,40 @@ void SdlRenderer::Restore(KeptLevel& level) {
         CopyPixels(to, pitch, from, pitch, s.x0, int(band) * kBandRows, s.x1,
                    std::min(kCanvasH, int(band + 1) * kBandRows));
     }
-    // What was copied back may now differ from the other levels and the window.
-    for (KeptLevel& other : kept_)
-        if (&other != &level && other.valid) Merge(other.stale, level.stale);
-    Merge(changed_, level.stale);
     level.stale.assign(level.stale.size(), Span{});
+}
+
+void SdlRenderer::Widen(KeptLevel& level, std::size_t band, Span add) {
+    if (add.x0 >= add.x1 || band >= level.stale.size() || band >= level.saved.size()) return;
+    const auto hull = [](Span a, Span b) { return a.x0 >= a.x1 ? b : Span{std::min(a.x0, b.x0), std::max(a.x1, b.x1)}; };
+    Span& stale = level.stale[band];
+    Span& saved = level.saved[band];
+    stale = hull(stale, add);
+    const Span wider = hull(saved, stale);
+    // Outside the old saved span lies nothing stale, so the canvas there is the level.
+    const int y0 = int(band) * kBandRows, y1 = std::min(kCanvasH, y0 + kBandRows);
+    const auto* canvas = static_cast<const unsigned char*>(surface_->pixels);
+    const std::size_t pitch = std::size_t(surface_->pitch);
+    const auto save = [&](int x0, int x1) {
+        if (x0 < x1) CopyPixels(level.pixels.data(), pitch, canvas, pitch, x0, y0, x1, y1);
+    };
+    if (saved.x0 >= saved.x1) {
+        save(wider.x0, wider.x1);
+    } else {
+        save(wider.x0, saved.x0);
+        save(saved.x1, wider.x1);
+    }
+    saved = wider;
+}
+
+void SdlRenderer::MarkStale(KeptLevel& level, const FrameDamage::Box& box) {
+    if (box.Empty()) return;
+    for (int band = box.y0 / kBandRows; band <= (box.y1 - 1) / kBandRows; ++band)
+        Widen(level, std::size_t(band), {box.x0, box.x1});
+}
+
+void SdlRenderer::MergeStale(KeptLevel& level, const std::vector<Span>& from) {
+    for (std::size_t band = 0; band < from.size(); ++band) Widen(level, band, from[band]);
 }
 
 void SdlRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::size_t end) {

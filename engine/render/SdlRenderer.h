@@ -205,13 +205,20 @@ private:
     };
     static constexpr int kBandRows = 8;
     static void MarkBox(std::vector<Span>& spans, const FrameDamage::Box& box);
+    // A level is kept lazily: when it is kept nothing is copied, and the canvas's pixels
+    // are saved into it only just before something is drawn over them. So where the
+    // canvas may differ from the level (stale) the level's own pixels hold it (saved),
+    // and everywhere else the canvas does; a level redrawn before anything covers much
+    // of it costs no copy of the whole canvas.
     struct KeptLevel {
         DrawList::BackgroundLevel level;
         std::vector<unsigned char> pixels;
         bool drawn = false; // level holds what was last drawn at this depth
-        bool valid = false; // pixels hold it too
+        bool valid = false; // pixels and the canvas hold it too
         bool redrawn = false; // drawn anew at the last frame
         std::vector<Span> stale;
+        // Where pixels hold the level, per band; it always takes in stale.
+        std::vector<Span> saved;
         // The signatures of the level's commands as drawn, when that frame was signed;
         // else the level stands as one signature of its kept pixels, new each time it
         // is kept.
@@ -275,6 +282,12 @@ private:
     bool tracking_ = false; // whether draws are marked in the kept levels' stale spans
     static void MarkAll(std::vector<Span>& spans);
     static void Merge(std::vector<Span>& into, const std::vector<Span>& from);
+    // Widens the level's stale span of one band to take in `add`, first saving the
+    // canvas's pixels there that the level does not hold yet: outside stale the canvas
+    // still is the level, so this must come before anything is drawn there.
+    void Widen(KeptLevel& level, std::size_t band, Span add);
+    void MarkStale(KeptLevel& level, const FrameDamage::Box& box);
+    void MergeStale(KeptLevel& level, const std::vector<Span>& from);
     void MarkDirty(float x0, float y0, float x1, float y1);
     // Copies the level back wherever the canvas may have been drawn on since it was kept.
     void Restore(KeptLevel& level);
