@@ -669,22 +669,24 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
     const auto levels = list.BackgroundLevels();
     const std::size_t same = SameLevels(list);
     const std::size_t held = HeldLevels(list);
-    std::size_t next = 0;
+    std::size_t next = held > 0 ? FirstAtLayer(list, 0, levels[held - 1].belowLayer) : 0;
+    if (kept_.size() < levels.size()) kept_.resize(levels.size());
+    PlanCovers(list, held, same, next);
     tracking_ = true;
     if (held > 0) {
         // Unchanged levels: their pixels stand in for their commands, copied back only
         // where the canvas was drawn on since they were kept.
         Restore(kept_[held - 1]);
-        next = FirstAtLayer(list, 0, levels[held - 1].belowLayer);
     } else {
-        TriangleRasterizer::Clear(*surface_, clear);
+        if (restoreRows_.y0 < restoreRows_.y1)
+            TriangleRasterizer::Clear(*surface_, clear,
+                                      {0, restoreRows_.y0, kCanvasW, restoreRows_.y1 - restoreRows_.y0});
         for (KeptLevel& k : kept_) MarkAll(k.stale);
         showAll_ = true;
     }
     // Levels above a redrawn one were drawn over its old pixels: they go too (their
     // buffers stay for reuse, a frame's worth each).
     for (std::size_t i = held; i < kept_.size(); ++i) kept_[i].valid = false;
-    if (kept_.size() < levels.size()) kept_.resize(levels.size());
     for (std::size_t i = 0; i < held; ++i) kept_[i].redrawn = false;
     for (std::size_t i = held; i < levels.size(); ++i) {
         const std::size_t end = FirstAtLayer(list, next, levels[i].belowLayer);
@@ -705,7 +707,84 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
         }
         next = end;
     }
+    coverLimit_ = coverFirst_ = 0;
     return next;
+}
+
+void SdlRenderer::PlanCovers(const DrawList& list, std::size_t held, std::size_t same, std::size_t first) {
+    const auto levels = list.BackgroundLevels();
+    const auto& commands = list.Commands();
+    coverFirst_ = coverLimit_ = first;
+    for (std::size_t i = held; i < levels.size() && i - held < levelEnds_.size(); ++i) {
+        if (KeepsAnew(i, same, levels.size())) {
+            coverLimit_ = std::max(first, levelEnds_[i - held]);
+            break;
+        }
+    }
+    const Rows all{0, kCanvasH};
+    writeRows_.assign(coverLimit_ - first, all);
+    covers_.clear();
+    restoreRows_ = all;
+    // Each level starts unclipped; only what is drawn unclipped can paint a wall-to-wall row.
+    std::vector<bool>& unclipped = unclipped_;
+    unclipped.assign(coverLimit_ - first, true);
+    bool full = true;
+    std::size_t level = 0;
+    for (std::size_t k = first; k < coverLimit_; ++k) {
+        for (; level < levelEnds_.size() && levelEnds_[level] <= k; ++level) full = true;
+        const DrawList::Command& c = commands[order_[k]];
+        if (c.kind == DrawList::Kind::Clip) {
+            const SDL_Rect clip = ClipRect(c.box);
+            full = clip.x == 0 && clip.y == 0 && clip.w == kCanvasW && clip.h == kCanvasH;
+        }
+        unclipped[k - first] = full;
+    }
+    Rows rows = all;
+    for (std::size_t k = coverLimit_; k-- > first;) {
+        writeRows_[k - first] = rows;
+        const DrawList::Command& c = commands[order_[k]];
+        if (c.kind != DrawList::Kind::Triangles || !unclipped[k - first] || !(c.x1 - c.x0 >= float(kMinCoverWidth)))
+            continue;
+        const std::size_t before = covers_.size();
+        TriangleRasterizer::OpaqueRects(list.Vertices(), colors_,
+                                        {list.Indices().data() + c.firstIndex, c.indexCount}, kCanvasW, kCanvasH,
+                                        kMinCoverWidth, covers_);
+        if (covers_.size() != before) rows = Uncovered();
+    }
+    restoreRows_ = rows;
+}
+
+SdlRenderer::Rows SdlRenderer::Uncovered() {
+    std::sort(covers_.begin(), covers_.end(), [](const SDL_Rect& a, const SDL_Rect& b) { return a.x < b.x; });
+    const auto covered = [&](int y) {
+        int reach = 0;
+        for (const SDL_Rect& r : covers_) {
+            if (y < r.y || y >= r.y + r.h) continue;
+            if (r.x > reach) return false;
+            reach = std::max(reach, r.x + r.w);
+            if (reach >= kCanvasW) return true;
+        }
+        return false;
+    };
+    // The rows a rectangle starts or ends at are the only ones where what covers a row
+    // changes, so a run is checked once between each two of them.
+    int top = 0;
+    while (top < kCanvasH && covered(top)) {
+        int next = kCanvasH;
+        for (const SDL_Rect& r : covers_)
+            for (const int v : {r.y, r.y + r.h})
+                if (v > top && v < next) next = v;
+        top = next;
+    }
+    int bottom = kCanvasH;
+    while (bottom > top && covered(bottom - 1)) {
+        int next = top;
+        for (const SDL_Rect& r : covers_)
+            for (const int v : {r.y, r.y + r.h})
+                if (v <= bottom - 1 && v > next) next = v;
+        bottom = next;
+    }
+    return {top, std::max(top, bottom)};
 }
 
 void SdlRenderer::MarkAll(std::vector<Span>& spans) {
@@ -739,12 +818,13 @@ void SdlRenderer::Restore(KeptLevel& level) {
     auto* to = static_cast<unsigned char*>(surface_->pixels);
     const std::size_t pitch = std::size_t(surface_->pitch);
     for (std::size_t band = 0; band < level.stale.size(); ++band) {
-        const Span s = level.stale[band];
+        Span& s = level.stale[band];
         if (s.x0 >= s.x1) continue;
-        CopyPixels(to, pitch, from, pitch, s.x0, int(band) * kBandRows, s.x1,
-                   std::min(kCanvasH, int(band + 1) * kBandRows));
+        const int y0 = int(band) * kBandRows, y1 = std::min(kCanvasH, y0 + kBandRows);
+        if (y0 >= restoreRows_.y1 || y1 <= restoreRows_.y0) continue; // painted over: stays stale
+        CopyPixels(to, pitch, from, pitch, s.x0, y0, s.x1, y1);
+        s = Span{};
     }
-    level.stale.assign(level.stale.size(), Span{});
 }
 
 void SdlRenderer::Widen(KeptLevel& level, std::size_t band, Span add) {
@@ -786,6 +866,7 @@ void SdlRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::siz
         const DrawList::Command& c = commands[order_[k]];
         switch (c.kind) {
         case DrawList::Kind::Triangles:
+            rows_ = k >= coverFirst_ && k < coverLimit_ ? writeRows_[k - coverFirst_] : Rows{0, kCanvasH};
             if (InScissor(k)) AddTriangles(list, c);
             break;
         case DrawList::Kind::Text:
@@ -823,7 +904,12 @@ void SdlRenderer::AddTriangles(const DrawList& list, const DrawList::Command& co
         if (tracking_) MarkDirty(command.x0, command.y0, command.x1, command.y1);
         // Whatever SDL still has queued (the clear, text) lies underneath.
         SDL_RenderFlush(Canvas());
-        const SDL_Rect scissor = scissored_ ? SdlRect(scissor_) : clip_;
+        // Rows a later background rectangle paints over need not be written.
+        SDL_Rect scissor = scissored_ ? SdlRect(scissor_) : clip_;
+        if (!scissored_ && (rows_.y0 > 0 || rows_.y1 < kCanvasH)) {
+            const SDL_Rect rows{0, rows_.y0, kCanvasW, rows_.y1 - rows_.y0};
+            if (!SDL_IntersectRect(&clip_, &rows, &scissor)) return;
+        }
         TriangleRasterizer::Fill(*surface_, clip_, scissor, list.Vertices(), colors_, {idx, command.indexCount},
                                  command.convexFans);
         ++geometryCalls_;

@@ -289,8 +289,34 @@ private:
     void MarkStale(KeptLevel& level, const FrameDamage::Box& box);
     void MergeStale(KeptLevel& level, const std::vector<Span>& from);
     void MarkDirty(float x0, float y0, float x1, float y1);
-    // Copies the level back wherever the canvas may have been drawn on since it was kept.
+    // Copies the level back wherever the canvas may have been drawn on since it was
+    // kept, but for the bands wholly inside rows the background about to be drawn
+    // paints over (see PlanCovers): those stay stale.
     void Restore(KeptLevel& level);
+    // Rows [y0, y1) of the canvas.
+    struct Rows {
+        int y0 = 0;
+        int y1 = 0;
+    };
+    // Where the background levels drawn anew this frame paint opaque rectangles wall to
+    // wall (the sky, the street's wall and road), whatever is drawn under them there
+    // is lost: for each of their triangle commands, the rows it must still write (those
+    // not painted over by a later command), and the rows the restore or clear must
+    // fill. Only commands up to the end of the lowest level kept anew count, so every
+    // level kept holds its rows whole.
+    void PlanCovers(const DrawList& list, std::size_t held, std::size_t same, std::size_t first);
+    // The rows outside the runs from the top and from the bottom of the canvas that
+    // covers_ paints wall to wall.
+    Rows Uncovered();
+    std::vector<SDL_Rect> covers_;
+    std::vector<Rows> writeRows_; // for order_ [coverFirst_, coverLimit_)
+    std::vector<bool> unclipped_;
+    std::size_t coverFirst_ = 0;
+    std::size_t coverLimit_ = 0;
+    Rows restoreRows_{0, int(kReferenceHeight)};
+    Rows rows_{0, int(kReferenceHeight)}; // the rows the triangles being drawn must write
+    // Opaque rectangles narrower than this are not worth tracking.
+    static constexpr int kMinCoverWidth = 128;
     SDL_Rect clip_{};
     int batchTriangles_ = 0;
     int geometryCalls_ = 0;

@@ -437,6 +437,35 @@ void FillIn(const Canvas& canvas, std::span<const DrawList::Vertex> vertices, st
 
 } // namespace
 
+void TriangleRasterizer::OpaqueRects(std::span<const DrawList::Vertex> vertices, std::span<const SDL_Color> colors,
+                                     std::span<const std::uint32_t> indices, int width, int height, int minWidth,
+                                     std::vector<SDL_Rect>& out) {
+    // Far inside the range where a quad's area stays finite, so neither triangle is dropped.
+    constexpr float kFar = 1.0e5f;
+    const auto near = [&](Vec2 p) { return std::fabs(p.x) < kFar && std::fabs(p.y) < kFar; };
+    for (std::size_t t = 0; t + 5 < indices.size(); t += 3) {
+        const std::uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2], d = indices[t + 5];
+        if (indices[t + 3] != a || indices[t + 4] != c) continue;
+        // The quad must be filled on its own: no fan of the triangles before it or
+        // after it may run into it (FillIn takes fans from their first index).
+        if ((t >= 3 && indices[t - 3] == a) || (t + 6 < indices.size() && indices[t + 6] == a)) continue;
+        if (std::max({a, b, c, d}) >= vertices.size() || std::max({a, b, c, d}) >= colors.size()) continue;
+        if (colors[a].a != 255 || colors[b].a != 255 || colors[c].a != 255 || colors[d].a != 255) continue;
+        const Vec2 pa = vertices[a].pos, pb = vertices[b].pos, pc = vertices[c].pos, pd = vertices[d].pos;
+        if (!near(pa) || !near(pc)) continue;
+        const bool across = pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x;
+        const bool down = pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y;
+        if (!across && !down) continue;
+        // Each edge is upright or level, so every row between the corners' pixel rows
+        // is one span between the upright edges' pixel columns: as one convex polygon,
+        // and as two triangles, which walk their shared diagonal alike.
+        const float w = float(width), h = float(height);
+        const SDL_Rect r{PixelAt(std::min(pa.x, pc.x), 0.0f, w), PixelAt(std::min(pa.y, pc.y), 0.0f, h), 0, 0};
+        const int x1 = PixelAt(std::max(pa.x, pc.x), 0.0f, w), y1 = PixelAt(std::max(pa.y, pc.y), 0.0f, h);
+        if (x1 - r.x >= std::max(1, minWidth) && y1 > r.y) out.push_back({r.x, r.y, x1 - r.x, y1 - r.y});
+    }
+}
+
 void TriangleRasterizer::Clear(SDL_Surface& target, SDL_Color color) {
     Clear(target, color, {0, 0, target.w, target.h});
 }

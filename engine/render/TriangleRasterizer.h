@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include <SDL.h>
 
@@ -29,6 +30,14 @@ public:
     static void Fill(SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect& scissor,
                      std::span<const DrawList::Vertex> vertices, std::span<const SDL_Color> colors,
                      std::span<const std::uint32_t> indices, bool convexFans = false);
+    // The rectangles of pixels, at least minWidth wide, that Fill over an unclipped
+    // width x height canvas is sure to paint in opaque colours whatever lay there
+    // before: the opaque axis-aligned quads among the triangles (two triangles
+    // (a, b, c), (a, c, d), as DrawList writes a box or a gradient box). Appended to
+    // out as SDL_Rects.
+    static void OpaqueRects(std::span<const DrawList::Vertex> vertices, std::span<const SDL_Color> colors,
+                            std::span<const std::uint32_t> indices, int width, int height, int minWidth,
+                            std::vector<SDL_Rect>& out);
     // Fills the whole surface with one colour, keeping it in the caches.
     static void Clear(SDL_Surface& target, SDL_Color color);
     // The same inside one rectangle of it.
