@@ -337,9 +337,9 @@ void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
         // Drawn some other way: nothing is known of what changed, and a level whose
         // pixels are not all saved is lost with the canvas.
         for (KeptLevel& k : kept_) {
-            MarkAll(k.stale);
-            k.valid = k.valid && std::all_of(k.saved.begin(), k.saved.end(),
-                                             [](const Span& s) { return s.x0 <= 0 && s.x1 >= kCanvasW; });
+            k.valid = k.valid && k.saved.size() == k.stale.size() &&
+                      std::all_of(k.saved.begin(), k.saved.end(), [](const Tiles& t) { return t.Covers(Tiles::All()); });
+            k.stale.assign(k.stale.size(), Tiles::All());
         }
         showAll_ = true;
         tracking_ = false;
@@ -681,7 +681,7 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
         if (restoreRows_.y0 < restoreRows_.y1)
             TriangleRasterizer::Clear(*surface_, clear,
                                       {0, restoreRows_.y0, kCanvasW, restoreRows_.y1 - restoreRows_.y0});
-        for (KeptLevel& k : kept_) MarkAll(k.stale);
+        for (KeptLevel& k : kept_) k.stale.assign(k.stale.size(), Tiles::All());
         showAll_ = true;
     }
     // Levels above a redrawn one were drawn over its old pixels: they go too (their
@@ -702,7 +702,7 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
             // Kept lazily: the canvas holds the level until something is drawn over it.
             kept_[i].pixels.resize(CanvasBytes());
             kept_[i].valid = true;
-            kept_[i].stale.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
+            kept_[i].stale.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Tiles{});
             kept_[i].saved = kept_[i].stale;
         }
         next = end;
@@ -791,15 +791,6 @@ void SdlRenderer::MarkAll(std::vector<Span>& spans) {
     spans.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{0, kCanvasW});
 }
 
-void SdlRenderer::Merge(std::vector<Span>& into, const std::vector<Span>& from) {
-    for (std::size_t band = 0; band < into.size() && band < from.size(); ++band) {
-        const Span s = from[band];
-        if (s.x0 >= s.x1) continue;
-        Span& d = into[band];
-        d = d.x0 >= d.x1 ? s : Span{std::min(d.x0, s.x0), std::max(d.x1, s.x1)};
-    }
-}
-
 void SdlRenderer::MarkDirty(float x0, float y0, float x1, float y1) {
     const FrameDamage::Box box = PixelBox(x0, y0, x1, y1);
     if (box.Empty()) return;
@@ -813,51 +804,88 @@ void SdlRenderer::Restore(KeptLevel& level) {
     // other levels save what they need of the canvas first.
     for (KeptLevel& other : kept_)
         if (&other != &level && other.valid) MergeStale(other, level.stale);
-    Merge(changed_, level.stale);
     const auto* from = level.pixels.data();
     auto* to = static_cast<unsigned char*>(surface_->pixels);
     const std::size_t pitch = std::size_t(surface_->pitch);
     for (std::size_t band = 0; band < level.stale.size(); ++band) {
-        Span& s = level.stale[band];
-        if (s.x0 >= s.x1) continue;
+        Tiles& t = level.stale[band];
+        if (t.Empty()) continue;
         const int y0 = int(band) * kBandRows, y1 = std::min(kCanvasH, y0 + kBandRows);
+        const Span hull = t.Hull();
+        if (!changed_.empty()) MarkBox(changed_, {hull.x0, y0, hull.x1, y1});
         if (y0 >= restoreRows_.y1 || y1 <= restoreRows_.y0) continue; // painted over: stays stale
-        CopyPixels(to, pitch, from, pitch, s.x0, y0, s.x1, y1);
-        s = Span{};
+        t.ForRuns([&](int x0, int x1) { CopyPixels(to, pitch, from, pitch, x0, y0, x1, y1); });
+        t = Tiles{};
     }
 }
 
-void SdlRenderer::Widen(KeptLevel& level, std::size_t band, Span add) {
-    if (add.x0 >= add.x1 || band >= level.stale.size() || band >= level.saved.size()) return;
-    const auto hull = [](Span a, Span b) { return a.x0 >= a.x1 ? b : Span{std::min(a.x0, b.x0), std::max(a.x1, b.x1)}; };
-    Span& stale = level.stale[band];
-    Span& saved = level.saved[band];
-    stale = hull(stale, add);
-    const Span wider = hull(saved, stale);
-    // Outside the old saved span lies nothing stale, so the canvas there is the level.
+void SdlRenderer::Widen(KeptLevel& level, std::size_t band, const Tiles& add) {
+    if (band >= level.stale.size() || band >= level.saved.size()) return;
+    level.stale[band].Add(add);
+    const Tiles fresh = add.Without(level.saved[band]);
+    if (fresh.Empty()) return;
+    // Outside saved lies nothing stale, so the canvas there is the level.
     const int y0 = int(band) * kBandRows, y1 = std::min(kCanvasH, y0 + kBandRows);
     const auto* canvas = static_cast<const unsigned char*>(surface_->pixels);
     const std::size_t pitch = std::size_t(surface_->pitch);
-    const auto save = [&](int x0, int x1) {
-        if (x0 < x1) CopyPixels(level.pixels.data(), pitch, canvas, pitch, x0, y0, x1, y1);
-    };
-    if (saved.x0 >= saved.x1) {
-        save(wider.x0, wider.x1);
-    } else {
-        save(wider.x0, saved.x0);
-        save(saved.x1, wider.x1);
-    }
-    saved = wider;
+    fresh.ForRuns([&](int x0, int x1) { CopyPixels(level.pixels.data(), pitch, canvas, pitch, x0, y0, x1, y1); });
+    level.saved[band].Add(fresh);
 }
 
 void SdlRenderer::MarkStale(KeptLevel& level, const FrameDamage::Box& box) {
     if (box.Empty()) return;
-    for (int band = box.y0 / kBandRows; band <= (box.y1 - 1) / kBandRows; ++band)
-        Widen(level, std::size_t(band), {box.x0, box.x1});
+    const Tiles add = Tiles::Of(box.x0, box.x1);
+    for (int band = box.y0 / kBandRows; band <= (box.y1 - 1) / kBandRows; ++band) Widen(level, std::size_t(band), add);
 }
 
-void SdlRenderer::MergeStale(KeptLevel& level, const std::vector<Span>& from) {
-    for (std::size_t band = 0; band < from.size(); ++band) Widen(level, band, from[band]);
+void SdlRenderer::MergeStale(KeptLevel& level, const std::vector<Tiles>& from) {
+    for (std::size_t band = 0; band < from.size(); ++band)
+        if (!from[band].Empty()) Widen(level, band, from[band]);
+}
+
+SdlRenderer::Tiles SdlRenderer::Tiles::Of(int x0, int x1) {
+    Tiles t;
+    const int first = std::max(0, x0) / kTileColumns, last = std::min(x1, int(kReferenceWidth)) - 1;
+    for (int i = first; i <= last / kTileColumns && last >= 0; ++i) t.bits[std::size_t(i / 64)] |= 1ull << (i % 64);
+    return t;
+}
+
+bool SdlRenderer::Tiles::Empty() const {
+    return std::all_of(bits.begin(), bits.end(), [](std::uint64_t w) { return w == 0; });
+}
+
+bool SdlRenderer::Tiles::Covers(const Tiles& o) const { return o.Without(*this).Empty(); }
+
+SdlRenderer::Tiles SdlRenderer::Tiles::Without(const Tiles& o) const {
+    Tiles t;
+    for (std::size_t i = 0; i < bits.size(); ++i) t.bits[i] = bits[i] & ~o.bits[i];
+    return t;
+}
+
+void SdlRenderer::Tiles::Add(const Tiles& o) {
+    for (std::size_t i = 0; i < bits.size(); ++i) bits[i] |= o.bits[i];
+}
+
+SdlRenderer::Span SdlRenderer::Tiles::Hull() const {
+    Span hull{0, 0};
+    ForRuns([&](int x0, int x1) { hull = hull.x0 >= hull.x1 ? Span{x0, x1} : Span{hull.x0, x1}; });
+    return hull;
+}
+
+template <class F>
+void SdlRenderer::Tiles::ForRuns(const F& f) const {
+    const auto set = [&](int i) { return (bits[std::size_t(i / 64)] >> (i % 64) & 1u) != 0; };
+    for (int i = 0; i < kCount;) {
+        if (!set(i)) {
+            // Whole empty words at a time.
+            if (i % 64 == 0 && bits[std::size_t(i / 64)] == 0) i += 64;
+            else ++i;
+            continue;
+        }
+        const int start = i;
+        while (i < kCount && set(i)) ++i;
+        f(start * kTileColumns, std::min(int(kReferenceWidth), i * kTileColumns));
+    }
 }
 
 void SdlRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::size_t end) {

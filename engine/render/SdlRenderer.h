@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -205,6 +206,27 @@ private:
     };
     static constexpr int kBandRows = 8;
     static void MarkBox(std::vector<Span>& spans, const FrameDamage::Box& box);
+    // The columns of one band, in tiles of kTileColumns pixels: where small things
+    // scattered across the screen (falling leaves, figures) were drawn, without the
+    // columns between them.
+    struct Tiles {
+        static constexpr int kTileColumns = 16;
+        static constexpr int kCount = (int(kReferenceWidth) + kTileColumns - 1) / kTileColumns;
+        std::array<std::uint64_t, (kCount + 63) / 64> bits{};
+
+        // The tiles holding the columns [x0, x1).
+        static Tiles Of(int x0, int x1);
+        static Tiles All() { return Of(0, int(kReferenceWidth)); }
+        bool Empty() const;
+        bool Covers(const Tiles& o) const;
+        Tiles Without(const Tiles& o) const;
+        void Add(const Tiles& o);
+        // The columns from the first tile to the last.
+        Span Hull() const;
+        // Calls f(x0, x1) for the columns of each run of tiles.
+        template <class F>
+        void ForRuns(const F& f) const;
+    };
     // A level is kept lazily: when it is kept nothing is copied, and the canvas's pixels
     // are saved into it only just before something is drawn over them. So where the
     // canvas may differ from the level (stale) the level's own pixels hold it (saved),
@@ -216,9 +238,9 @@ private:
         bool drawn = false; // level holds what was last drawn at this depth
         bool valid = false; // pixels and the canvas hold it too
         bool redrawn = false; // drawn anew at the last frame
-        std::vector<Span> stale;
+        std::vector<Tiles> stale;
         // Where pixels hold the level, per band; it always takes in stale.
-        std::vector<Span> saved;
+        std::vector<Tiles> saved;
         // The signatures of the level's commands as drawn, when that frame was signed;
         // else the level stands as one signature of its kept pixels, new each time it
         // is kept.
@@ -281,13 +303,12 @@ private:
     int skippedPresents_ = 0;
     bool tracking_ = false; // whether draws are marked in the kept levels' stale spans
     static void MarkAll(std::vector<Span>& spans);
-    static void Merge(std::vector<Span>& into, const std::vector<Span>& from);
-    // Widens the level's stale span of one band to take in `add`, first saving the
-    // canvas's pixels there that the level does not hold yet: outside stale the canvas
-    // still is the level, so this must come before anything is drawn there.
-    void Widen(KeptLevel& level, std::size_t band, Span add);
+    // Adds `add` to the level's stale tiles of one band, first saving the canvas's
+    // pixels there that the level does not hold yet: outside stale the canvas still is
+    // the level, so this must come before anything is drawn there.
+    void Widen(KeptLevel& level, std::size_t band, const Tiles& add);
     void MarkStale(KeptLevel& level, const FrameDamage::Box& box);
-    void MergeStale(KeptLevel& level, const std::vector<Span>& from);
+    void MergeStale(KeptLevel& level, const std::vector<Tiles>& from);
     void MarkDirty(float x0, float y0, float x1, float y1);
     // Copies the level back wherever the canvas may have been drawn on since it was
     // kept, but for the bands wholly inside rows the background about to be drawn
