@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -182,6 +183,107 @@ TEST(SdlRendererDamage, FramesDrawnWhereTheyDifferMatchFramesDrawnWhole) {
     }
     // Many frames were drawn in part, or the test proves nothing.
     EXPECT_GT(damaged, 30);
+}
+
+// A backdrop of three levels that follow a camera at different speeds, as a fight's
+// do: a sky of stacked wall-to-wall bands, buildings (opaque and translucent), and a
+// street whose wall-to-wall road is made of tiles meeting wherever the camera puts them,
+// under a translucent mist. Each level's key is the whole pixel it is scrolled to.
+class ScrollingStreet {
+public:
+    explicit ScrollingStreet(unsigned seed) : random_(seed) {}
+
+    // The camera moves in runs of frames and stands still in others; the leaves always fall.
+    void Step(int frame) {
+        if (frame % 9 == 0) moving_ = random_() % 3 != 0;
+        if (moving_) camera_ += std::uniform_real_distribution<float>(-15.0f, 15.0f)(random_);
+        for (Vec2& leaf : leaves_) leaf = leaf + Vec2{Coord(-6, 6), Coord(0, 9)};
+        if (leaves_.size() < 40) leaves_.push_back({Coord(0, 1280), Coord(-20, 700)});
+        figure_ = figure_ + Vec2{Coord(-10, 10), 0.0f};
+    }
+
+    // With levels, the list leaves out what the renderer keeps; without, everything is drawn.
+    void Draw(DrawList& list, const SdlRenderer* renderer) const {
+        list.Clear();
+        const float sky = Scrolled(0.1f), buildings = Scrolled(0.4f), street = Scrolled(1.0f);
+        if (renderer) {
+            list.AddBackgroundLevel(-80, std::uint64_t(std::int64_t(sky)) * 2 + 1);
+            list.AddBackgroundLevel(-70, std::uint64_t(std::int64_t(buildings)) * 2 + 1);
+            list.AddBackgroundLevel(-5, std::uint64_t(std::int64_t(street)) * 2 + 1);
+        }
+        const int kept = renderer ? renderer->KeptBackgroundLayer(list) : std::numeric_limits<int>::min();
+        if (kept <= -100) {
+            list.SetSort(-100, 0);
+            list.GradientRect({-30, -30, 1340, 260}, Color{0.2f, 0.1f, 0.5f, 1}, Color{0.8f, 0.4f, 0.5f, 1});
+            list.FillRect({-30, 230, 1340, 530}, Color{0.8f, 0.4f, 0.5f, 1});
+            for (int i = 0; i < 6; ++i) list.Circle({Wrap(i * 260.0f - sky), 80.0f + float(i % 3) * 30}, 40, Color{1, 1, 1, 0.6f});
+        }
+        if (kept <= -80) {
+            list.SetSort(-80, 0);
+            for (int i = 0; i < 7; ++i) {
+                const float x = Wrap(i * 210.0f - buildings) - 100;
+                list.FillRect({x, 150.0f + float(i % 4) * 40, 150, 400}, Color{0.3f, 0.25f, 0.4f, i % 3 ? 1.0f : 0.7f});
+            }
+        }
+        if (kept <= -70) {
+            list.SetSort(-70, 0);
+            // Two tiles of road, each its own command, meeting where the camera puts them;
+            // its top edge moves with it too, so the rows it paints over change.
+            const float seam = Wrap(640.0f - street);
+            const float top = 430.0f + 40.0f * float(int(std::fabs(street) / 7.0f) % 3);
+            list.GradientRect({seam - 1300, top, 1300, 740 - top}, Color{0.35f, 0.35f, 0.4f, 1}, Color{0.2f, 0.2f, 0.25f, 1});
+            list.SetSort(-70, 1);
+            list.GradientRect({seam, top, 1300, 740 - top}, Color{0.35f, 0.35f, 0.4f, 1}, Color{0.2f, 0.2f, 0.25f, 1});
+            list.SetSort(-70, 2);
+            for (int i = 0; i < 5; ++i) list.FillRect({Wrap(i * 300.0f - street), 600, 90, 12}, Color{1, 0.9f, 0.4f, 1});
+            list.SetSort(-10, 0);
+            list.FillRect({-10, 380, 1300, 200}, Color{1, 1, 1, 0.07f});
+        }
+        list.SetSort(0, 0);
+        list.RoundedRect({figure_.x, figure_.y, 60, 180}, 20, Color{0.9f, 0.9f, 1, 1});
+        list.SetSort(5, 0);
+        for (const Vec2& leaf : leaves_) list.Circle(leaf, 5, Color{0.9f, 0.5f, 0.1f, 0.9f});
+        list.SetSort(10, 0);
+        list.RoundedRect({20, 20, 250, 60}, 12, Color{0.1f, 0.1f, 0.2f, 0.8f});
+        TextStyle style;
+        style.size = 30;
+        list.Text("LEVEL 45", {500, 20, 280, 60}, style);
+    }
+
+private:
+    float Coord(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+    float Scrolled(float travel) const { return std::floor(camera_ * travel); }
+    static float Wrap(float x) { return x - 1400.0f * std::floor(x / 1400.0f); }
+
+    std::mt19937 random_;
+    bool moving_ = true;
+    float camera_ = 0.0f;
+    std::vector<Vec2> leaves_;
+    Vec2 figure_{600, 380};
+};
+
+// Frames over scrolling levels, kept lazily and redrawn where wall-to-wall boxes do not
+// paint over them, come out byte for byte as frames drawn whole without kept levels.
+TEST(SdlRendererDamage, ScrollingLevelsMatchFramesDrawnWithoutKeptLevels) {
+    const Color clear = Color::Rgb8(20, 30, 60);
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        auto kept = SdlRenderer::CreateOffscreen();
+        auto whole = SdlRenderer::CreateOffscreen();
+        ASSERT_TRUE(kept && whole);
+        whole->SetDrawDamage(false);
+        ScrollingStreet street(seed);
+        DrawList list, reference;
+        for (int frame = 0; frame < 60; ++frame) {
+            street.Step(frame);
+            street.Draw(list, kept.get());
+            street.Draw(reference, nullptr);
+            kept->Render(list, clear);
+            whole->Render(reference, clear);
+            const auto got = Pixels(*kept), want = Pixels(*whole);
+            ASSERT_FALSE(want.empty());
+            ASSERT_TRUE(got == want) << "seed " << seed << ", frame " << frame;
+        }
+    }
 }
 
 // A frame like the last draws nothing again; a small change draws about its own box.

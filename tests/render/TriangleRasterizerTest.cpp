@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -230,5 +231,88 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenTriangle{"infinite corners", {{{kInf, 5}, {5, kInf}, {5, 5}}}},
                       BrokenTriangle{"an infinite corner over the clip", {{{30, 20}, {-kInf, 60}, {110, 80}}}}),
     [](const ::testing::TestParamInfo<BrokenTriangle>& info) { return testing_support::NamePart(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Fills the canvas with a pattern that no shape's colour is likely to repeat.
+void Noise(SDL_Surface& s, unsigned seed) {
+    std::mt19937 random(seed);
+    auto* p = static_cast<std::uint32_t*>(s.pixels);
+    for (int i = 0; i < s.w * s.h; ++i) p[i] = std::uint32_t(random());
+}
+
+// Every rectangle OpaqueRects names comes out the same whatever lay under it: boxes and
+// gradient boxes of every corner order, flipped by the transform, half off the canvas,
+// among discs, strokes and translucent shapes, filled as checked fans and as fans the
+// caller vouches for.
+TEST(TriangleRasterizer, OpaqueRectsArePaintedWhateverLayUnder) {
+    std::mt19937 random(5);
+    const auto coord = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    int named = 0;
+    for (int round = 0; round < 60; ++round) {
+        DrawList list;
+        for (int n = 0; n < 8; ++n) {
+            const float sx = random() % 2 ? 1.0f : -1.0f, sy = random() % 2 ? 1.0f : -1.0f;
+            list.SetTransform(engine::Affine::Translate({coord(0, kW), coord(0, kH)}) *
+                              engine::Affine::ScaleBy({sx * coord(0.5f, 2.0f), sy * coord(0.5f, 2.0f)}));
+            const engine::Rect box{coord(-60, 40), coord(-40, 30), coord(0.3f, 90), coord(0.3f, 70)};
+            const Color top{coord(0, 1), coord(0, 1), coord(0, 1), random() % 4 == 0 ? 0.6f : 1.0f};
+            const Color bottom = random() % 2 ? top : Color{coord(0, 1), coord(0, 1), coord(0, 1), top.a};
+            switch (random() % 4) {
+            case 0: list.GradientRect(box, top, bottom); break;
+            case 1: list.Circle({box.x, box.y}, box.w * 0.3f, top); break;
+            case 2: list.Line({box.x, box.y}, {box.x + box.w, box.y + box.h}, 3.0f, top); break;
+            default: list.FillRect(box, top); break;
+            }
+        }
+        const auto colors = Colors(list);
+        std::vector<SDL_Rect> rects;
+        TriangleRasterizer::OpaqueRects(list.Vertices(), colors, list.Indices(), kW, kH, 1, rects);
+        for (const bool vouched : {false, true}) {
+            auto a = Canvas(), b = Canvas();
+            Noise(*a, 1);
+            Noise(*b, 2);
+            TriangleRasterizer::Fill(*a, kAll, list.Vertices(), colors, list.Indices(), vouched);
+            TriangleRasterizer::Fill(*b, kAll, list.Vertices(), colors, list.Indices(), vouched);
+            for (const SDL_Rect& r : rects) {
+                ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= kW && r.y + r.h <= kH && r.w > 0 && r.h > 0);
+                for (int y = r.y; y < r.y + r.h; ++y)
+                    for (int x = r.x; x < r.x + r.w; ++x)
+                        ASSERT_TRUE(Same(Pixel(*a, x, y), Pixel(*b, x, y)))
+                            << "round " << round << " at " << x << "," << y << (vouched ? ", vouched" : "");
+            }
+        }
+        named += int(rects.size());
+    }
+    // Enough boxes were named for the check to mean something.
+    EXPECT_GT(named, 100);
+}
+
+// A box drawn as the start of a longer fan, or translucent, is not named.
+TEST(TriangleRasterizer, OpaqueRectsLeaveOutFansAndTranslucentBoxes) {
+    const std::array<DrawList::Vertex, 5> v{{{{10, 10}, Color::White()},
+                                             {{50, 10}, Color::White()},
+                                             {{50, 40}, Color::White()},
+                                             {{10, 40}, Color::White()},
+                                             {{0, 25}, Color::White()}}};
+    DrawList fan, box;
+    fan.Triangles(v, std::array<std::uint32_t, 9>{0, 1, 2, 0, 2, 3, 0, 3, 4});
+    box.Triangles(v, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3});
+    std::vector<SDL_Rect> rects;
+    TriangleRasterizer::OpaqueRects(fan.Vertices(), Colors(fan), fan.Indices(), kW, kH, 1, rects);
+    EXPECT_TRUE(rects.empty());
+    DrawList veil;
+    veil.GradientRect({10, 10, 40, 30}, Color::White(), Color{1, 1, 1, 0.99f});
+    TriangleRasterizer::OpaqueRects(veil.Vertices(), Colors(veil), veil.Indices(), kW, kH, 1, rects);
+    EXPECT_TRUE(rects.empty());
+    TriangleRasterizer::OpaqueRects(box.Vertices(), Colors(box), box.Indices(), kW, kH, 1, rects);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].x, 10);
+    EXPECT_EQ(rects[0].y, 10);
+    EXPECT_EQ(rects[0].w, 40);
+    EXPECT_EQ(rects[0].h, 30);
+}
 
 } // namespace
