@@ -151,19 +151,20 @@ TEST(TriangleRasterizer, BlendsLikeSdl) {
 }
 
 TEST(TriangleRasterizer, BlendedSpansOfEveryLengthMatchTheBlendFormula) {
-    // A background where every pixel differs, then translucent rows of widths 1..12
-    // (whole groups of four and ragged ends): each pixel is src*a + dst*(255-a)
-    // divided by 255, rounded.
+    // A background where every pixel differs, then translucent rows of widths 1..40
+    // (whole groups of four and of eight, and ragged ends): each pixel is
+    // src*a + dst*(255-a) divided by 255, rounded.
     engine::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
     auto* px = static_cast<std::uint8_t*>(s->pixels);
     for (int i = 0; i < s->pitch * kH; ++i) px[i] = std::uint8_t(i * 37 + (i >> 7));
     std::vector<std::uint8_t> before(px, px + s->pitch * kH);
     DrawList list;
     const std::uint8_t src[4] = {200, 30, 90, 255}, a = 77;
-    for (int w = 1; w <= 12; ++w)
+    constexpr int kWidest = 40;
+    for (int w = 1; w <= kWidest; ++w)
         list.FillRect({3.0f + float(w), 2.0f * float(w), float(w), 1.0f}, Color::Rgb8(src[0], src[1], src[2], a));
     Draw(*s, list);
-    for (int w = 1; w <= 12; ++w)
+    for (int w = 1; w <= kWidest; ++w)
         for (int x = 3 + w; x < 3 + 2 * w; ++x)
             for (int k = 0; k < 4; ++k) {
                 const int at = 2 * w * s->pitch + 4 * x + k;
