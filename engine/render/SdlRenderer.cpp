@@ -934,7 +934,11 @@ void SdlRenderer::AddTriangles(const DrawList& list, const DrawList::Command& co
         SDL_RenderFlush(Canvas());
         // Rows a later background rectangle paints over need not be written.
         SDL_Rect scissor = scissored_ ? SdlRect(scissor_) : clip_;
-        if (!scissored_ && (rows_.y0 > 0 || rows_.y1 < kCanvasH)) {
+        const bool inRows = [&] {
+            const FrameDamage::Box box = PixelBox(command.x0, command.y0, command.x1, command.y1);
+            return !box.Empty() && box.y0 >= rows_.y0 && box.y1 <= rows_.y1;
+        }();
+        if (!scissored_ && (rows_.y0 > 0 || rows_.y1 < kCanvasH) && !inRows) {
             const SDL_Rect rows{0, rows_.y0, kCanvasW, rows_.y1 - rows_.y0};
             if (!SDL_IntersectRect(&clip_, &rows, &scissor)) return;
         }
