@@ -726,8 +726,7 @@ void SdlRenderer::PlanCovers(const DrawList& list, std::size_t held, std::size_t
     covers_.clear();
     restoreRows_ = all;
     // Each level starts unclipped; only what is drawn unclipped can paint a wall-to-wall row.
-    std::vector<bool>& unclipped = unclipped_;
-    unclipped.assign(coverLimit_ - first, true);
+    unclipped_.assign(coverLimit_ - first, true);
     bool full = true;
     std::size_t level = 0;
     for (std::size_t k = first; k < coverLimit_; ++k) {
@@ -737,13 +736,13 @@ void SdlRenderer::PlanCovers(const DrawList& list, std::size_t held, std::size_t
             const SDL_Rect clip = ClipRect(c.box);
             full = clip.x == 0 && clip.y == 0 && clip.w == kCanvasW && clip.h == kCanvasH;
         }
-        unclipped[k - first] = full;
+        unclipped_[k - first] = full;
     }
     Rows rows = all;
     for (std::size_t k = coverLimit_; k-- > first;) {
         writeRows_[k - first] = rows;
         const DrawList::Command& c = commands[order_[k]];
-        if (c.kind != DrawList::Kind::Triangles || !unclipped[k - first] || !(c.x1 - c.x0 >= float(kMinCoverWidth)))
+        if (c.kind != DrawList::Kind::Triangles || !unclipped_[k - first] || !(c.x1 - c.x0 >= float(kMinCoverWidth)))
             continue;
         const std::size_t before = covers_.size();
         TriangleRasterizer::OpaqueRects(list.Vertices(), colors_,
