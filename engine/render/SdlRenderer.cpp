@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
@@ -844,8 +845,15 @@ void SdlRenderer::MergeStale(KeptLevel& level, const std::vector<Tiles>& from) {
 
 SdlRenderer::Tiles SdlRenderer::Tiles::Of(int x0, int x1) {
     Tiles t;
-    const int first = std::max(0, x0) / kTileColumns, last = std::min(x1, int(kReferenceWidth)) - 1;
-    for (int i = first; i <= last / kTileColumns && last >= 0; ++i) t.bits[std::size_t(i / 64)] |= 1ull << (i % 64);
+    // Tiles [first, end), set a word at a time.
+    const int first = std::max(0, x0) / kTileColumns;
+    const int end = (std::min(x1, int(kReferenceWidth)) + kTileColumns - 1) / kTileColumns;
+    for (int word = 0; word < int(t.bits.size()); ++word) {
+        const int lo = std::max(first - word * 64, 0), hi = std::min(end - word * 64, 64);
+        if (lo >= hi) continue;
+        const std::uint64_t upTo = hi == 64 ? ~0ull : (1ull << hi) - 1;
+        t.bits[std::size_t(word)] = upTo & ~((1ull << lo) - 1);
+    }
     return t;
 }
 
@@ -873,18 +881,27 @@ SdlRenderer::Span SdlRenderer::Tiles::Hull() const {
 
 template <class F>
 void SdlRenderer::Tiles::ForRuns(const F& f) const {
-    const auto set = [&](int i) { return (bits[std::size_t(i / 64)] >> (i % 64) & 1u) != 0; };
-    for (int i = 0; i < kCount;) {
-        if (!set(i)) {
-            // Whole empty words at a time.
-            if (i % 64 == 0 && bits[std::size_t(i / 64)] == 0) i += 64;
-            else ++i;
-            continue;
+    // A run may go on from one word into the next.
+    int start = -1;
+    for (int word = 0; word < int(bits.size()); ++word) {
+        std::uint64_t w = bits[std::size_t(word)];
+        int at = 0;
+        while (at < 64) {
+            if (start < 0) {
+                if (w == 0) break;
+                at = std::countr_zero(w);
+                start = word * 64 + at;
+            }
+            const int ones = std::countr_one(w >> at);
+            at += ones;
+            if (at < 64) {
+                f(start * kTileColumns, std::min(int(kReferenceWidth), (word * 64 + at) * kTileColumns));
+                start = -1;
+                w &= ~0ull << at;
+            }
         }
-        const int start = i;
-        while (i < kCount && set(i)) ++i;
-        f(start * kTileColumns, std::min(int(kReferenceWidth), i * kTileColumns));
     }
+    if (start >= 0) f(start * kTileColumns, int(kReferenceWidth));
 }
 
 void SdlRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::size_t end) {
