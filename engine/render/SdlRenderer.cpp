@@ -820,7 +820,7 @@ void SdlRenderer::Restore(KeptLevel& level) {
 }
 
 void SdlRenderer::Widen(KeptLevel& level, std::size_t band, const Tiles& add) {
-    if (band >= level.stale.size() || band >= level.saved.size()) return;
+    if (band >= level.stale.size() || band >= level.saved.size() || level.stale[band].Covers(add)) return;
     level.stale[band].Add(add);
     const Tiles fresh = add.Without(level.saved[band]);
     if (fresh.Empty()) return;
@@ -835,7 +835,10 @@ void SdlRenderer::Widen(KeptLevel& level, std::size_t band, const Tiles& add) {
 void SdlRenderer::MarkStale(KeptLevel& level, const FrameDamage::Box& box) {
     if (box.Empty()) return;
     const Tiles add = Tiles::Of(box.x0, box.x1);
-    for (int band = box.y0 / kBandRows; band <= (box.y1 - 1) / kBandRows; ++band) Widen(level, std::size_t(band), add);
+    const int last = std::min((box.y1 - 1) / kBandRows, int(level.stale.size()) - 1);
+    // Most draws land where the level is stale already.
+    for (int band = box.y0 / kBandRows; band <= last; ++band)
+        if (!level.stale[std::size_t(band)].Covers(add)) Widen(level, std::size_t(band), add);
 }
 
 void SdlRenderer::MergeStale(KeptLevel& level, const std::vector<Tiles>& from) {
@@ -950,11 +953,11 @@ void SdlRenderer::AddTriangles(const DrawList& list, const DrawList::Command& co
         SDL_RenderFlush(Canvas());
         // Rows a later background rectangle paints over need not be written.
         SDL_Rect scissor = scissored_ ? SdlRect(scissor_) : clip_;
-        const bool inRows = [&] {
+        const auto inRows = [&] {
             const FrameDamage::Box box = PixelBox(command.x0, command.y0, command.x1, command.y1);
             return !box.Empty() && box.y0 >= rows_.y0 && box.y1 <= rows_.y1;
-        }();
-        if (!scissored_ && (rows_.y0 > 0 || rows_.y1 < kCanvasH) && !inRows) {
+        };
+        if (!scissored_ && (rows_.y0 > 0 || rows_.y1 < kCanvasH) && !inRows()) {
             const SDL_Rect rows{0, rows_.y0, kCanvasW, rows_.y1 - rows_.y0};
             if (!SDL_IntersectRect(&clip_, &rows, &scissor)) return;
         }
