@@ -43,17 +43,17 @@ Animation::Animation(std::string name, float duration, std::vector<BoneTimeline>
         (lastTimeline[bone] < 0 ? firstTimeline_[bone] : nextTimeline_[std::size_t(lastTimeline[bone])]) = int(i);
         lastTimeline[bone] = int(i);
     }
-    turnsFinite_.assign(firstTimeline_.size(), true);
+    turnsModerate_.assign(firstTimeline_.size(), true);
     for (const BoneTimeline& timeline : bones_)
-        if (timeline.bone >= 0 && !TurnStaysFinite(timeline)) turnsFinite_[std::size_t(timeline.bone)] = false;
+        if (timeline.bone >= 0 && !TurnStaysModerate(timeline)) turnsModerate_[std::size_t(timeline.bone)] = false;
 }
 
-bool Animation::TurnStaysFinite(const BoneTimeline& timeline) {
-    // A sample is a key value plus the gap to the next times an eased fraction, all
-    // far below a float's range here; added to a finite set-up rotation it stays finite.
-    constexpr float kModerate = 1e6f;
+bool Animation::TurnStaysModerate(const BoneTimeline& timeline) {
+    // A sample is a key value plus the gap to the next one times an eased fraction:
+    // at most 1e4 + 2e4 * 1e3 degrees, with the set-up rotation far below kModerateTurn.
+    static_assert(1e4f + 2e4f * 1e3f + kModerateSetupTurn < kModerateTurn);
     return std::all_of(timeline.rotate.begin(), timeline.rotate.end(), [](const FloatKey& key) {
-        return std::isfinite(key.time) && std::fabs(key.value) <= kModerate && key.curve.EasesWithin(kModerate);
+        return std::isfinite(key.time) && std::fabs(key.value) <= 1e4f && key.curve.EasesWithin(1e3f);
     });
 }
 

@@ -66,11 +66,14 @@ public:
     // What ApplyBone does to the bone's x and y, alone: where only a bone's origin is
     // read (a hip for the shadow), its turn and scale need not be sampled.
     void ApplyBoneTranslation(Bone& bone, int index, float time) const;
-    // Whether every rotation this animation gives the bone is finite over any finite
-    // set-up rotation: its rotate keys are finite, moderate and moderately eased.
-    bool TurnsFinite(int index) const {
-        return index < 0 || std::size_t(index) >= turnsFinite_.size() || turnsFinite_[std::size_t(index)];
+    // Whether every rotation this animation gives the bone, over a set-up rotation
+    // within kModerateSetupTurn, stays within kModerateTurn degrees: its rotate keys are
+    // finite, small and gently eased. Sines and cosines of such turns are finite.
+    bool TurnsModerate(int index) const {
+        return index < 0 || std::size_t(index) >= turnsModerate_.size() || turnsModerate_[std::size_t(index)];
     }
+    static constexpr float kModerateTurn = 1e9f;
+    static constexpr float kModerateSetupTurn = 1e6f;
     // What Apply does to the slots alone.
     template <class Show>
     void ApplySlots(float time, Show&& show) const {
@@ -104,7 +107,7 @@ private:
     }
     static void ApplyTimeline(const BoneTimeline& timeline, Bone& bone, float time);
     static void ApplyTranslation(const BoneTimeline& timeline, Bone& bone, float time);
-    static bool TurnStaysFinite(const BoneTimeline& timeline);
+    static bool TurnStaysModerate(const BoneTimeline& timeline);
 
     std::string name_;
     float duration_;
@@ -115,8 +118,8 @@ private:
     // index, then next by timeline index; -1 ends it), in the order Apply runs them.
     std::vector<int> firstTimeline_;
     std::vector<int> nextTimeline_;
-    // By bone index: TurnsFinite.
-    std::vector<bool> turnsFinite_;
+    // By bone index: TurnsModerate.
+    std::vector<bool> turnsModerate_;
 };
 
 } // namespace engine

@@ -66,8 +66,8 @@ Vec2 Skeleton::Origin(int bone) const {
             const Affine& world = World(bone);
             return {world.tx, world.ty};
         }
-        // A finite turn and any scale add only +0 to the translation of the local
-        // matrix (Affine::TRS), so it is x and y with +0 added, as there.
+        // A turn with a finite sine and cosine, and any scale, add only +0 to the
+        // translation of the local matrix (Affine::TRS): it is x and y with +0 added.
         const Bone& b = bones_[i];
         const Vec2 local{0.0f + b.x, 0.0f + b.y};
         const int parent = b.Parent();
@@ -79,14 +79,14 @@ Vec2 Skeleton::Origin(int bone) const {
 
 bool Skeleton::PlaceBone(std::size_t i) const {
     Bone& bone = bones_[i];
-    if (!pending_ || posed_[i] == posing_) return std::isfinite(bone.rotation);
+    if (!pending_ || posed_[i] == posing_) return std::fabs(bone.rotation) <= Animation::kModerateTurn;
     if (placed_[i] != posing_) {
         placed_[i] = posing_;
         bone.x = bone.Setup().x;
         bone.y = bone.Setup().y;
         pending_->ApplyBoneTranslation(bone, int(i), pendingTime_);
     }
-    return std::isfinite(bone.Setup().rotation) && pending_->TurnsFinite(int(i));
+    return std::fabs(bone.Setup().rotation) <= Animation::kModerateSetupTurn && pending_->TurnsModerate(int(i));
 }
 
 const Affine& Skeleton::World(int bone) const {

@@ -119,7 +119,8 @@ private:
     // the bone's own x and y alone where its turn and scale cannot change it.
     Vec2 Origin(int bone) const;
     // Brings bone i's x and y up to the pending pose; true when its rotation is
-    // certainly finite, so that its local matrix's translation is its x and y.
+    // certainly moderate (Animation::TurnsModerate), so that the translation of its
+    // local matrix is its x and y.
     bool PlaceBone(std::size_t i) const;
     void Resolve(std::size_t slot) const;
     void Show(int slot, int nameId) const;
