@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -93,7 +94,8 @@ Affine FreshWorld(const Skeleton& s, int i) {
 // A bone's origin read alone (without its turn and scale) and a root's kept world
 // transform are the fresh world transform's, to the bit: for every animation, for
 // fields set by hand at the edges of float arithmetic, and for keyed turns too large
-// to be sure of.
+// to be sure of. A NaN is any NaN: which operand's sign and payload a NaN sum keeps
+// is the compiler's choice, not the code's.
 TEST(Skeleton, OriginReadAloneIsTheFreshWorldTransformsTranslation) {
     using Key = engine::Animation::FloatKey;
     using Pair = engine::Animation::PairKey;
@@ -130,7 +132,7 @@ TEST(Skeleton, OriginReadAloneIsTheFreshWorldTransformsTranslation) {
         {"a keyed ease too large to be sure of", [](Skeleton&) {}, &wildEase},
         {"a moderate keyed turn and translation", [](Skeleton&) {}, &moderate},
     };
-    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    auto bits = [](float f) { return std::isnan(f) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(f); };
     std::vector<std::pair<std::string, const engine::Animation*>> poses{{"no animation", nullptr}};
     for (const auto& name : Figure()->AnimationNames()) poses.emplace_back(name, Figure()->FindAnimation(name));
     for (const auto& [poseName, pose] : poses)
