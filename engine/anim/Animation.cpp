@@ -1,5 +1,7 @@
 #include "engine/anim/Animation.h"
 
+#include <cmath>
+
 #include "engine/anim/Skeleton.h"
 
 namespace engine {
@@ -41,6 +43,18 @@ Animation::Animation(std::string name, float duration, std::vector<BoneTimeline>
         (lastTimeline[bone] < 0 ? firstTimeline_[bone] : nextTimeline_[std::size_t(lastTimeline[bone])]) = int(i);
         lastTimeline[bone] = int(i);
     }
+    turnsModerate_.assign(firstTimeline_.size(), true);
+    for (const BoneTimeline& timeline : bones_)
+        if (timeline.bone >= 0 && !TurnStaysModerate(timeline)) turnsModerate_[std::size_t(timeline.bone)] = false;
+}
+
+bool Animation::TurnStaysModerate(const BoneTimeline& timeline) {
+    // A sample is a key value plus the gap to the next one times an eased fraction:
+    // at most 1e4 + 2e4 * 1e3 degrees, with the set-up rotation far below kModerateTurn.
+    static_assert(1e4f + 2e4f * 1e3f + kModerateSetupTurn < kModerateTurn);
+    return std::all_of(timeline.rotate.begin(), timeline.rotate.end(), [](const FloatKey& key) {
+        return std::isfinite(key.time) && std::fabs(key.value) <= 1e4f && key.curve.EasesWithin(1e3f);
+    });
 }
 
 float Animation::Sample(const std::vector<FloatKey>& keys, float time) {
@@ -60,16 +74,19 @@ Vec2 Animation::Sample(const std::vector<PairKey>& keys, float time) {
 void Animation::ApplyTimeline(const BoneTimeline& timeline, Bone& bone, float time) {
     const auto& setup = bone.Setup();
     if (!timeline.rotate.empty()) bone.rotation = setup.rotation + Sample(timeline.rotate, time);
-    if (!timeline.translate.empty()) {
-        const Vec2 offset = Sample(timeline.translate, time);
-        bone.x = setup.x + offset.x;
-        bone.y = setup.y + offset.y;
-    }
+    ApplyTranslation(timeline, bone, time);
     if (!timeline.scale.empty()) {
         const Vec2 factor = Sample(timeline.scale, time);
         bone.scaleX = setup.scaleX * factor.x;
         bone.scaleY = setup.scaleY * factor.y;
     }
+}
+
+void Animation::ApplyTranslation(const BoneTimeline& timeline, Bone& bone, float time) {
+    if (timeline.translate.empty()) return;
+    const Vec2 offset = Sample(timeline.translate, time);
+    bone.x = bone.Setup().x + offset.x;
+    bone.y = bone.Setup().y + offset.y;
 }
 
 void Animation::Apply(Skeleton& skeleton, float time) const {
@@ -82,6 +99,12 @@ void Animation::ApplyBone(Bone& bone, int index, float time) const {
     if (index < 0 || std::size_t(index) >= firstTimeline_.size()) return;
     for (int t = firstTimeline_[std::size_t(index)]; t >= 0; t = nextTimeline_[std::size_t(t)])
         ApplyTimeline(bones_[std::size_t(t)], bone, time);
+}
+
+void Animation::ApplyBoneTranslation(Bone& bone, int index, float time) const {
+    if (index < 0 || std::size_t(index) >= firstTimeline_.size()) return;
+    for (int t = firstTimeline_[std::size_t(index)]; t >= 0; t = nextTimeline_[std::size_t(t)])
+        ApplyTranslation(bones_[std::size_t(t)], bone, time);
 }
 
 } // namespace engine

@@ -63,6 +63,17 @@ public:
     // What Apply does to one bone (by its index), alone: a figure that is read but
     // not drawn poses only the bones that are read.
     void ApplyBone(Bone& bone, int index, float time) const;
+    // What ApplyBone does to the bone's x and y, alone: where only a bone's origin is
+    // read (a hip for the shadow), its turn and scale need not be sampled.
+    void ApplyBoneTranslation(Bone& bone, int index, float time) const;
+    // Whether every rotation this animation gives the bone, over a set-up rotation
+    // within kModerateSetupTurn, stays within kModerateTurn degrees: its rotate keys are
+    // finite, small and gently eased. Sines and cosines of such turns are finite.
+    bool TurnsModerate(int index) const {
+        return index < 0 || std::size_t(index) >= turnsModerate_.size() || turnsModerate_[std::size_t(index)];
+    }
+    static constexpr float kModerateTurn = 1e9f;
+    static constexpr float kModerateSetupTurn = 1e6f;
     // What Apply does to the slots alone.
     template <class Show>
     void ApplySlots(float time, Show&& show) const {
@@ -95,6 +106,8 @@ private:
         return next == keys.begin() ? 0 : std::size_t(next - keys.begin()) - 1;
     }
     static void ApplyTimeline(const BoneTimeline& timeline, Bone& bone, float time);
+    static void ApplyTranslation(const BoneTimeline& timeline, Bone& bone, float time);
+    static bool TurnStaysModerate(const BoneTimeline& timeline);
 
     std::string name_;
     float duration_;
@@ -105,6 +118,8 @@ private:
     // index, then next by timeline index; -1 ends it), in the order Apply runs them.
     std::vector<int> firstTimeline_;
     std::vector<int> nextTimeline_;
+    // By bone index: TurnsModerate.
+    std::vector<bool> turnsModerate_;
 };
 
 } // namespace engine

@@ -39,6 +39,12 @@ float Curve::Evaluate(float t) const {
     return t;
 }
 
+bool Curve::EasesWithin(float limit) const {
+    // A Bezier stays within the hull of its control points; linear and stepped
+    // fractions within [0, 1].
+    return limit >= 1.0f && std::fabs(c1y_) <= limit && std::fabs(c2y_) <= limit;
+}
+
 // x(s) is monotonic on [0, 1] because the control x values are in [0, 1]; Newton
 // steps converge in a few iterations, bisection covers the flat spots.
 float Curve::SolveBezierParameter(float x) const {

@@ -19,6 +19,9 @@ public:
     Type type() const { return type_; }
     // The eased fraction of the way to the next key, for a time fraction t in [0, 1].
     float Evaluate(float t) const;
+    // Whether every fraction Evaluate gives lies within [-limit, limit]: the control
+    // y values are finite and no larger than limit (the end points are 0 and 1).
+    bool EasesWithin(float limit) const;
 
 private:
     float SolveBezierParameter(float x) const;

@@ -1,7 +1,9 @@
 #include "engine/anim/Skeleton.h"
 
+#include <cmath>
 #include <stdexcept>
 
+#include "engine/core/FloatBits.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 
@@ -15,9 +17,21 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     world_.resize(bones_.size());
     worldPose_.assign(bones_.size(), 0);
     posed_.assign(bones_.size(), 0);
+    placed_.assign(bones_.size(), 0);
+    origin_.resize(bones_.size());
+    originPose_.assign(bones_.size(), 0);
+    rootFrom_.resize(bones_.size());
     slots_.resize(data_->Slots().size());
     for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].setup = data_->Slots()[i].attachment;
     SetToSetupPose();
+}
+
+Skeleton::LocalFields::LocalFields(const Bone& bone)
+    : bits{FloatBits(bone.x), FloatBits(bone.y), FloatBits(bone.rotation), FloatBits(bone.scaleX), FloatBits(bone.scaleY)},
+      made(true) {}
+
+bool Skeleton::LocalFields::Made(const Bone& bone) const {
+    return made && LocalFields(bone).bits == bits;
 }
 
 Bone* Skeleton::FindBone(const std::string& name) {
@@ -40,17 +54,54 @@ int Skeleton::FindBoneIndex(const std::string& name) const {
 }
 
 Vec2 Skeleton::BonePosition(const Bone& bone) const {
-    const Affine& world = World(bone.Index());
-    return {flipX ? -world.tx : world.tx, world.ty};
+    const Vec2 origin = Origin(bone.Index());
+    return {flipX ? -origin.x : origin.x, origin.y};
+}
+
+Vec2 Skeleton::Origin(int bone) const {
+    const auto i = std::size_t(bone);
+    if (worldPose_[i] == pose_) return {world_[i].tx, world_[i].ty};
+    if (originPose_[i] != pose_) {
+        if (!PlaceBone(i)) {
+            const Affine& world = World(bone);
+            return {world.tx, world.ty};
+        }
+        // A turn with a finite sine and cosine, and any scale, add only +0 to the
+        // translation of the local matrix (Affine::TRS): it is x and y with +0 added.
+        const Bone& b = bones_[i];
+        const Vec2 local{0.0f + b.x, 0.0f + b.y};
+        const int parent = b.Parent();
+        origin_[i] = parent < 0 ? local : World(parent).Apply(local);
+        originPose_[i] = pose_;
+    }
+    return origin_[i];
+}
+
+bool Skeleton::PlaceBone(std::size_t i) const {
+    Bone& bone = bones_[i];
+    if (!pending_ || posed_[i] == posing_) return std::fabs(bone.rotation) <= Animation::kModerateTurn;
+    if (placed_[i] != posing_) {
+        placed_[i] = posing_;
+        bone.x = bone.Setup().x;
+        bone.y = bone.Setup().y;
+        pending_->ApplyBoneTranslation(bone, int(i), pendingTime_);
+    }
+    return std::fabs(bone.Setup().rotation) <= Animation::kModerateSetupTurn && pending_->TurnsModerate(int(i));
 }
 
 const Affine& Skeleton::World(int bone) const {
     const auto i = std::size_t(bone);
     if (worldPose_[i] != pose_) {
         PoseBone(i);
-        const int parent = bones_[i].Parent();
-        const Affine local = bones_[i].LocalMatrix();
-        world_[i] = parent < 0 ? local : World(parent) * local;
+        const Bone& bone = bones_[i];
+        const int parent = bone.Parent();
+        if (parent >= 0) world_[i] = World(parent) * bone.LocalMatrix();
+        else if (!rootFrom_[i].Made(bone)) {
+            // A root's world transform is its local matrix: the same fields' bits, the
+            // same matrix. Most roots stand in the set-up pose.
+            world_[i] = bone.LocalMatrix();
+            rootFrom_[i] = LocalFields(bone);
+        }
         worldPose_[i] = pose_;
     }
     return world_[i];

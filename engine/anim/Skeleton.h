@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -103,9 +104,24 @@ private:
         int shown = -1;  // name id shown now
         const Attachment* attachment = nullptr; // resolved for shown under the active skin
     };
+    // The bits of a bone's local fields, as a root's world transform was made from them.
+    struct LocalFields {
+        LocalFields() = default;
+        explicit LocalFields(const Bone& bone);
+        bool Made(const Bone& bone) const;
+        std::array<std::uint32_t, 5> bits{};
+        bool made = false;
+    };
     Affine Mirror() const { return flipX ? Affine::ScaleBy({-1.0f, 1.0f}) : Affine{}; }
     // A bone's world transform in pose space (before the mirror), brought up to date.
     const Affine& World(int bone) const;
+    // The translation of World(bone), worked out from the parent's world transform and
+    // the bone's own x and y alone where its turn and scale cannot change it.
+    Vec2 Origin(int bone) const;
+    // Brings bone i's x and y up to the pending pose; true when its rotation is
+    // certainly moderate (Animation::TurnsModerate), so that the translation of its
+    // local matrix is its x and y.
+    bool PlaceBone(std::size_t i) const;
     void Resolve(std::size_t slot) const;
     void Show(int slot, int nameId) const;
     // Bring bone i, every bone, or the slots up to the pending pose.
@@ -126,12 +142,19 @@ private:
     float pendingTime_ = 0.0f;
     std::uint32_t posing_ = 0;
     mutable std::vector<std::uint32_t> posed_;
+    // Bone i's x and y have the pending pose once placed_[i] == posing_.
+    mutable std::vector<std::uint32_t> placed_;
     mutable bool slotsPosed_ = true;
     // A cache of what the local transforms give, worked out on demand from const
     // reads: bone i's entry is current while worldPose_[i] == pose_, so reading one
     // bone (a hip for the shadow) works out only its chain of parents.
     mutable std::vector<Affine> world_;
     mutable std::vector<std::uint32_t> worldPose_;
+    // Origins read without the whole world transform, current while originPose_[i] == pose_.
+    mutable std::vector<Vec2> origin_;
+    mutable std::vector<std::uint32_t> originPose_;
+    // What each root bone's kept world transform was made from (unused for the others).
+    mutable std::vector<LocalFields> rootFrom_;
     std::uint32_t pose_ = 1;
     mutable std::vector<SlotState> slots_;
     int skin_ = -1;

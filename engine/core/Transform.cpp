@@ -40,9 +40,26 @@ void Transform::Made(const Affine& world, std::uint64_t parentChanges) const {
     ++changes_;
 }
 
-void Transform::PlaceUnder(const Transform& parent, Vec2 world) {
+void Transform::SetWorldX(float x) {
+    if (!parent_) {
+        localPosition.x = x;
+        return;
+    }
+    const Affine& above = parent_->KeptWorld();
+    PlaceUnder(above, {x, above.Apply(localPosition).y});
+}
+
+void Transform::MoveBy(Vec2 by) {
+    if (!parent_) {
+        localPosition = localPosition + by;
+        return;
+    }
+    const Affine& above = parent_->KeptWorld();
+    PlaceUnder(above, above.Apply(localPosition) + by);
+}
+
+void Transform::PlaceUnder(const Affine& m, Vec2 world) {
     // Invert the parent's affine map for this one point.
-    const Affine& m = parent.KeptWorld();
     const float det = m.a * m.d - m.b * m.c;
     if (std::fabs(det) < 1e-12f) return;
     const Vec2 q = world - Vec2{m.tx, m.ty};

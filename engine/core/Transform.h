@@ -37,9 +37,13 @@ public:
     Vec2 position() const { return parent_ ? parent_->KeptWorld().Apply(localPosition) : localPosition; }
     // Keeps the parent relation.
     void SetPosition(Vec2 world) {
-        if (parent_) PlaceUnder(*parent_, world);
+        if (parent_) PlaceUnder(parent_->KeptWorld(), world);
         else localPosition = world;
     }
+    // SetPosition({x, position().y}) and SetPosition(position() + by), reading the
+    // parent's matrix once (a shadow following a hip, a strip moving with the camera).
+    void SetWorldX(float x);
+    void MoveBy(Vec2 by);
     float WorldRotation() const;
     Vec2 LossyScale() const;
 
@@ -52,7 +56,8 @@ private:
         return MakeWorld();
     }
     const Affine& MakeWorld() const;
-    void PlaceUnder(const Transform& parent, Vec2 world);
+    // Sets the local position that the parent's world matrix m takes to world.
+    void PlaceUnder(const Affine& m, Vec2 world);
     // The object's parent was switched: the kept world matrix was made under another.
     void Reparented(Transform* parent) {
         parent_ = parent;

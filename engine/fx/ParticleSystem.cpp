@@ -23,7 +23,11 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Emit(int count) {
     const int room = std::max(settings.maxParticles, 0) - int(particles_.size());
-    for (int i = 0; i < std::min(count, room); ++i) particles_.push_back(Spawn());
+    if (std::min(count, room) <= 0) return;
+    // Where the emitter stands is the same for every particle of one burst.
+    const Transform& t = transform();
+    const Emitter from{t.LossyScale().x < 0.0f, t.WorldRotation(), t.position()};
+    for (int i = 0; i < std::min(count, room); ++i) particles_.push_back(Spawn(from));
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -31,17 +35,15 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) particles_.clear();
 }
 
-ParticleSystem::Particle ParticleSystem::Spawn() const {
-    const Transform& t = transform();
-    const bool mirrored = t.LossyScale().x < 0.0f;
+ParticleSystem::Particle ParticleSystem::Spawn(const Emitter& from) const {
     float angle = settings.direction + Random::Range(-settings.spread, settings.spread);
-    if (mirrored) angle = 180.0f - angle;
-    angle += t.WorldRotation();
+    if (from.mirrored) angle = 180.0f - angle;
+    angle += from.rotation;
     Particle p;
     const Vec2 along = Vec2{1.0f, 0.0f}.Rotated(angle);
     p.velocity = along * Random::Range(settings.speedMin, settings.speedMax);
     const Vec2 jitter = Vec2{1.0f, 0.0f}.Rotated(Random::Range(0.0f, 360.0f)) * (settings.emitRadius * std::sqrt(Random::Value()));
-    p.position = t.position() + jitter;
+    p.position = from.position + jitter;
     p.lifetime = std::max(Random::Range(settings.lifetimeMin, settings.lifetimeMax), 1e-3f);
     p.sizeScale = 1.0f + Random::Range(-settings.sizeVariation, settings.sizeVariation);
     return p;

@@ -48,7 +48,13 @@ private:
 
     void Simulate(float dt);
     void EmitContinuous(float dt);
-    Particle Spawn() const;
+    // The emitter's mirroring, world rotation and world position.
+    struct Emitter {
+        bool mirrored;
+        float rotation;
+        Vec2 position;
+    };
+    Particle Spawn(const Emitter& from) const;
 
     std::vector<Particle> particles_;
     float emittedFor_ = 0.0f;

@@ -80,9 +80,10 @@ void EventSystem::Process() {
     // held, a touch), where the event pass may change what lies under the pointer
     // before the game asks. Other frames hit-test nothing unless somebody asks.
     const bool pointerEvent = Input::PointerDown() || Input::PointerUp() || S().press_.active || Input::TouchCount() > 0;
-    if (pointerEvent) RememberHit(point);
+    std::optional<Widget*> hit;
+    if (pointerEvent) hit = RememberHit(point);
     else S().frameHitValid_ = false;
-    if (Input::PointerDown()) PointerDown(S().press_, point);
+    if (Input::PointerDown()) PointerDown(S().press_, point, hit);
     if (!Input::PointerUp()) PointerHeld(S().press_, point);
     else PointerUp(S().press_, point);
     FocusNavigator::Process();
@@ -140,13 +141,14 @@ Button* EventSystem::PressedButton() {
     return S().press_.button.Get();
 }
 
-void EventSystem::PointerDown(Press& press, Vec2 point) {
-    if (Button* old = press.button.Get()) old->SetPressed(false);
+void EventSystem::PointerDown(Press& press, Vec2 point, std::optional<Widget*> hitBefore) {
+    Button* old = press.button.Get();
+    if (old) old->SetPressed(false);
     press = Press{};
     press.active = true;
     press.pressPosition = point;
     press.lastPosition = point;
-    Widget* hit = WidgetAt(point);
+    Widget* hit = hitBefore && !old ? *hitBefore : WidgetAt(point);
     if (!hit) return;
     GameObject* object = &hit->gameObject();
     press.pressed = object;
@@ -229,11 +231,13 @@ Component* EventSystem::DropHandlerFor(GameObject* object) {
     return HandlerUp<DropHandler>(object);
 }
 
-void EventSystem::RememberHit(Vec2 point) {
+Widget* EventSystem::RememberHit(Vec2 point) {
+    Widget* hit = WidgetAt(point);
     S().frameHitValid_ = true;
     S().frameHitFrame_ = Time::FrameCount();
     S().frameHitPoint_ = point;
-    S().frameHit_ = WidgetAt(point) != nullptr;
+    S().frameHit_ = hit != nullptr;
+    return hit;
 }
 
 } // namespace engine

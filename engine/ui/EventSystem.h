@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -61,13 +62,16 @@ private:
         Ref<Button> refused;          // a button pressed while it is not interactable
         Ref<Component> dragHandler;   // the component that will hear the drag
     };
-    static void PointerDown(Press& press, Vec2 point);
+    // hitBefore: the widget under the point found earlier in the frame, when nothing
+    // has run since; it stands unless letting go of an older press changes the looks.
+    static void PointerDown(Press& press, Vec2 point, std::optional<Widget*> hitBefore = std::nullopt);
     static void PointerHeld(Press& press, Vec2 point);
     static void PointerUp(Press& press, Vec2 point);
     static Button* ButtonFor(GameObject* object);
     static Component* DragHandlerFor(GameObject* object);
     static Component* DropHandlerFor(GameObject* object);
-    static void RememberHit(Vec2 point);
+    // Keeps whether the point is over the interface for this frame; returns the widget hit.
+    static Widget* RememberHit(Vec2 point);
 
     struct State {
         Press press_;

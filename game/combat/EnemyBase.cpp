@@ -107,8 +107,7 @@ void EnemyBase::LateUpdate() {
     if (!shadowGo || !skeAni) return;
     const int hip = hipIndex_.Find(skeAni->skeleton, hipBone);
     if (hip < 0) return;
-    engine::Transform& shadow = shadowGo->transform();
-    shadow.SetPosition({skeAni->BoneWorldPosition(hip).x, shadow.position().y});
+    shadowGo->transform().SetWorldX(skeAni->BoneWorldPosition(hip).x);
 }
 
 void EnemyBase::EventCallBack(const std::string&) {}

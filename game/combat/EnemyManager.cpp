@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/AssetError.h"
@@ -146,17 +147,23 @@ EnemyBase* EnemyManager::GetFrontEnemy(int side) const {
     return GetNearestEnemy(side == 1 ? rightEnemies : leftEnemies);
 }
 
+EnemyBase* EnemyManager::GetFrontEnemy(int side, float fighterX) const {
+    return Nearest(side == 1 ? rightEnemies : leftEnemies, fighterX);
+}
+
 EnemyBase* EnemyManager::GetNearestEnemy(const std::vector<engine::Ref<EnemyBase>>& list) {
-    EnemyBase* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
     // The fighter's hip is worked out once, not once per enemy.
     const Player* fighter = Player::Instance.Get();
-    const float fighterX = fighter ? fighter->Position().x : 0.0f;
+    return Nearest(list, fighter ? std::optional<float>(fighter->Position().x) : std::nullopt);
+}
+
+EnemyBase* EnemyManager::Nearest(const std::vector<engine::Ref<EnemyBase>>& list, std::optional<float> fighterX) {
+    EnemyBase* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
     for (const auto& ref : list) {
         EnemyBase* enemy = ref.Get();
         if (!enemy) continue;
-        const float distance = fighter ? std::fabs(enemy->transform().position().x - fighterX)
-                                       : std::numeric_limits<float>::infinity();
+        const float distance = fighterX ? DistanceToPlayer(*enemy, *fighterX) : std::numeric_limits<float>::infinity();
         // Strictly nearer only: of equally distant enemies the earlier one stays in front.
         if (!nearest || distance < best) {
             nearest = enemy;
@@ -169,7 +176,11 @@ EnemyBase* EnemyManager::GetNearestEnemy(const std::vector<engine::Ref<EnemyBase
 float EnemyManager::DistanceToPlayer(const EnemyBase& enemy) {
     const Player* fighter = Player::Instance.Get();
     if (!fighter) return std::numeric_limits<float>::infinity();
-    return std::fabs(enemy.transform().position().x - fighter->Position().x);
+    return DistanceToPlayer(enemy, fighter->Position().x);
+}
+
+float EnemyManager::DistanceToPlayer(const EnemyBase& enemy, float fighterX) {
+    return std::fabs(enemy.transform().position().x - fighterX);
 }
 
 void EnemyManager::RemoveEnemy(const EnemyBase& enemy) {

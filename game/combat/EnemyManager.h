@@ -52,10 +52,14 @@ public:
     void CreatEndlessWave(int Wave);
     EnemyBase* CreateEnemy(char Type, int side, float startDistance);
     EnemyBase* GetFrontEnemy(int side) const;
+    // The same, measured from the fighter's hip at x (there must be a fighter).
+    EnemyBase* GetFrontEnemy(int side, float fighterX) const;
     static EnemyBase* GetNearestEnemy(const std::vector<engine::Ref<EnemyBase>>& list);
     // Horizontal distance from the enemy to the fighter's "body" bone; infinite
     // without a fighter.
     static float DistanceToPlayer(const EnemyBase& enemy);
+    // The same, with the fighter's hip at x.
+    static float DistanceToPlayer(const EnemyBase& enemy, float fighterX);
     void RemoveEnemy(const EnemyBase& enemy);
     bool IsEnemyCleared() const;
     void EnemyAttack(EnemyBase& enemy);
@@ -70,6 +74,8 @@ public:
     void OnDisable() override;
 
 private:
+    // The nearest of the list to a fighter's hip at x; without a fighter the first.
+    static EnemyBase* Nearest(const std::vector<engine::Ref<EnemyBase>>& list, std::optional<float> fighterX);
     // Loads the skeletons of the three kinds while the scene is built.
     void PreloadSkeletons() const;
     void FillBag(int count01, int count02, int count03);

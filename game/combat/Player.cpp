@@ -94,10 +94,7 @@ void Player::FollowShadow() {
     const int follow = skeAni ? shadowIndex_.Find(skeAni->skeleton, shadowFollowBone) : -1;
     if (follow < 0) return;
     const engine::Vec2 bone = skeAni->BoneWorldPosition(follow);
-    if (shadowGo) {
-        engine::Transform& shadow = shadowGo->transform();
-        shadow.SetPosition({bone.x, shadow.position().y});
-    }
+    if (shadowGo) shadowGo->transform().SetWorldX(bone.x);
     if (hipTmp) hipTmp->transform().SetPosition(bone);
 }
 
@@ -119,8 +116,7 @@ void Player::UpdateRecovery() {
     const float dt = engine::Time::DeltaTime();
     recoveryTime += dt;
     if (recoveryTime < RECOVERY_MOVE_TIME) {
-        engine::Transform& self = transform();
-        self.SetPosition(self.position() + engine::Vec2{MoveSpeed * dt * float(side), 0.0f});
+        transform().MoveBy({MoveSpeed * dt * float(side), 0.0f});
     }
     if (recoveryTime > RECOVERY_TIME) {
         inputQueue.clear();

@@ -36,10 +36,12 @@ void ScrollBackground::Update() {
     const float camX = camTransfrom->transform().position().x;
     const float dx = camX - lastCamX;
     engine::Transform& strip = transform();
-    strip.SetPosition(strip.position() + engine::Vec2{dx * paralaxSpeed, 0.0f});
+    strip.MoveBy({dx * paralaxSpeed, 0.0f});
     lastCamX = camX;
-    if (camX < TileX(leftIndex) + viewZone) ScrollLeft();
-    if (camX > TileX(rightIndex) - viewZone) ScrollRight();
+    // Moving a tile leaves the strip where it is: its matrix serves both ends.
+    const engine::Affine stripWorld = strip.WorldMatrix();
+    if (camX < TileX(leftIndex, stripWorld) + viewZone) ScrollLeft();
+    if (camX > TileX(rightIndex, stripWorld) - viewZone) ScrollRight();
 }
 
 void ScrollBackground::ScrollLeft() {
@@ -61,6 +63,14 @@ void ScrollBackground::ScrollRight() {
 float ScrollBackground::TileX(int index) const {
     const engine::Ref<engine::GameObject>& tile = layers[std::size_t(index)];
     return tile ? tile->transform().position().x : 0.0f;
+}
+
+float ScrollBackground::TileX(int index, const engine::Affine& stripWorld) const {
+    const engine::Ref<engine::GameObject>& tile = layers[std::size_t(index)];
+    if (!tile) return 0.0f;
+    // What position() works out for a tile under this strip.
+    const engine::Transform& t = tile->transform();
+    return t.Parent() == &transform() ? stripWorld.Apply(t.localPosition).x : t.position().x;
 }
 
 // Tiles are authored at y = 0, so a moved tile lands back on that line.

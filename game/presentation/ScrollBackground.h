@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Affine.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -34,6 +35,8 @@ public:
 
 private:
     float TileX(int index) const;
+    // The same, through the strip's world matrix as it stands.
+    float TileX(int index, const engine::Affine& stripWorld) const;
     void PlaceTile(int index, float x);
     bool Ready() const;
 };

@@ -8,8 +8,7 @@ namespace brawler {
 void ShadowContrller::Awake() {
     skeAni = gameObject().Get<engine::SkeletonDrawable>();
     if (shadowGo) {
-        engine::Transform& shadow = shadowGo->transform();
-        shadow.SetPosition({transform().position().x, shadow.position().y});
+        shadowGo->transform().SetWorldX(transform().position().x);
         shadowGo->SetActive(false);
     }
     shadowCount = 0.0f;
@@ -26,8 +25,7 @@ void ShadowContrller::Follow() {
     if (!shadowGo || !skeAni) return;
     const int bone = skeAni->skeleton.FindBoneIndex(shadowBone);
     if (bone < 0) return;
-    engine::Transform& shadow = shadowGo->transform();
-    shadow.SetPosition({skeAni->BoneWorldPosition(bone).x, shadow.position().y});
+    shadowGo->transform().SetWorldX(skeAni->BoneWorldPosition(bone).x);
 }
 
 } // namespace brawler

@@ -70,10 +70,12 @@ void AutoPlayer::PlayCrowd() {
     if (!EnemyManager::Instance || player.state != PlayerState::Idle || !player.inputQueue.empty()) return;
     int bestSide = 0;
     float best = player.AttackRange() - kReachMargin;
+    // Nothing moves while the player looks: the hip is worked out once.
+    const float hipX = player.Position().x;
     for (int side : {-1, 1}) {
-        const EnemyBase* front = EnemyManager::Instance->GetFrontEnemy(side);
+        const EnemyBase* front = EnemyManager::Instance->GetFrontEnemy(side, hipX);
         if (!front) continue;
-        const float d = EnemyManager::DistanceToPlayer(*front);
+        const float d = EnemyManager::DistanceToPlayer(*front, hipX);
         if (d < best) {
             best = d;
             bestSide = side;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "anim/AnimFixture.h"
 #include "engine/anim/AnimationState.h"
@@ -77,6 +81,95 @@ TEST(Skeleton, PoseAsReadIsThePoseAppliedAtOnce) {
             }
         }
     }
+}
+
+// The world transform of bone i made afresh from the posed local fields up the chain,
+// as a skeleton that kept nothing would make it.
+Affine FreshWorld(const Skeleton& s, int i) {
+    const engine::Bone& bone = s.Bones()[std::size_t(i)];
+    const Affine local = bone.LocalMatrix();
+    return bone.Parent() < 0 ? local : FreshWorld(s, bone.Parent()) * local;
+}
+
+// A bone's origin read alone (without its turn and scale) and a root's kept world
+// transform are the fresh world transform's, to the bit: for every animation, for
+// fields set by hand at the edges of float arithmetic, and for keyed turns too large
+// to be sure of. A NaN is any NaN: which operand's sign and payload a NaN sum keeps
+// is the compiler's choice, not the code's.
+TEST(Skeleton, OriginReadAloneIsTheFreshWorldTransformsTranslation) {
+    using Key = engine::Animation::FloatKey;
+    using Pair = engine::Animation::PairKey;
+    auto turning = [](std::vector<Key> rotate, std::vector<Pair> translate = {}) {
+        return engine::Animation("hand-made", 1.0f, {{1, std::move(rotate), std::move(translate), {}}}, {}, {});
+    };
+    const engine::Animation hugeTurn = turning({{0.0f, 3e38f, {}}, {1.0f, -3e38f, {}}}, {{0.0f, {0.0f, 0.0f}, {}}, {1.0f, {2.0f, -1.0f}, {}}});
+    const engine::Animation wildEase = turning({{0.0f, 0.0f, engine::Curve::Bezier(0.5f, 1e30f, 0.5f, 1e30f)}, {1.0f, 1e9f, {}}});
+    const engine::Animation moderate = turning({{0.0f, -30.0f, engine::Curve::Bezier(0.25f, 2.0f, 0.75f, -1.0f)}, {1.0f, 400.0f, {}}},
+                                               {{0.0f, {-0.0f, -0.0f}, {}}, {1.0f, {0.5f, 0.25f}, engine::Curve::Stepped()}});
+    struct Case {
+        const char* what;
+        void (*change)(Skeleton&);  // by hand, after the pose
+        const engine::Animation* animation;  // posed first, when set
+    };
+    const Case cases[] = {
+        {"the set-up pose", [](Skeleton&) {}, nullptr},
+        {"a root at minus zero", [](Skeleton& s) { s.FindBone("root")->x = -0.0f; s.FindBone("root")->y = -0.0f; }, nullptr},
+        {"a body at minus zero", [](Skeleton& s) { s.FindBone("body")->x = -0.0f; s.FindBone("body")->y = -0.0f; }, nullptr},
+        {"a body turned to NaN", [](Skeleton& s) { s.FindBone("body")->rotation = std::numeric_limits<float>::quiet_NaN(); }, nullptr},
+        {"a body turned to infinity", [](Skeleton& s) { s.FindBone("body")->rotation = std::numeric_limits<float>::infinity(); }, nullptr},
+        {"a body turned far", [](Skeleton& s) { s.FindBone("body")->rotation = 3e38f; }, nullptr},
+        {"a body turned as far as is moderate", [](Skeleton& s) { s.FindBone("body")->rotation = -1e9f; }, nullptr},
+        {"a body scaled to NaN and infinity", [](Skeleton& s) {
+             s.FindBone("body")->scaleX = std::numeric_limits<float>::quiet_NaN();
+             s.FindBone("body")->scaleY = std::numeric_limits<float>::infinity();
+         }, nullptr},
+        {"a body placed at NaN", [](Skeleton& s) { s.FindBone("body")->y = std::numeric_limits<float>::quiet_NaN(); }, nullptr},
+        {"a root turned and scaled", [](Skeleton& s) {
+             s.FindBone("root")->rotation = 33.0f;
+             s.FindBone("root")->scaleX = -2.0f;
+         }, nullptr},
+        {"a keyed turn too large to be sure of", [](Skeleton&) {}, &hugeTurn},
+        {"a keyed ease too large to be sure of", [](Skeleton&) {}, &wildEase},
+        {"a moderate keyed turn and translation", [](Skeleton&) {}, &moderate},
+    };
+    auto bits = [](float f) { return std::isnan(f) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(f); };
+    std::vector<std::pair<std::string, const engine::Animation*>> poses{{"no animation", nullptr}};
+    for (const auto& name : Figure()->AnimationNames()) poses.emplace_back(name, Figure()->FindAnimation(name));
+    for (const auto& [poseName, pose] : poses)
+        for (const float time : {0.0f, 0.3f, 0.75f, 1.0f})
+            for (const Case& c : cases)
+                for (const bool flip : {false, true})
+                    for (const int read : {1, 3}) {
+                        SCOPED_TRACE(poseName + " at " + std::to_string(time) + ", " + c.what + (flip ? ", mirrored" : "") +
+                                     ", bone " + std::to_string(read));
+                        Skeleton s(Figure());
+                        s.flipX = flip;
+                        // A pose read once before: what was kept from it must not leak.
+                        if (pose) {
+                            s.Pose(*pose, 0.5f);
+                            s.BonePosition(read);
+                            s.Pose(*pose, time);
+                        }
+                        if (c.animation) s.Pose(*c.animation, time);
+                        c.change(s);
+                        const Vec2 alone = s.BonePosition(read);  // the first read: the origin alone
+                        const Vec2 again = s.BonePosition(read);
+                        const Affine fresh = FreshWorld(s, read);
+                        const float freshX = flip ? -fresh.tx : fresh.tx;
+                        EXPECT_EQ(bits(alone.x), bits(freshX));
+                        EXPECT_EQ(bits(alone.y), bits(fresh.ty));
+                        EXPECT_EQ(bits(again.x), bits(alone.x));
+                        EXPECT_EQ(bits(again.y), bits(alone.y));
+                        // The whole figure posed (as drawing does), then a root moved by hand.
+                        s.UpdateWorldTransform();
+                        const Vec2 whole = s.BonePosition(read);
+                        EXPECT_EQ(bits(whole.x), bits(freshX));
+                        EXPECT_EQ(bits(whole.y), bits(fresh.ty));
+                        s.Bones()[0].x += 0.5f;
+                        const Affine moved = FreshWorld(s, read);
+                        EXPECT_EQ(bits(s.BonePosition(read).x), bits(flip ? -moved.tx : moved.tx));
+                        EXPECT_EQ(bits(s.BonePosition(read).y), bits(moved.ty));
+                    }
 }
 
 TEST(Skeleton, BoneWorldPositionsThroughParents) {

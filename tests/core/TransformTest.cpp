@@ -100,4 +100,67 @@ TEST(TransformTest, TheSameValueInAnotherFormKeepsTheMatrix) {
     EXPECT_TRUE(SameBits(child.transform().WorldMatrix(), FreshWorld(child.transform())));
 }
 
+// Moving by a world offset and setting the world x alone read the parent's matrix
+// once; they place the object exactly where SetPosition with the position read
+// first places it, under every kind of parent, a flat one (nothing to place under)
+// included, and a parent that turns, mirrors, scales and stands at -0.
+TEST(TransformTest, MovingByAnOffsetOrAnXIsSettingThePositionReadFirst) {
+    struct Parent {
+        const char* what;
+        bool present;
+        engine::Vec2 position;
+        float rotation;
+        engine::Vec2 scale;
+    };
+    const Parent parents[] = {
+        {"no parent", false, {}, 0.0f, {1.0f, 1.0f}},
+        {"a parent standing still", true, {0.0f, 0.0f}, 0.0f, {1.0f, 1.0f}},
+        {"a parent at -0", true, {-0.0f, -0.0f}, -0.0f, {1.0f, 1.0f}},
+        {"a moved, turned, mirrored parent", true, {3.25f, -1.5f}, 33.0f, {-1.0f, 0.75f}},
+        {"a parent scaled flat", true, {1.0f, 1.0f}, 0.0f, {0.0f, 1.0f}},
+        {"a parent far away", true, {1e7f, -3e6f}, 179.0f, {1e-3f, 2e3f}},
+    };
+    struct Move {
+        const char* what;
+        void (*mine)(engine::Transform&);
+        void (*reference)(engine::Transform&);
+    };
+    const Move moves[] = {
+        {"an x", [](engine::Transform& t) { t.SetWorldX(-2.75f); },
+         [](engine::Transform& t) { t.SetPosition({-2.75f, t.position().y}); }},
+        {"an x of -0", [](engine::Transform& t) { t.SetWorldX(-0.0f); },
+         [](engine::Transform& t) { t.SetPosition({-0.0f, t.position().y}); }},
+        {"an offset", [](engine::Transform& t) { t.MoveBy({0.1f, -0.3f}); },
+         [](engine::Transform& t) { t.SetPosition(t.position() + engine::Vec2{0.1f, -0.3f}); }},
+        {"a tiny offset", [](engine::Transform& t) { t.MoveBy({1e-6f, 0.0f}); },
+         [](engine::Transform& t) { t.SetPosition(t.position() + engine::Vec2{1e-6f, 0.0f}); }},
+    };
+    for (const Parent& p : parents)
+        for (const Move& m : moves) {
+            SCOPED_TRACE(std::string(p.what) + ", " + m.what);
+            testing_support::TestWorld t;
+            engine::World& world = t.world();
+            std::vector<engine::Transform*> twins;
+            for (int i = 0; i < 2; ++i) {
+                engine::GameObject* above = p.present ? &world.Create("parent") : nullptr;
+                if (above) {
+                    above->transform().localPosition = p.position;
+                    above->transform().localRotation = p.rotation;
+                    above->transform().localScale = p.scale;
+                }
+                engine::GameObject& o = world.Create("object", above);
+                o.transform().localPosition = {0.5f, 2.125f};
+                twins.push_back(&o.transform());
+            }
+            world.FlushAwake();
+            // Three times over: each step starts from where the last one left.
+            for (int step = 0; step < 3; ++step) {
+                m.mine(*twins[0]);
+                m.reference(*twins[1]);
+                const engine::Vec2 a = twins[0]->localPosition, b = twins[1]->localPosition;
+                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << step;
+            }
+        }
+}
+
 } // namespace
