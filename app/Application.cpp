@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/FrameLimiter.h"
+#include "app/FramePace.h"
 #include "app/FrameStepper.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
@@ -166,7 +167,13 @@ private:
                           << "); try 'xvfb-run ./run' or './run --headless ...'\n";
                 return false;
             }
-            if (Platform::PacesFrames()) limiter_.emplace(FrameLimiter::Real(PaceFor(renderer->Window())));
+            if (Platform::PacesFrames()) {
+                const double rate = PaceFor(renderer->Window());
+                limiter_.emplace(FrameLimiter::Real(rate, &PlatformEvents::WaitForEvent));
+                // Game time follows the clock only without a fixed step, and a script,
+                // a replay or the built-in player act on frames, not on the player.
+                if (!options_.fixedDt && !options_.autoplay && !script_ && !player_) pace_.emplace(rate);
+            }
             engine::RenderServer::Install(std::move(renderer));
             drawEveryFrame_ = true;
         } else if (options_.render || options_.screenshot) {
@@ -266,7 +273,7 @@ private:
             report_.firstFrameAt = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
         report_.AddFrame(MillisecondsSince(frameStart));
         report_.gameSeconds = engine::Time::Now();
-        if (limiter_) limiter_->EndFrame();
+        if (limiter_) limiter_->EndFrame(pace_ ? pace_->Next(MillisecondsSince(start_) / 1000.0, events_.InputCame()) : 1);
     }
 
     // The display's refresh rate. Where the driver gives vsync, presenting already
@@ -343,6 +350,7 @@ private:
     bool forService_ = false;
     PlatformEvents events_;
     std::optional<FrameLimiter> limiter_;
+    std::optional<FramePace> pace_;
     RunReport report_;
     engine::DrawList list_;
     Clock::time_point lastFrame_ = Clock::now();

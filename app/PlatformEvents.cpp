@@ -1,5 +1,9 @@
 #include "app/PlatformEvents.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderServer.h"
@@ -51,6 +55,7 @@ std::optional<engine::Key> PlatformEvents::MapButton(Uint8 button) {
 
 void PlatformEvents::Pump() {
     pressedThisFrame_ = false;
+    inputCame_ = !waitingTaps_.empty();
     FeedWaitingTap();
     // A headless run never starts SDL's events: there is nothing to take.
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
@@ -58,11 +63,28 @@ void PlatformEvents::Pump() {
     while (SDL_PollEvent(&e)) Handle(e);
 }
 
+bool PlatformEvents::WaitForEvent(double seconds) {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+    // SDL can wait on the window system's own connection, unless a joystick is open:
+    // then it would look every millisecond. Looking once a 60 Hz frame instead keeps
+    // a press as quick as at the full rate.
+    constexpr double kLookEvery = 1.0 / 60.0;
+    const auto waitMs = [](double s) { return int(s * 1000.0); };
+    if (SDL_NumJoysticks() <= 0) return waitMs(seconds) > 0 && SDL_WaitEventTimeout(nullptr, waitMs(seconds)) == 1;
+    for (double left = seconds; left > 0.0; left -= kLookEvery) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, kLookEvery)));
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    }
+    return false;
+}
+
 void PlatformEvents::Handle(const SDL_Event& e) {
     const bool playerInput = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
                              e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_CONTROLLERBUTTONDOWN ||
                              e.type == SDL_CONTROLLERBUTTONUP || e.type == SDL_CONTROLLERAXISMOTION;
     if (ignorePlayer_ && playerInput) return;
+    inputCame_ = true;
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:

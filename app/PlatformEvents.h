@@ -31,6 +31,12 @@ public:
     void Pump();
     // Handles one event (Pump does it for each; tests feed their own).
     void Handle(const SDL_Event& e);
+    // Whether the last Pump took anything from the player (mouse, touch, keys, a
+    // gamepad) or the window.
+    bool InputCame() const { return inputCame_; }
+    // Waits at most the seconds given for an event, leaving it queued for the next
+    // Pump; true when one came.
+    static bool WaitForEvent(double seconds);
     bool QuitRequested() const { return quit_; }
     // Whether mouse, key and controller input reaches the game (not while a replay plays).
     void IgnorePlayerInput(bool ignore) { ignorePlayer_ = ignore; }
@@ -63,6 +69,7 @@ private:
     std::optional<SDL_FingerID> pointerFinger_;
     std::deque<engine::Vec2> waitingTaps_;
     bool pressedThisFrame_ = false;
+    bool inputCame_ = false;
     bool quit_ = false;
     bool hidden_ = false;
     bool ignorePlayer_ = false;

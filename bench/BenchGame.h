@@ -42,11 +42,11 @@ inline std::unique_ptr<engine::World> FreshGame(unsigned seed) {
     return world;
 }
 
-// One frame as the program runs it with --render: stepped, built and drawn by the
-// installed renderer. Its wall time in milliseconds.
-inline double StepAndDraw(engine::World& world, engine::DrawList& list) {
+// One frame as the program runs it with --render: stepped (by dt seconds), built and
+// drawn by the installed renderer. Its wall time in milliseconds.
+inline double StepAndDraw(engine::World& world, engine::DrawList& list, float dt = 1.0f / 60.0f) {
     const auto start = std::chrono::steady_clock::now();
-    brawler::FrameStepper::Step(world, 1.0f / 60.0f);
+    brawler::FrameStepper::Step(world, dt);
     list.Clear();
     engine::Color clear;
     engine::SceneRenderer::Build(list, clear);

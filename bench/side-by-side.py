@@ -6,7 +6,9 @@ machine falls on all builds alike, and the table gives the medians over the roun
   headless level 45      bench_game_level CrowdLevelHeadless/45: game seconds per wall second
   --render level 45      brawler --headless --render --level 45 --autoplay --seconds 20: frame median / p99
   window level 45        bench_game_level WindowedLevel/45: cores at 60 Hz, frame median
-  idle menu, window      bench_game_menu WindowedIdleMenu: cores, frame median
+  idle menu, window      bench_game_menu WindowedIdleMenu: cores, frame median, frames a second
+  idle menu, program     brawler in a window on a fresh save, idle on its main menu: the cores
+                         of the whole process (every thread) from 5 s to 15 s after its start
   start, headless/window brawler --frames 1 on a fresh save: wall milliseconds to the first frame
                          shown (the report's first_frame_at) and to the exit (medians of 5 a round)
 
@@ -21,6 +23,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 # One start is timed as bench/start-to-first-frame.py times it.
 _spec = importlib.util.spec_from_file_location(
@@ -61,7 +64,30 @@ def window_level(build, env, scratch):
 
 def idle_menu(build, env, scratch):
     run = bench_counters(build, "bench_game_menu", "WindowedIdleMenu", env)
-    return {"menu cores": run["cores"], "menu median ms": run["median_ms"]}
+    figures = {"menu cores": run["cores"], "menu median ms": run["median_ms"]}
+    if "fps" in run:
+        figures["menu fps"] = run["fps"]
+    return figures
+
+
+def process_cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def idle_menu_program(build, env, scratch):
+    store = os.path.join(scratch, "menu.db")
+    if os.path.exists(store):
+        os.remove(store)
+    program = subprocess.Popen([os.path.join(build, "brawler"), "--store", store, "--seconds", "17"], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(5.0)
+    cpu, wall = process_cpu_seconds(program.pid), time.monotonic()
+    time.sleep(10.0)
+    cores = (process_cpu_seconds(program.pid) - cpu) / (time.monotonic() - wall)
+    program.wait()
+    return {"menu program cores": cores}
 
 
 def start(build, env, scratch):
@@ -76,7 +102,7 @@ def start(build, env, scratch):
     return figures
 
 
-MEASURES = (headless_level, render_level, window_level, idle_menu, start)
+MEASURES = (headless_level, render_level, window_level, idle_menu, idle_menu_program, start)
 
 
 def main():

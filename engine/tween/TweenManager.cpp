@@ -43,6 +43,14 @@ std::size_t TweenManager::ActiveCount() {
                        std::count_if(S().added_.begin(), S().added_.end(), live));
 }
 
+std::size_t TweenManager::EndingCount() {
+    const auto ending = [](const std::shared_ptr<TweenState>& s) {
+        return s->settings().loops >= 0 && !s->Finished() && !s->TargetLost();
+    };
+    return std::size_t(std::count_if(S().active_.begin(), S().active_.end(), ending) +
+                       std::count_if(S().added_.begin(), S().added_.end(), ending));
+}
+
 int TweenManager::Kill(const Object& target, bool complete) {
     // A copy: completing one tween may start another on the same target.
     std::vector<std::shared_ptr<TweenState>> all = S().active_;

@@ -23,6 +23,9 @@ public:
     static void Clear();
     // Tweens still waiting or running.
     static std::size_t ActiveCount();
+    // Tweens still waiting or running that end by themselves: a change under way, as
+    // against a loop that runs for ever.
+    static std::size_t EndingCount();
     // Stops the tweens whose target is this object; returns how many.
     static int Kill(const Object& target, bool complete = false);
 

@@ -1,6 +1,9 @@
 #include "game/menu/MainMenuUI.h"
 
+#include "engine/core/SceneManager.h"
+#include "engine/services/AdsService.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/EndlessRun.h"
 #include "game/core/GameInfo.h"
 #include "game/core/LevelManager.h"
@@ -14,6 +17,7 @@
 namespace brawler {
 
 void MainMenuUI::Awake() {
+    Instance = this;
     if (IsDeleteAllData) engine::SettingsStore::Current().DeleteAll();
     if (endlessButton) endlessButton->onClick.Add(this, &MainMenuUI::DiMapClicked);
     if (arenaButton) arenaButton->onClick.Add(this, &MainMenuUI::EndLessClicked);
@@ -31,9 +35,18 @@ void MainMenuUI::Start() {
 }
 
 void MainMenuUI::OnDestroy() {
+    if (Instance.Get() == this) Instance = {};
     if (endlessButton) endlessButton->onClick.Remove(this, &MainMenuUI::DiMapClicked);
     if (arenaButton) arenaButton->onClick.Remove(this, &MainMenuUI::EndLessClicked);
     if (shopButton) shopButton->onClick.Remove(this, &MainMenuUI::ShopButtonClicked);
+}
+
+bool MainMenuUI::AtRest() {
+    const MainMenuUI* menu = Instance.Get();
+    if (!menu || !menu->gameObject().activeInHierarchy() || menu->isLoadingScence) return false;
+    if (engine::SceneManager::IsLoading() || engine::AdsService::AnyAdShowing()) return false;
+    if (menu->rewardUI && menu->rewardUI->activeInHierarchy()) return false;
+    return engine::TweenManager::EndingCount() == 0;
 }
 
 bool MainMenuUI::BeginLoading(const char* scene) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerProcess.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
@@ -11,6 +12,11 @@ namespace brawler {
 // every entry does nothing, so a second quick tap cannot start a second load. An
 // entry whose scene does not exist yet logs that and leaves the menu idle.
 class MainMenuUI : public engine::Component {
+    // What the class keeps for the whole run; its handle below names its member.
+    struct State {
+        engine::Ref<MainMenuUI> Instance;
+    };
+
 public:
     static constexpr int TEST_COINS = 100000000;
     static constexpr int TEST_LEVEL = 28;
@@ -24,6 +30,17 @@ public:
     bool IsTest = false;
     engine::Ref<engine::GameObject> testGo;
     bool IsDeleteAllData = false;
+    // The reward pop-up: its light rays turn for as long as it is up.
+    engine::Ref<engine::GameObject> rewardUI;
+
+    // The menu on screen, while there is one.
+    static constexpr engine::PerProcess<&State::Instance> Instance{};
+
+    // Whether a main menu is on screen and nothing on it moves but its looping
+    // ambient motion (the breathing buttons, the fighter's idle, the leaves and the
+    // clouds): no load under way, no change (a dialog scaling in, a panel sliding, a
+    // count) running, no pop-up or advertisement up.
+    static bool AtRest();
 
     void Awake() override;
     void Start() override;

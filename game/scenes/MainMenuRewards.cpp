@@ -248,13 +248,14 @@ void BuildQuit(World& world, GameObject& canvas) {
 
 } // namespace
 
-void BuildMenuRewards(World& world, GameObject& canvas) {
+GameObject& BuildMenuRewards(World& world, GameObject& canvas) {
     GameObject* backdrop = nullptr;
     RewardUIController& popup = BuildRewardPopup(world, backdrop);
     BuildDailyGift(world, canvas, popup, *backdrop);
     BuildFreeVideoOffer(world, canvas, popup, *backdrop);
     BuildSettings(world, canvas);
     BuildQuit(world, canvas);
+    return popup.gameObject();
 }
 
 void WireMenuRewardsAds(World& world, AdsController& ads) {

@@ -115,7 +115,7 @@ void BuildMenuInterface(World& world) {
     engine::Text& test = HudKit::Label(world, canvas, "testGo", "TEST MODE", {640.0f, 690.0f}, {300.0f, 36.0f}, 28.0f,
                                        Color::Rgb8(255, 90, 90));
 
-    BuildMenuRewards(world, canvas);
+    GameObject& rewardPopup = BuildMenuRewards(world, canvas);
 
     home.EndlessBtn = endless.gameObject();
     home.EndlessLockBtn = endlessLocked;
@@ -127,6 +127,7 @@ void BuildMenuInterface(World& world) {
     menu.arenaButton = endless;
     menu.shopButton = shop;
     menu.testGo = test.gameObject();
+    menu.rewardUI = rewardPopup;
     spin.onClick.Add(&menu, &MainMenuUI::SpinButtonClicked);
     BuildMenuServices(world, canvas, coins.gameObject());
     // Built last, so it is drawn over every control of the menu and catches every

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,3 +60,73 @@ TEST(FrameLimiterTest, AnUnknownRefreshPacesAt60) {
 }
 
 } // namespace
+
+// A clock whose wait for input ends as soon as input has come: at once for input
+// already queued, else when it comes within the wait.
+struct WaitingClock : FakeClock {
+    std::vector<double> waits;
+    double inputAt = -1.0;
+    brawler::FrameLimiter Limiter(double hz) {
+        return brawler::FrameLimiter(
+            hz, [this] { return now; },
+            [this](double s) {
+                sleeps.push_back(s);
+                now += s;
+            },
+            [this](double s) {
+                waits.push_back(s);
+                if (inputAt >= 0.0 && inputAt < now + s) {
+                    now = std::max(now, inputAt);
+                    inputAt = -1.0;
+                    return true;
+                }
+                now += s - 0.0004; // whole milliseconds: a little is left to sleep
+                return false;
+            });
+    }
+};
+
+TEST(FrameLimiterTest, ACalmFrameSleepsOnePeriodThenWaitsTheRestForInput) {
+    WaitingClock clock;
+    brawler::FrameLimiter limiter = clock.Limiter(60.0);
+    limiter.EndFrame(); // paced from here: the next frame starts at 1/60
+    clock.now += 0.002;
+    limiter.EndFrame(3);
+    // The frame the full rate would show is slept to, then two periods are waited.
+    ASSERT_EQ(clock.sleeps.size(), 2u);
+    EXPECT_NEAR(clock.sleeps[0], 1.0 / 60.0 - 0.002, 1e-9);
+    ASSERT_EQ(clock.waits.size(), 1u);
+    EXPECT_NEAR(clock.waits[0], 2.0 / 60.0, 1e-9);
+    EXPECT_NEAR(clock.sleeps[1], 0.0004, 1e-9);
+    EXPECT_NEAR(clock.now, 3.0 / 60.0, 1e-9);
+    // Paced on from there: a quick frame at the full rate ends a period later.
+    clock.now += 0.001;
+    limiter.EndFrame();
+    EXPECT_NEAR(clock.now, 4.0 / 60.0, 1e-9);
+}
+
+TEST(FrameLimiterTest, InputDuringACalmWaitStartsTheNextFrameAtOnce) {
+    WaitingClock clock;
+    brawler::FrameLimiter limiter = clock.Limiter(60.0);
+    limiter.EndFrame();
+    clock.inputAt = 0.030; // inside the wait, which runs from 1/60 to 3/60
+    limiter.EndFrame(3);
+    EXPECT_NEAR(clock.now, 0.030, 1e-9);
+    // The next frame is paced a full period from the tap.
+    clock.now += 0.001;
+    limiter.EndFrame();
+    EXPECT_NEAR(clock.now, 0.030 + 1.0 / 60.0, 1e-9);
+}
+
+TEST(FrameLimiterTest, InputDuringACalmFrameIsTakenByTheNextPeriodsFrame) {
+    WaitingClock clock;
+    brawler::FrameLimiter limiter = clock.Limiter(60.0);
+    limiter.EndFrame();
+    clock.inputAt = 0.004; // while the frame works: queued when it ends
+    clock.now += 0.006;
+    limiter.EndFrame(2);
+    // As at the full rate: the first period is slept out, never cut short, and the
+    // next frame follows it at once.
+    EXPECT_NEAR(clock.now, 1.0 / 60.0, 1e-9);
+    EXPECT_EQ(clock.sleeps.size(), 1u);
+}

@@ -129,3 +129,36 @@ TEST_F(PlatformEventsTest, TheMouseSdlMakesUpFromATouchIsLeftOut) {
 }
 
 } // namespace
+
+// What a frame took from the player decides whether a calm screen goes back to the
+// full rate: anything the player did counts, and nothing counts twice.
+TEST_F(PlatformEventsTest, InputCameSaysWhetherTheLastPumpTookAnything) {
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        bool ignorePlayer;
+        bool came;
+    };
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERAXISMOTION;
+    pad.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    pad.caxis.value = 1000; // a stick barely off its centre presses nothing, yet is the player
+    const Case cases[] = {
+        {"a key", Key(SDL_KEYDOWN, SDLK_RETURN), false, true},
+        {"the mouse moved", motion, false, true},
+        {"a gamepad's stick", pad, false, true},
+        {"the window exposed", Window(SDL_WINDOWEVENT_EXPOSED), false, true},
+        {"a key while a replay plays", Key(SDL_KEYDOWN, SDLK_RETURN), true, false},
+    };
+    for (const Case& c : cases) {
+        events.IgnorePlayerInput(c.ignorePlayer);
+        events.Pump();
+        EXPECT_FALSE(events.InputCame()) << c.name;
+        events.Handle(c.event);
+        EXPECT_EQ(events.InputCame(), c.came) << c.name;
+        events.Pump(); // the next frame took nothing
+        EXPECT_FALSE(events.InputCame()) << c.name;
+    }
+}

@@ -278,6 +278,24 @@ TEST_F(TweenRun, CallbackMayStartTheNextTween) {
     EXPECT_EQ(v, 2.0f);
 }
 
+// A loop that runs for ever is no change under way; a finite one is until it ends,
+// including one still waiting out its delay or added while the manager steps.
+TEST_F(TweenRun, EndingCountLeavesOutLoopsThatRunForEver) {
+    auto& button = Make("button");
+    Tweens::Scale(button, 1.05f, 0.8f).SetLoops(-1, LoopType::Yoyo);
+    EXPECT_EQ(TweenManager::EndingCount(), 0u);
+    EXPECT_EQ(TweenManager::ActiveCount(), 1u);
+    Tweens::Float(0.0f, 1.0f, 0.1f, [](float) {}).SetLoops(2, LoopType::Yoyo).SetDelay(0.5f).OnComplete([] {
+        Tweens::Float(0.0f, 1.0f, 0.1f, [](float) {});
+    });
+    EXPECT_EQ(TweenManager::EndingCount(), 1u);
+    TweenManager::Step(0.75f, 0.75f); // past the delay and both legs: the next one is added
+    EXPECT_EQ(TweenManager::EndingCount(), 1u);
+    TweenManager::Step(0.2f, 0.2f);
+    EXPECT_EQ(TweenManager::EndingCount(), 0u);
+    EXPECT_EQ(TweenManager::ActiveCount(), 1u);
+}
+
 TEST_F(TweenRun, KillWithCompleteJumpsToTheEnd) {
     auto& panel = Make("panel");
     int completed = 0;

@@ -94,6 +94,10 @@ using engine::PlatformLibrary;
       SDL_FALSE)                                                                                                       \
     X(Sdl, SDL_JoystickID, SDL_JoystickInstanceID, (SDL_Joystick* joystick), (joystick), -1)                           \
     X(Sdl, int, SDL_PollEvent, (SDL_Event* event), (event), 0)                                                         \
+    X(Sdl, int, SDL_WaitEventTimeout, (SDL_Event* event, int timeout), (event, timeout), 0)                            \
+    X(Sdl, void, SDL_PumpEvents, (void), (), void())                                                                   \
+    X(Sdl, SDL_bool, SDL_HasEvents, (Uint32 minType, Uint32 maxType), (minType, maxType), SDL_FALSE)                   \
+    X(Sdl, int, SDL_NumJoysticks, (void), (), 0)                                                                       \
     X(Sdl, SDL_RWops*, SDL_RWFromConstMem, (const void* mem, int size), (mem, size), nullptr)                         \
     X(Sdl, SDL_RWops*, SDL_RWFromFile, (const char* file, const char* mode), (file, mode), nullptr)                    \
     X(Sdl, int, SDL_RenderClear, (SDL_Renderer* renderer), (renderer), -1)                                             \
