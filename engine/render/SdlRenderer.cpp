@@ -510,7 +510,7 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
         FrameDamage::Enclose(damageRects_, wholes_);
         for (const FrameDamage::Box& r : damageRects_) area += r.Area();
         return damageRects_.size() <= kMostRects && double(area) <= kMostDamage * double(kCanvasW) * double(kCanvasH) &&
-               DamagePays(list, first);
+               DamagePays(list, held, first);
     };
     if (!worthDrawing()) {
         ++hopeless_;
@@ -568,14 +568,23 @@ bool SdlRenderer::DrawDamage(const DrawList& list, std::size_t held, std::size_t
     return true;
 }
 
-bool SdlRenderer::DamagePays(const DrawList& list, std::size_t first) const {
+bool SdlRenderer::DamagePays(const DrawList& list, std::size_t held, std::size_t first) const {
     // A command drawn in a rectangle is set up again there (its fans found over all its
     // indices) and walked from its top down to the rectangle's last row; drawn whole, it
     // is set up and walked once. An index costs about a pixel, a row this many:
     constexpr long long kRowCost = 16;
+    // A pixel shown costs about two: copied into the window's texture, then onto the
+    // window.
+    constexpr long long kShowCost = 2;
     const auto& commands = list.Commands();
-    long long whole = 0, damaged = 0;
+    long long damaged = 0;
     for (const FrameDamage::Box& r : damageRects_) damaged += r.Area(); // the restore
+    // Drawn whole, the frame first clears the canvas or copies back what went stale
+    // in the held level, and shows at least that again; drawn in the rectangles, it
+    // shows them.
+    const long long restored = held > 0 ? StaleArea(kept_[held - 1]) : (long long)kCanvasW * kCanvasH;
+    long long whole = restored + kShowCost * std::max(restored, damaged);
+    damaged += kShowCost * damaged;
     for (std::size_t k = first; k < order_.size(); ++k) {
         const FrameDamage::Box& box = commandSignatures_[k].box;
         if (box.Empty()) continue;
@@ -589,6 +598,15 @@ bool SdlRenderer::DamagePays(const DrawList& list, std::size_t first) const {
         }
     }
     return double(damaged) < kMostWork * double(whole);
+}
+
+long long SdlRenderer::StaleArea(const KeptLevel& level) {
+    long long area = 0;
+    for (std::size_t band = 0; band < level.stale.size(); ++band) {
+        const int rows = std::min(kCanvasH, int(band + 1) * kBandRows) - int(band) * kBandRows;
+        level.stale[band].ForRuns([&](int x0, int x1) { area += (long long)(x1 - x0) * rows; });
+    }
+    return area;
 }
 
 void SdlRenderer::FinishDamagedLevels(const DrawList& list, std::size_t held, std::size_t first) {

@@ -157,7 +157,7 @@ private:
     // Whether the command at k in order_ is drawn in the rectangle now being redrawn.
     bool InScissor(std::size_t k) const;
     // Whether drawing the damage rectangles costs clearly less than the whole frame.
-    bool DamagePays(const DrawList& list, std::size_t first) const;
+    bool DamagePays(const DrawList& list, std::size_t held, std::size_t first) const;
     void FinishDamagedLevels(const DrawList& list, std::size_t held, std::size_t first);
     bool signing_ = false; // whether this frame's commands are signed
     // The canvas pixels a float box covers with a pixel of margin, inside the clip.
@@ -314,6 +314,8 @@ private:
     // kept, but for the bands wholly inside rows the background about to be drawn
     // paints over (see PlanCovers): those stay stale.
     void Restore(KeptLevel& level);
+    // The pixels of the canvas inside the level's stale tiles.
+    static long long StaleArea(const KeptLevel& level);
     // Rows [y0, y1) of the canvas.
     struct Rows {
         int y0 = 0;
