@@ -573,9 +573,9 @@ bool SdlRenderer::DamagePays(const DrawList& list, std::size_t held, std::size_t
     // indices) and walked from its top down to the rectangle's last row; drawn whole, it
     // is set up and walked once. An index costs about a pixel, a row this many:
     constexpr long long kRowCost = 16;
-    // A pixel shown costs about two: copied into the window's texture, then onto the
-    // window.
-    constexpr long long kShowCost = 2;
+    // A pixel shown in a window costs about two: copied into the window's texture, then
+    // onto the window. Offscreen nothing is shown.
+    const long long kShowCost = Windowed() ? 2 : 0;
     const auto& commands = list.Commands();
     long long damaged = 0;
     for (const FrameDamage::Box& r : damageRects_) damaged += r.Area(); // the restore
@@ -716,13 +716,20 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
         kept_[i].drawn = true;
         KeepSignatures(kept_[i], next, end, signing_);
         const bool keep = KeepsAnew(i, same, levels.size());
+        const bool changing = kept_[i].redrawn;
         kept_[i].redrawn = true;
         if (keep) {
-            // Kept lazily: the canvas holds the level until something is drawn over it.
-            kept_[i].pixels.resize(CanvasBytes());
+            // Kept lazily while the level changes frame after frame: the canvas holds it
+            // until something is drawn over it, and it is likely drawn anew before much
+            // is. A level that stood still last frame will likely stand again: saved
+            // whole at once, a single copy rather than one a tile as the figures move.
+            const std::size_t bands = std::size_t((kCanvasH + kBandRows - 1) / kBandRows);
+            const auto* canvas = static_cast<const unsigned char*>(surface_->pixels);
+            if (changing) kept_[i].pixels.resize(CanvasBytes());
+            else kept_[i].pixels.assign(canvas, canvas + CanvasBytes());
             kept_[i].valid = true;
-            kept_[i].stale.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Tiles{});
-            kept_[i].saved = kept_[i].stale;
+            kept_[i].stale.assign(bands, Tiles{});
+            kept_[i].saved.assign(bands, changing ? Tiles{} : Tiles::All());
         }
         next = end;
     }
