@@ -96,15 +96,11 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
 }
 
 void Animation::ApplyBone(Bone& bone, int index, float time) const {
-    if (index < 0 || std::size_t(index) >= firstTimeline_.size()) return;
-    for (int t = firstTimeline_[std::size_t(index)]; t >= 0; t = nextTimeline_[std::size_t(t)])
-        ApplyTimeline(bones_[std::size_t(t)], bone, time);
+    ForBoneTimelines(index, [&](const BoneTimeline& timeline) { ApplyTimeline(timeline, bone, time); });
 }
 
 void Animation::ApplyBoneTranslation(Bone& bone, int index, float time) const {
-    if (index < 0 || std::size_t(index) >= firstTimeline_.size()) return;
-    for (int t = firstTimeline_[std::size_t(index)]; t >= 0; t = nextTimeline_[std::size_t(t)])
-        ApplyTranslation(bones_[std::size_t(t)], bone, time);
+    ForBoneTimelines(index, [&](const BoneTimeline& timeline) { ApplyTranslation(timeline, bone, time); });
 }
 
 } // namespace engine

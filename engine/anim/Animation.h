@@ -105,6 +105,13 @@ private:
         const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
         return next == keys.begin() ? 0 : std::size_t(next - keys.begin()) - 1;
     }
+    // Calls f for each of the bone's timelines (by the bone's index), in the order Apply runs them.
+    template <class F>
+    void ForBoneTimelines(int index, const F& f) const {
+        if (index < 0 || std::size_t(index) >= firstTimeline_.size()) return;
+        for (int t = firstTimeline_[std::size_t(index)]; t >= 0; t = nextTimeline_[std::size_t(t)])
+            f(bones_[std::size_t(t)]);
+    }
     static void ApplyTimeline(const BoneTimeline& timeline, Bone& bone, float time);
     static void ApplyTranslation(const BoneTimeline& timeline, Bone& bone, float time);
     static bool TurnStaysModerate(const BoneTimeline& timeline);

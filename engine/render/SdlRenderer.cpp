@@ -246,7 +246,7 @@ bool SdlRenderer::PresentSpans() {
     shownH_ = outH;
     showAll_ = false;
     shownDamage_.clear();
-    changed_.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
+    changed_.assign(kBands, Span{});
     return true;
 }
 
@@ -294,7 +294,7 @@ void SdlRenderer::ShowCanvas(SDL_Renderer& w) {
     shownW_ = outW;
     shownH_ = outH;
     showAll_ = !oneToOne;
-    changed_.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{});
+    changed_.assign(kBands, Span{});
 }
 
 void SdlRenderer::DrawFrame(const DrawList& list, Color clear, bool letterbox) {
@@ -723,13 +723,12 @@ std::size_t SdlRenderer::DrawBackground(const DrawList& list, SDL_Color clear) {
             // until something is drawn over it, and it is likely drawn anew before much
             // is. A level that stood still last frame will likely stand again: saved
             // whole at once, a single copy rather than one a tile as the figures move.
-            const std::size_t bands = std::size_t((kCanvasH + kBandRows - 1) / kBandRows);
             const auto* canvas = static_cast<const unsigned char*>(surface_->pixels);
             if (changing) kept_[i].pixels.resize(CanvasBytes());
             else kept_[i].pixels.assign(canvas, canvas + CanvasBytes());
             kept_[i].valid = true;
-            kept_[i].stale.assign(bands, Tiles{});
-            kept_[i].saved.assign(bands, changing ? Tiles{} : Tiles::All());
+            kept_[i].stale.assign(kBands, Tiles{});
+            kept_[i].saved.assign(kBands, changing ? Tiles{} : Tiles::All());
         }
         next = end;
     }
@@ -813,7 +812,7 @@ SdlRenderer::Rows SdlRenderer::Uncovered() {
 }
 
 void SdlRenderer::MarkAll(std::vector<Span>& spans) {
-    spans.assign(std::size_t((kCanvasH + kBandRows - 1) / kBandRows), Span{0, kCanvasW});
+    spans.assign(kBands, Span{0, kCanvasW});
 }
 
 void SdlRenderer::MarkDirty(float x0, float y0, float x1, float y1) {

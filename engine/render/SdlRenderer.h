@@ -205,6 +205,7 @@ private:
         int x1 = 0;
     };
     static constexpr int kBandRows = 8;
+    static constexpr std::size_t kBands = std::size_t((int(kReferenceHeight) + kBandRows - 1) / kBandRows);
     static void MarkBox(std::vector<Span>& spans, const FrameDamage::Box& box);
     // The columns of one band, in tiles of kTileColumns pixels: where small things
     // scattered across the screen (falling leaves, figures) were drawn, without the
